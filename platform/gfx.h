@@ -1,0 +1,151 @@
+// The 2D drawing layer: one display, one global drawing state, images with cells,
+// image fonts, and a draw log for tests.
+#pragma once
+
+#include "platform/pixmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat::gfx {
+
+enum : int { FILTEREDIMAGE = 1, MASKEDIMAGE = 2, MIPMAPPEDIMAGE = 4, DYNAMICIMAGE = 8 };
+constexpr int DEFAULT_IMAGE_FLAGS = FILTEREDIMAGE | MASKEDIMAGE;
+
+enum class Blend : int { SOLID = 0, MASK = 1, ALPHA = 2, LIGHT = 3, SHADE = 4 };
+constexpr Blend SOLIDBLEND = Blend::SOLID;
+constexpr Blend MASKBLEND = Blend::MASK;
+constexpr Blend ALPHABLEND = Blend::ALPHA;
+constexpr Blend LIGHTBLEND = Blend::LIGHT;
+constexpr Blend SHADEBLEND = Blend::SHADE;
+
+struct TextureSlot; // the display's copy of an image (internal)
+
+// An image of one or more cells of equal size cut from one picture. Pixels stay on the
+// CPU (pixel-exact picking reads their alpha); the texture is made when first drawn.
+struct Image {
+    std::string name;   // the URL it was loaded from, or a label (draw log)
+    int width = 0;      // cell width
+    int height = 0;     // cell height
+    int frames = 1;     // cell count
+    float handle_x = 0; // the point of a cell placed on the drawing position
+    float handle_y = 0;
+    int flags = DEFAULT_IMAGE_FLAGS;
+    // One pixmap per cell, with the mask applied (black pixels of a picture without
+    // alpha have alpha 0).
+    std::vector<PixmapPtr> cells;
+    std::shared_ptr<TextureSlot> texture;
+    // Marks the cells changed so the texture is made again.
+    void Invalidate();
+};
+using ImagePtr = std::shared_ptr<Image>;
+
+// ---- display ----
+// depth 0: a window of w x h; otherwise desktop full screen showing a letterboxed w x h.
+// hz > 0 paces presents to that rate (vertical sync at full screen, a timer in a window).
+bool OpenDisplay(int w, int h, int depth = 0, int hz = 60);
+void CloseDisplay();
+bool DisplayOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+int DisplayHz();
+void SetDisplayTitle(const std::string& title);
+// Clears the whole back buffer to black (the viewport is ignored).
+void Cls();
+// Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
+// Pumps the input events.
+void Flip(int sync = -1);
+// Whether draws are rasterised (the draw log and state are kept either way).
+void SetRasterEnabled(bool on);
+bool RasterEnabled();
+
+// ---- images ----
+// Null when the picture is missing or broken. The handle starts at (0, 0).
+ImagePtr LoadImage(const std::string& url, int flags = DEFAULT_IMAGE_FLAGS);
+// Cells cw x ch, left to right then top to bottom, from cell `first`; null when the
+// picture holds fewer whole cells than first + count.
+ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count,
+                       int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
+ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count,
+                             int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
+ImagePtr CreateImage(int w, int h, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
+// A new image of the back buffer's region (x, y, w, h).
+ImagePtr GrabImage(int x, int y, int w, int h);
+int ImageWidth(const ImagePtr& img);
+int ImageHeight(const ImagePtr& img);
+void SetImageHandle(const ImagePtr& img, float x, float y);
+void MidHandleImage(const ImagePtr& img);
+// Draws a cell by its handle under the drawing state; a frame outside the image draws nothing.
+void DrawImage(const ImagePtr& img, float x, float y, int frame = 0);
+// Draws a cell stretched to w x h.
+void DrawImageRect(const ImagePtr& img, float x, float y, float w, float h, int frame = 0);
+// Pixel-exact test of two cells, each placed by its handle at a whole-pixel position under
+// the current scale and rotation: true when pixels of alpha 128 or more of both overlap.
+bool ImagesCollide(const ImagePtr& a, int ax, int ay, int aframe, const ImagePtr& b, int bx, int by, int bframe);
+
+// ---- primitives ----
+void DrawRect(float x, float y, float w, float h); // filled
+void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel = true);
+void Plot(float x, float y); // one pixel, not scaled or rotated
+void DrawPixmap(const Pixmap& pm, int x, int y);
+// Reads the back buffer's region as a pixmap (null when nothing of it lies on the display).
+PixmapPtr GrabPixmap(int x, int y, int w, int h);
+
+// ---- drawing state ----
+void SetColor(int r, int g, int b); // each clamped 0..255
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float a); // clamped 0..1
+float GetAlpha();
+void SetBlend(Blend mode);
+Blend GetBlend();
+void SetScale(float sx, float sy); // negative mirrors
+void GetScale(float& sx, float& sy);
+void SetRotation(float degrees); // clockwise on screen, about the handle
+float GetRotation();
+void SetOrigin(float x, float y); // added to every drawing position
+void GetOrigin(float& x, float& y);
+void SetViewport(int x, int y, int w, int h); // clips every draw
+void GetViewport(int& x, int& y, int& w, int& h);
+void SetClsColor(int r, int g, int b);
+// Back to white, alpha 1, ALPHABLEND, scale 1, rotation 0, origin 0, the full viewport.
+void ResetDrawState();
+
+// ---- image fonts ----
+enum : int { SMOOTHFONT = 1, BOLDFONT = 2 };
+struct ImageFont;
+using FontPtr = std::shared_ptr<ImageFont>;
+// A font of the TrueType file at a URL at a pixel size; null when it cannot be read.
+FontPtr LoadImageFont(const std::string& url, int px, int style = SMOOTHFONT);
+void SetImageFont(const FontPtr& font);
+FontPtr GetImageFont();
+// Text is one byte per character (Latin-1). Drawn with its top-left corner at (x, y).
+void DrawText(const std::string& text, float x, float y);
+int TextWidth(const std::string& text);
+int TextHeight(const std::string& text);
+int FontHeight(const FontPtr& font);
+// Advance in pixels of one character of a font (0 for a character it lacks).
+int GlyphAdvance(const FontPtr& font, unsigned char c);
+
+// ---- draw log (tests) ----
+enum class DrawKind { Cls, Image, Rect, Line, Plot, Text, Pixmap, Flip };
+struct DrawCall {
+    DrawKind kind;
+    std::string name; // image name or text
+    int frame = 0;
+    float x = 0, y = 0, x2 = 0, y2 = 0; // position; for lines the end, for rects the size
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    Blend blend = Blend::ALPHA;
+    float scale_x = 1, scale_y = 1, rotation = 0;
+    float origin_x = 0, origin_y = 0;
+    int vp_x = 0, vp_y = 0, vp_w = 0, vp_h = 0;
+};
+void StartDrawLog();
+void StopDrawLog();
+void ClearDrawLog();
+const std::vector<DrawCall>& DrawLog();
+
+} // namespace plat::gfx

@@ -1,0 +1,260 @@
+// The display: one window (or desktop full screen) with a renderer, and a back buffer of
+// the logical size that every draw goes to. Presenting copies the back buffer letterboxed
+// into the window, so reading back gives exact logical pixels whatever the window's size.
+#include "platform/gfx_internal.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/sys.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace plat::gfx {
+
+namespace detail {
+
+Display g_display;
+
+namespace {
+bool g_raster = true;
+bool g_hook_registered = false;
+// The program title last given to the window: a title set after the display opened
+// reaches the window at the next present.
+std::string g_shown_app_title;
+
+bool WantsSoftwareRenderer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "dummy") == 0) return true;
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return hint && SDL_strcasecmp(hint, "software") == 0;
+}
+
+void SetVsync(bool on) {
+    if (g_display.vsync == on) return;
+    if (SDL_RenderSetVSync(g_display.renderer, on ? 1 : 0) == 0) g_display.vsync = on;
+}
+
+// Waits until a full period has passed since the previous present. The wait goes through
+// the layer's clock so that a test's fake clock sees it.
+void PaceByTimer(int hz) {
+    if (hz <= 0 || !g_display.presented) return;
+    const std::int32_t period = 1000 / hz;
+    for (;;) {
+        const auto elapsed = static_cast<std::int32_t>(static_cast<std::uint32_t>(sys::Millisecs()) -
+                                                       static_cast<std::uint32_t>(g_display.last_present));
+        // A clock that went backwards (or wrapped past a long pause) does not hold the frame.
+        if (elapsed < 0 || elapsed >= period) return;
+        sys::Delay(period - elapsed);
+    }
+}
+} // namespace
+
+bool Open() {
+    return g_display.renderer != nullptr;
+}
+bool RasterOn() {
+    return g_raster && Open();
+}
+
+bool BeginDraw() {
+    SDL_Rect clip;
+    if (!RasterOn() || !ClipRect(clip)) return false;
+    SDL_Renderer* r = g_display.renderer;
+    // Choosing a render target resets the clip, so both are checked before every draw.
+    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    SDL_Rect cur;
+    SDL_RenderGetClipRect(r, &cur);
+    if (!SDL_RenderIsClipEnabled(r) || !SDL_RectEquals(&cur, &clip)) SDL_RenderSetClipRect(r, &clip);
+    return true;
+}
+
+} // namespace detail
+
+using detail::g_display;
+
+bool OpenDisplay(int w, int h, int depth, int hz) {
+    CloseDisplay();
+    if (w < 1 || h < 1) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    const bool full = depth != 0;
+    const Uint32 wflags = SDL_WINDOW_SHOWN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    detail::g_shown_app_title = sys::AppTitle();
+    SDL_Window* window = SDL_CreateWindow(detail::g_shown_app_title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, w, h, wflags);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    const bool vsync = full && hz > 0;
+    const Uint32 vflag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = nullptr;
+    if (!detail::WantsSoftwareRenderer())
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vflag);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Texture* target = nullptr;
+    if (renderer) {
+        SDL_RenderSetLogicalSize(renderer, w, h);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (!target) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // The back buffer replaces the window's pixels when presented, letterbox bars aside.
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+
+    SDL_RendererInfo info;
+    int max_tex = 4096;
+    bool has_vsync = false;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0) max_tex = std::min(max_tex, info.max_texture_width);
+        if (info.max_texture_height > 0) max_tex = std::min(max_tex, info.max_texture_height);
+        has_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+
+    g_display.window = window;
+    g_display.renderer = renderer;
+    g_display.target = target;
+    g_display.width = w;
+    g_display.height = h;
+    g_display.depth = depth;
+    g_display.hz = hz;
+    g_display.vsync = has_vsync;
+    g_display.presented = false;
+    g_display.max_texture = max_tex;
+    ++g_display.generation;
+
+    // A display may follow a smaller one (the launch window): the viewport starts full.
+    SetViewport(0, 0, w, h);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+
+    if (!detail::g_hook_registered) {
+        detail::g_hook_registered = true;
+        AtShutdown([] {
+            detail::g_hook_registered = false;
+            CloseDisplay();
+        });
+    }
+    // Typed characters come as text events, which SDL sends only while text input is on.
+    SDL_StartTextInput();
+    return true;
+}
+
+void CloseDisplay() {
+    if (!g_display.window) return;
+    SDL_StopTextInput();
+    // The renderer frees every texture made for it; the slots that still point at them
+    // become stale with the generation count.
+    if (g_display.target) SDL_DestroyTexture(g_display.target);
+    if (g_display.renderer) SDL_DestroyRenderer(g_display.renderer);
+    SDL_DestroyWindow(g_display.window);
+    const std::uint64_t generation = g_display.generation + 1;
+    g_display = detail::Display{};
+    g_display.generation = generation;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DisplayOpen() {
+    return detail::Open();
+}
+int GraphicsWidth() {
+    return g_display.width;
+}
+int GraphicsHeight() {
+    return g_display.height;
+}
+int DisplayHz() {
+    return g_display.hz;
+}
+
+void SetDisplayTitle(const std::string& title) {
+    if (g_display.window) SDL_SetWindowTitle(g_display.window, title.c_str());
+}
+
+void Cls() {
+    detail::Log(DrawKind::Cls, "", 0, 0, 0, 0, 0);
+    if (!detail::RasterOn()) return;
+    SDL_Renderer* r = g_display.renderer;
+    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    const auto& s = detail::g_state;
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(s.cls_r), static_cast<Uint8>(s.cls_g), static_cast<Uint8>(s.cls_b),
+                           255);
+    SDL_RenderClear(r); // ignores the clip, as the whole back buffer is meant
+}
+
+void Flip(int sync) {
+    detail::Log(DrawKind::Flip, "", sync, 0, 0, 0, 0);
+    if (detail::Open()) {
+        const bool full = g_display.depth != 0;
+        const int hz = g_display.hz;
+        bool want_vsync = false;
+        bool timer = false;
+        if (sync < 0) {
+            want_vsync = full && hz > 0;
+            timer = !full && hz > 0;
+        } else if (sync > 0) {
+            want_vsync = true;
+        }
+        detail::SetVsync(want_vsync);
+        // Asked for vertical sync where the renderer has none: keep the rate by the clock.
+        if (want_vsync && !g_display.vsync) timer = true;
+        if (timer) detail::PaceByTimer(hz > 0 ? hz : 60);
+
+        if (detail::RasterOn()) {
+            SDL_Renderer* r = g_display.renderer;
+            SDL_SetRenderTarget(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
+            SDL_RenderPresent(r);
+            SDL_SetRenderTarget(r, g_display.target);
+        }
+        if (sys::AppTitle() != detail::g_shown_app_title) {
+            detail::g_shown_app_title = sys::AppTitle();
+            SDL_SetWindowTitle(g_display.window, detail::g_shown_app_title.c_str());
+        }
+        g_display.presented = true;
+        g_display.last_present = sys::Millisecs();
+    }
+    input::PollEvents();
+}
+
+void SetRasterEnabled(bool on) {
+    detail::g_raster = on;
+}
+bool RasterEnabled() {
+    return detail::g_raster;
+}
+
+PixmapPtr GrabPixmap(int x, int y, int w, int h) {
+    if (!detail::Open() || w < 1 || h < 1) return nullptr;
+    const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
+    const long long x1 = std::min<long long>(static_cast<long long>(x) + w, g_display.width);
+    const long long y1 = std::min<long long>(static_cast<long long>(y) + h, g_display.height);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    PixmapPtr pm = CreatePixmap(w, h);
+    if (!pm) return nullptr;
+    // The screen has no transparency: what lies off it reads as black.
+    pm->has_alpha = false;
+    std::fill(pm->pixels.begin(), pm->pixels.end(), 0xFF000000u);
+    const SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                        static_cast<int>(y1 - y0)};
+    std::vector<std::uint32_t> buf(static_cast<std::size_t>(rect.w) * rect.h);
+    SDL_Renderer* r = g_display.renderer;
+    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    if (SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, buf.data(), rect.w * 4) != 0) return nullptr;
+    for (int row = 0; row < rect.h; ++row)
+        for (int col = 0; col < rect.w; ++col)
+            pm->At(static_cast<int>(rect.x - x) + col, static_cast<int>(rect.y - y) + row) =
+                buf[static_cast<std::size_t>(row) * rect.w + col] | 0xFF000000u;
+    return pm;
+}
+
+} // namespace plat::gfx

@@ -1,0 +1,134 @@
+// Images: pictures cut into cells, kept on the CPU with the mask applied; drawn through
+// the display's texture copy.
+#include "platform/gfx_internal.h"
+
+namespace plat::gfx {
+
+using detail::g_state;
+
+void Image::Invalidate() {
+    texture.reset();
+}
+
+ImagePtr detail::MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name) {
+    if (pm.width < 1 || pm.height < 1 ||
+        pm.pixels.size() != static_cast<std::size_t>(pm.width) * static_cast<std::size_t>(pm.height))
+        return nullptr;
+    if (cw < 1 || ch < 1 || first < 0 || count < 1) return nullptr;
+    const long long cols = pm.width / cw, rows = pm.height / ch;
+    if (static_cast<long long>(first) + count > cols * rows) return nullptr;
+
+    // Black is the mask colour only of pictures that bring no transparency of their own.
+    const bool mask = (flags & MASKEDIMAGE) != 0 && !pm.has_alpha;
+    auto img = std::make_shared<Image>();
+    img->name = name;
+    img->width = cw;
+    img->height = ch;
+    img->frames = count;
+    img->flags = flags;
+    img->cells.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const long long index = static_cast<long long>(first) + i;
+        const int x = static_cast<int>(index % cols) * cw, y = static_cast<int>(index / cols) * ch;
+        PixmapPtr cell = CopyPixmapRegion(pm, x, y, cw, ch);
+        if (!cell) return nullptr;
+        if (mask) {
+            for (auto& px : cell->pixels)
+                if ((px & 0x00FFFFFFu) == 0) px = 0;
+            cell->has_alpha = true;
+        }
+        img->cells.push_back(std::move(cell));
+    }
+    return img;
+}
+
+ImagePtr LoadImage(const std::string& url, int flags) {
+    PixmapPtr pm = LoadPixmap(url);
+    if (!pm) return nullptr;
+    return detail::MakeImage(*pm, pm->width, pm->height, 0, 1, flags, url);
+}
+
+ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
+    PixmapPtr pm = LoadPixmap(url);
+    if (!pm) return nullptr;
+    return detail::MakeImage(*pm, cw, ch, first, count, flags, url);
+}
+
+ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags, const std::string& name) {
+    if (!pm) return nullptr;
+    return detail::MakeImage(*pm, pm->width, pm->height, 0, 1, flags, name);
+}
+
+ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count, int flags,
+                             const std::string& name) {
+    if (!pm) return nullptr;
+    return detail::MakeImage(*pm, cw, ch, first, count, flags, name);
+}
+
+ImagePtr CreateImage(int w, int h, int frames, int flags) {
+    if (w < 1 || h < 1 || frames < 1) return nullptr;
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
+    img->frames = frames;
+    img->flags = flags;
+    for (int i = 0; i < frames; ++i) {
+        PixmapPtr cell = CreatePixmap(w, h);
+        if (!cell) return nullptr;
+        img->cells.push_back(std::move(cell));
+    }
+    return img;
+}
+
+ImagePtr GrabImage(int x, int y, int w, int h) {
+    PixmapPtr pm = GrabPixmap(x, y, w, h);
+    if (!pm) return nullptr;
+    return detail::MakeImage(*pm, w, h, 0, 1, DEFAULT_IMAGE_FLAGS, "grab");
+}
+
+int ImageWidth(const ImagePtr& img) {
+    return img ? img->width : 0;
+}
+int ImageHeight(const ImagePtr& img) {
+    return img ? img->height : 0;
+}
+
+void SetImageHandle(const ImagePtr& img, float x, float y) {
+    if (!img) return;
+    img->handle_x = x;
+    img->handle_y = y;
+}
+
+void MidHandleImage(const ImagePtr& img) {
+    if (!img) return;
+    img->handle_x = static_cast<float>(img->width) / 2.0f;
+    img->handle_y = static_cast<float>(img->height) / 2.0f;
+}
+
+namespace {
+void DrawCell(const ImagePtr& img, float x, float y, float w, float h, int frame) {
+    if (frame < 0 || frame >= img->frames || frame >= static_cast<int>(img->cells.size())) return;
+    if (!detail::RasterOn()) return;
+    TextureSlot* slot = detail::EnsureTexture(*img);
+    if (!slot) return;
+    const TextureSlot::Place& place = slot->cells[frame];
+    // The handle keeps its place within the cell when the cell is stretched.
+    const float hx = img->handle_x * w / static_cast<float>(img->width);
+    const float hy = img->handle_y * h / static_cast<float>(img->height);
+    detail::DrawQuad(slot->pages[place.page], place.src, x + g_state.origin_x, y + g_state.origin_y, w, h, hx, hy);
+}
+} // namespace
+
+void DrawImage(const ImagePtr& img, float x, float y, int frame) {
+    if (!img) return;
+    detail::Log(DrawKind::Image, img->name, frame, x, y, 0, 0);
+    DrawCell(img, x, y, static_cast<float>(img->width), static_cast<float>(img->height), frame);
+}
+
+void DrawImageRect(const ImagePtr& img, float x, float y, float w, float h, int frame) {
+    if (!img) return;
+    detail::Log(DrawKind::Image, img->name, frame, x, y, w, h);
+    DrawCell(img, x, y, w, h, frame);
+}
+
+} // namespace plat::gfx

@@ -1,0 +1,94 @@
+// What the drawing layer's files share: the open display, the drawing state, the
+// display's copies of images and the common drawing steps. Not for use outside platform/.
+#pragma once
+
+#include "platform/gfx.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace plat::gfx {
+
+// The display's copy of an image: its cells packed into one or more textures. A slot
+// belongs to the display that made it; once that display closes (its renderer destroyed
+// the textures with it) the slot is stale and is neither used nor freed.
+struct TextureSlot {
+    struct Place {
+        int page = 0;
+        SDL_Rect src{};
+    };
+    std::uint64_t generation = 0;
+    std::vector<SDL_Texture*> pages;
+    std::vector<Place> cells;
+    bool filtered = false;
+
+    TextureSlot() = default;
+    TextureSlot(const TextureSlot&) = delete;
+    TextureSlot& operator=(const TextureSlot&) = delete;
+    ~TextureSlot();
+};
+
+namespace detail {
+
+// The open display. Plain values only: textures may be released during static
+// destruction, after anything with a destructor here would be gone.
+struct Display {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr; // the logical w x h back buffer every draw goes to
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    int hz = 0;
+    bool vsync = false;     // the renderer currently waits for the vertical refresh
+    bool presented = false; // a frame has been presented since the display opened
+    std::int32_t last_present = 0;
+    int max_texture = 4096;
+    // Counts displays opened; a texture slot of another generation is stale.
+    std::uint64_t generation = 0;
+};
+extern Display g_display;
+bool Open();
+bool RasterOn(); // a display is open and rasterising is on
+
+struct State {
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    Blend blend = Blend::ALPHA;
+    float scale_x = 1, scale_y = 1;
+    float rotation = 0;
+    float origin_x = 0, origin_y = 0;
+    int vp_x = 0, vp_y = 0, vp_w = 0, vp_h = 0;
+    int cls_r = 0, cls_g = 0, cls_b = 0;
+};
+extern State g_state;
+
+// The viewport clipped to the display; false when nothing of it remains.
+bool ClipRect(SDL_Rect& out);
+// Prepares the renderer for a draw into the back buffer (target and clip). False when the
+// draw would put nothing on the display.
+bool BeginDraw();
+SDL_BlendMode SdlBlend(Blend b);
+std::uint8_t AlphaByte();
+bool Unrotated(); // rotation is a whole number of turns
+
+// The texture slot of an image for the open display, made when missing or stale.
+// Null when no display is open or the textures cannot be made.
+TextureSlot* EnsureTexture(Image& img);
+
+// Draws a texture region as a quad of w x h local units whose point (hx, hy) sits on the
+// screen point (x, y) (origin already added), under the drawing state's scale, rotation,
+// colour, alpha and blend. Without rotation the quad snaps to whole pixels as a pixel
+// centre rule would rasterise it, so all back ends agree.
+void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy);
+
+// The draw log: records a call with the state in force.
+void Log(DrawKind kind, const std::string& name, int frame, float x, float y, float x2, float y2);
+
+// An image from pixels: cells cut left to right, top to bottom, mask applied.
+ImagePtr MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name);
+
+} // namespace detail
+} // namespace plat::gfx

@@ -1,0 +1,117 @@
+// The display's copies of images, and the one step that puts a textured quad on the back
+// buffer under the drawing state.
+#include "platform/gfx_internal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::gfx {
+
+using detail::g_display;
+using detail::g_state;
+
+TextureSlot::~TextureSlot() {
+    // Textures of a closed display went with its renderer.
+    if (generation != g_display.generation || !g_display.renderer) return;
+    for (SDL_Texture* t : pages)
+        if (t) SDL_DestroyTexture(t);
+}
+
+namespace detail {
+
+namespace {
+
+// Each cell sits in a one-pixel frame that repeats its edge, so a filtered, scaled draw
+// never blends in the neighbouring cell.
+constexpr int kGutter = 1;
+
+void CopyCellWithGutter(const Pixmap* cell, int w, int h, std::vector<std::uint32_t>& page, int page_w, int ox,
+                        int oy) {
+    const bool ok = cell && cell->width == w && cell->height == h &&
+                    cell->pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    for (int y = -kGutter; y < h + kGutter; ++y) {
+        const int sy = std::clamp(y, 0, h - 1);
+        for (int x = -kGutter; x < w + kGutter; ++x) {
+            const int sx = std::clamp(x, 0, w - 1);
+            page[static_cast<std::size_t>(oy + kGutter + y) * page_w + (ox + kGutter + x)] = ok ? cell->At(sx, sy) : 0u;
+        }
+    }
+}
+
+} // namespace
+
+TextureSlot* EnsureTexture(Image& img) {
+    if (!Open()) return nullptr;
+    if (img.texture && img.texture->generation == g_display.generation) return img.texture.get();
+    img.texture.reset();
+    const int w = img.width, h = img.height;
+    const int n = static_cast<int>(img.cells.size());
+    if (w < 1 || h < 1 || n < 1) return nullptr;
+
+    auto slot = std::make_shared<TextureSlot>();
+    slot->generation = g_display.generation;
+    slot->filtered = (img.flags & FILTEREDIMAGE) != 0;
+    slot->cells.resize(n);
+    const int cw = w + 2 * kGutter, ch = h + 2 * kGutter;
+    const int per_row = std::max(1, g_display.max_texture / cw);
+    const int per_col = std::max(1, g_display.max_texture / ch);
+    const long long per_page = static_cast<long long>(per_row) * per_col;
+    for (int done = 0; done < n;) {
+        const int count = static_cast<int>(std::min<long long>(per_page, n - done));
+        const int cols = std::min(per_row, count);
+        const int rows = (count + cols - 1) / cols;
+        const int pw = cols * cw, ph = rows * ch;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw) * ph, 0u);
+        const int page = static_cast<int>(slot->pages.size());
+        for (int i = 0; i < count; ++i) {
+            const int ox = (i % cols) * cw, oy = (i / cols) * ch;
+            CopyCellWithGutter(img.cells[done + i].get(), w, h, pixels, pw, ox, oy);
+            slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h}};
+        }
+        SDL_Texture* tex =
+            SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+        if (!tex) return nullptr; // the slot frees the pages made so far
+        slot->pages.push_back(tex);
+        SDL_UpdateTexture(tex, nullptr, pixels.data(), pw * 4);
+        SDL_SetTextureScaleMode(tex, slot->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        done += count;
+    }
+    img.texture = std::move(slot);
+    return img.texture.get();
+}
+
+void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy) {
+    const float sx = g_state.scale_x, sy = g_state.scale_y;
+    if (!tex || sx == 0.0f || sy == 0.0f || w <= 0.0f || h <= 0.0f) return;
+    if (!BeginDraw()) return;
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(g_state.r), static_cast<Uint8>(g_state.g),
+                           static_cast<Uint8>(g_state.b));
+    SDL_SetTextureAlphaMod(tex, AlphaByte());
+    SDL_SetTextureBlendMode(tex, SdlBlend(g_state.blend));
+
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    const double ax = std::fabs(sx), ay = std::fabs(sy);
+    // The quad's left edge: a mirrored quad extends from the handle the other way.
+    const double left = sx > 0 ? x - hx * ax : x - (w - hx) * ax;
+    const double top = sy > 0 ? y - hy * ay : y - (h - hy) * ay;
+    const double qw = w * ax, qh = h * ay;
+
+    if (Unrotated()) {
+        // A pixel belongs to the quad when its centre lies inside (left and top edges
+        // included): the rule a GPU follows, applied here so the software renderer agrees.
+        auto edge = [](double v) { return std::clamp(std::ceil(v - 0.5), -1.0e9, 1.0e9); };
+        const double l = edge(left), t = edge(top), r = edge(left + qw), b = edge(top + qh);
+        if (r <= l || b <= t) return;
+        const SDL_Rect dst{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+        SDL_RenderCopyEx(g_display.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(qw),
+                        static_cast<float>(qh)};
+    const SDL_FPoint centre{static_cast<float>(x - left), static_cast<float>(y - top)};
+    SDL_RenderCopyExF(g_display.renderer, tex, &src, &dst, g_state.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+} // namespace detail
+} // namespace plat::gfx

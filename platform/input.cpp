@@ -1,0 +1,424 @@
+// Polled input: SDL's events and injected ones go through one queue, which every read
+// drains first, into the held state of keys and buttons, the typed-character ring and
+// the pointer.
+#include "platform/input.h"
+
+#include <SDL.h>
+#include <array>
+#include <deque>
+#include <utility>
+
+namespace plat::input {
+
+namespace {
+
+enum class Kind { Key, Char, Move, Button, Wheel, Quit };
+
+struct Event {
+    Kind kind;
+    int a = 0; // key code, character, x, button, wheel steps
+    int b = 0; // y
+    bool down = false;
+    bool repeat = false;
+};
+
+constexpr int kKeys = 256;
+constexpr int kButtons = 4; // 1 left, 2 right, 3 middle
+constexpr std::size_t kRingSize = 256;
+
+struct State {
+    std::deque<Event> queue;
+    std::array<bool, kKeys> key_down{};
+    std::array<int, kKeys> key_hits{};
+    std::array<bool, kButtons> button_down{};
+    std::array<int, kButtons> button_hits{};
+    std::array<int, kRingSize> ring{};
+    std::size_t ring_head = 0;
+    std::size_t ring_count = 0;
+    int mouse_x = 0;
+    int mouse_y = 0;
+    int wheel = 0;
+    bool terminate = false;
+    bool hidden = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// Windows virtual-key number of an SDL scancode (physical key), 0 for keys the game has
+// no number for.
+int VirtualKey(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+    switch (sc) {
+    case SDL_SCANCODE_0:
+        return '0';
+    case SDL_SCANCODE_KP_0:
+        return 96;
+    case SDL_SCANCODE_BACKSPACE:
+        return 8;
+    case SDL_SCANCODE_TAB:
+        return 9;
+    case SDL_SCANCODE_RETURN:
+        return 13;
+    case SDL_SCANCODE_KP_ENTER:
+        return 13;
+    case SDL_SCANCODE_ESCAPE:
+        return 27;
+    case SDL_SCANCODE_SPACE:
+        return 32;
+    case SDL_SCANCODE_PAGEUP:
+        return 33;
+    case SDL_SCANCODE_PAGEDOWN:
+        return 34;
+    case SDL_SCANCODE_END:
+        return 35;
+    case SDL_SCANCODE_HOME:
+        return 36;
+    case SDL_SCANCODE_LEFT:
+        return 37;
+    case SDL_SCANCODE_UP:
+        return 38;
+    case SDL_SCANCODE_RIGHT:
+        return 39;
+    case SDL_SCANCODE_DOWN:
+        return 40;
+    case SDL_SCANCODE_INSERT:
+        return 45;
+    case SDL_SCANCODE_DELETE:
+        return 46;
+    case SDL_SCANCODE_KP_MULTIPLY:
+        return 106;
+    case SDL_SCANCODE_KP_PLUS:
+        return 107;
+    case SDL_SCANCODE_KP_MINUS:
+        return 109;
+    case SDL_SCANCODE_KP_PERIOD:
+        return 110;
+    case SDL_SCANCODE_KP_DIVIDE:
+        return 111;
+    case SDL_SCANCODE_LSHIFT:
+        return 160;
+    case SDL_SCANCODE_RSHIFT:
+        return 161;
+    case SDL_SCANCODE_LCTRL:
+        return 162;
+    case SDL_SCANCODE_RCTRL:
+        return 163;
+    case SDL_SCANCODE_LALT:
+        return 164;
+    case SDL_SCANCODE_RALT:
+        return 165;
+    case SDL_SCANCODE_SEMICOLON:
+        return 186;
+    case SDL_SCANCODE_EQUALS:
+        return 187;
+    case SDL_SCANCODE_COMMA:
+        return 188;
+    case SDL_SCANCODE_MINUS:
+        return 189;
+    case SDL_SCANCODE_PERIOD:
+        return 190;
+    case SDL_SCANCODE_SLASH:
+        return 191;
+    case SDL_SCANCODE_GRAVE:
+        return 192;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return 219;
+    case SDL_SCANCODE_BACKSLASH:
+        return 220;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return 221;
+    case SDL_SCANCODE_APOSTROPHE:
+        return 222;
+    default:
+        return 0;
+    }
+}
+
+// Our button number of an SDL button, 0 for the others.
+int ButtonOf(Uint8 b) {
+    switch (b) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool Printable(int c) {
+    return (c >= 32 && c <= 126) || (c >= 160 && c <= 255);
+}
+
+void PushChar(int c) {
+    auto& s = S();
+    if (s.ring_count == kRingSize) return; // a full ring drops what comes after
+    s.ring[(s.ring_head + s.ring_count) % kRingSize] = c;
+    ++s.ring_count;
+}
+
+// Code points of UTF-8 text; broken sequences are skipped.
+template <typename F> void ForEachCodePoint(const char* text, F&& f) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        unsigned c = *p;
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            ++p;
+            continue;
+        }
+        unsigned cp = extra == 0 ? c : c & (0x3Fu >> extra);
+        int i = 1;
+        for (; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (p[i] & 0x3Fu);
+        }
+        if (i <= extra) { // cut short: skip the lead byte only
+            ++p;
+            continue;
+        }
+        p += extra + 1;
+        f(cp);
+    }
+}
+
+// Moves SDL's waiting events into our queue, behind any injected ones.
+void PumpSdl() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    auto& q = S().queue;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (int vk = VirtualKey(e.key.keysym.scancode)) {
+                q.push_back({Kind::Key, vk, 0, e.type == SDL_KEYDOWN, e.key.repeat != 0});
+            }
+            break;
+        case SDL_TEXTINPUT:
+            ForEachCodePoint(e.text.text, [&](unsigned cp) {
+                if (cp <= 255) q.push_back({Kind::Char, static_cast<int>(cp)});
+            });
+            break;
+        case SDL_MOUSEMOTION:
+            q.push_back({Kind::Move, e.motion.x, e.motion.y});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            q.push_back({Kind::Move, e.button.x, e.button.y});
+            if (int b = ButtonOf(e.button.button)) q.push_back({Kind::Button, b, 0, e.type == SDL_MOUSEBUTTONDOWN});
+            break;
+        case SDL_MOUSEWHEEL: {
+            const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (y) q.push_back({Kind::Wheel, y});
+            break;
+        }
+        case SDL_QUIT:
+            q.push_back({Kind::Quit});
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) q.push_back({Kind::Quit});
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Apply(const Event& e) {
+    auto& s = S();
+    switch (e.kind) {
+    case Kind::Key:
+        if (e.a <= 0 || e.a >= kKeys) break;
+        if (e.down) {
+            // Auto-repeat holds no new key-down; it only repeats the keys that type.
+            if (!e.repeat) {
+                s.key_down[e.a] = true;
+                ++s.key_hits[e.a];
+            }
+            if (e.a == KEY_BACKSPACE || e.a == KEY_RETURN || e.a == KEY_ESCAPE) PushChar(e.a);
+        } else {
+            s.key_down[e.a] = false;
+        }
+        break;
+    case Kind::Char:
+        if (Printable(e.a) || e.a == KEY_BACKSPACE || e.a == KEY_RETURN || e.a == KEY_ESCAPE) PushChar(e.a);
+        break;
+    case Kind::Move:
+        s.mouse_x = e.a;
+        s.mouse_y = e.b;
+        break;
+    case Kind::Button:
+        if (e.a < 1 || e.a >= kButtons) break;
+        if (e.down) {
+            if (!s.button_down[e.a]) ++s.button_hits[e.a];
+            s.button_down[e.a] = true;
+        } else {
+            s.button_down[e.a] = false;
+        }
+        break;
+    case Kind::Wheel:
+        s.wheel += e.a;
+        break;
+    case Kind::Quit:
+        s.terminate = true;
+        break;
+    }
+}
+
+bool ValidKey(int code) {
+    return code > 0 && code < kKeys;
+}
+bool ValidButton(int b) {
+    return b >= 1 && b < kButtons;
+}
+
+} // namespace
+
+void PollEvents() {
+    PumpSdl();
+    auto& q = S().queue;
+    while (!q.empty()) {
+        const Event e = q.front();
+        q.pop_front();
+        Apply(e);
+    }
+}
+
+bool KeyDown(int code) {
+    PollEvents();
+    return ValidKey(code) && S().key_down[code];
+}
+
+int KeyHit(int code) {
+    PollEvents();
+    if (!ValidKey(code)) return 0;
+    return std::exchange(S().key_hits[code], 0);
+}
+
+int GetChar() {
+    PollEvents();
+    auto& s = S();
+    if (s.ring_count == 0) return 0;
+    const int c = s.ring[s.ring_head];
+    s.ring_head = (s.ring_head + 1) % kRingSize;
+    --s.ring_count;
+    return c;
+}
+
+void FlushKeys() {
+    // What waits now belongs to before the flush.
+    PollEvents();
+    auto& s = S();
+    s.key_down.fill(false);
+    s.key_hits.fill(0);
+    s.ring_head = 0;
+    s.ring_count = 0;
+}
+
+void FlushMouse() {
+    PollEvents();
+    auto& s = S();
+    s.button_down.fill(false);
+    s.button_hits.fill(0);
+    s.wheel = 0;
+}
+
+int MouseX() {
+    PollEvents();
+    return S().mouse_x;
+}
+
+int MouseY() {
+    PollEvents();
+    return S().mouse_y;
+}
+
+bool MouseDown(int button) {
+    PollEvents();
+    return ValidButton(button) && S().button_down[button];
+}
+
+int MouseHit(int button) {
+    PollEvents();
+    if (!ValidButton(button)) return 0;
+    return std::exchange(S().button_hits[button], 0);
+}
+
+int MouseZ() {
+    PollEvents();
+    return S().wheel;
+}
+
+bool AppTerminate() {
+    PollEvents();
+    return S().terminate;
+}
+
+void HideMouse() {
+    S().hidden = true;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void ShowMouse() {
+    S().hidden = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+}
+
+bool MouseHidden() {
+    return S().hidden;
+}
+
+void InjectKey(int code, bool down) {
+    S().queue.push_back({Kind::Key, code, 0, down, false});
+}
+
+void InjectScancode(int scancode, bool down, bool repeat) {
+    if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return;
+    if (int vk = VirtualKey(static_cast<SDL_Scancode>(scancode))) S().queue.push_back({Kind::Key, vk, 0, down, repeat});
+}
+
+void InjectChar(int c) {
+    S().queue.push_back({Kind::Char, c});
+}
+
+void InjectText(const std::string& latin1) {
+    for (unsigned char c : latin1) S().queue.push_back({Kind::Char, c});
+}
+
+void InjectMouseMove(int x, int y) {
+    S().queue.push_back({Kind::Move, x, y});
+}
+
+void InjectMouseButton(int button, bool down) {
+    S().queue.push_back({Kind::Button, button, 0, down});
+}
+
+void InjectWheel(int steps) {
+    S().queue.push_back({Kind::Wheel, steps});
+}
+
+void InjectTerminate() {
+    S().queue.push_back({Kind::Quit});
+}
+
+void ResetInput() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    auto& s = S();
+    const bool hidden = s.hidden;
+    s = State{};
+    s.hidden = hidden;
+}
+
+} // namespace plat::input

@@ -1,0 +1,61 @@
+// Polled input. Key codes are the Windows virtual-key numbers. Events are pumped from
+// SDL (or injected by tests) inside Flip and inside every read.
+#pragma once
+
+#include <string>
+
+namespace plat::input {
+
+enum : int {
+    KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_RETURN = 13, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
+    KEY_PAGEUP = 33, KEY_PAGEDOWN = 34, KEY_END = 35, KEY_HOME = 36,
+    KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_INSERT = 45, KEY_DELETE = 46,
+    KEY_0 = 48, KEY_9 = 57, KEY_A = 65, KEY_Z = 90,
+    KEY_F1 = 112, KEY_F2 = 113, KEY_F3 = 114, KEY_F12 = 123,
+    KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
+    KEY_TILDE = 192,
+};
+
+// Processes the waiting events (SDL's and injected ones).
+void PollEvents();
+
+bool KeyDown(int code);
+// How many times the key went down since the last call for it (or since a flush).
+int KeyHit(int code);
+// The oldest typed character (printable Latin-1, 8, 13 or 27), 0 when none waits.
+int GetChar();
+// Empties the typed queue and forgets held keys: a key held through it reads up until
+// it is pressed again.
+void FlushKeys();
+// The same for mouse buttons; the wheel count returns to 0.
+void FlushMouse();
+
+// In logical display pixels (800 x 600).
+int MouseX();
+int MouseY();
+// Buttons 1 left, 2 right, 3 middle.
+bool MouseDown(int button);
+int MouseHit(int button);
+// Running count of wheel steps (up positive).
+int MouseZ();
+// The application was asked to close (window closed).
+bool AppTerminate();
+void HideMouse();
+void ShowMouse();
+bool MouseHidden();
+
+// ---- injection (tests) ----
+void InjectKey(int code, bool down);
+// A key by its SDL scancode (the USB HID usage number), mapped like a real key event;
+// repeat marks an auto-repeated key-down.
+void InjectScancode(int scancode, bool down, bool repeat = false);
+void InjectChar(int c);
+void InjectText(const std::string& latin1);
+void InjectMouseMove(int x, int y);
+void InjectMouseButton(int button, bool down);
+void InjectWheel(int steps);
+void InjectTerminate();
+// Drops all state: keys, buttons, characters, terminate request, position (tests).
+void ResetInput();
+
+} // namespace plat::input

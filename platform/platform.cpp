@@ -1,0 +1,50 @@
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace plat {
+
+namespace detail {
+void RegisterIncbinFactory();
+
+std::vector<std::function<void()>>& ShutdownHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+} // namespace detail
+
+namespace {
+bool g_started = false;
+}
+
+void AtShutdown(std::function<void()> hook) { detail::ShutdownHooks().push_back(std::move(hook)); }
+
+void UseHeadlessDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+void Startup() {
+    if (g_started) return;
+    g_started = true;
+    SDL_SetMainReady();
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    detail::RegisterIncbinFactory();
+}
+
+void Shutdown() {
+    if (!g_started) return;
+    // Newest first: the display and the audio device close before SDL stops.
+    auto& hooks = detail::ShutdownHooks();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+    hooks.clear();
+    SDL_Quit();
+    g_started = false;
+}
+
+} // namespace plat

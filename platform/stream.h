@@ -1,0 +1,165 @@
+// Byte streams: files, memory blocks over shared buffers, the little-endian
+// reader/writer, URL factories ("proto::path") and the embedded-file registry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using Bytes = std::vector<std::uint8_t>;
+using SharedBytes = std::shared_ptr<const Bytes>;
+
+// Thrown by the little-endian reader when fewer bytes remain than a read needs.
+class StreamReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown by the little-endian writer when the underlying stream takes fewer bytes than given.
+class StreamWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Stream {
+public:
+    virtual ~Stream() = default;
+    // Reads up to n bytes; returns how many were read (0 at the end).
+    virtual std::size_t Read(void* buf, std::size_t n) = 0;
+    // Writes up to n bytes; returns how many were written (0 on a read-only stream).
+    virtual std::size_t Write(const void* buf, std::size_t n) = 0;
+    virtual bool Eof() = 0;
+    virtual std::int64_t Pos() = 0;
+    virtual std::int64_t Size() = 0;
+    // Moves to an absolute position; false when it lies outside the stream.
+    virtual bool Seek(std::int64_t pos) = 0;
+    // Pushes buffered bytes to the operating system; for files also to the disk (fsync).
+    virtual bool Flush() { return true; }
+    virtual void Close() {}
+};
+using StreamPtr = std::shared_ptr<Stream>;
+
+// A file opened for reading, writing or both. Writing creates or truncates the file
+// unless reading is asked too (then the file must exist and is kept).
+StreamPtr OpenFile(const std::string& path, bool read, bool write);
+
+// A read-only stream over a shared buffer; the bytes are not copied.
+class MemoryStream : public Stream {
+public:
+    explicit MemoryStream(SharedBytes data);
+    std::size_t Read(void* buf, std::size_t n) override;
+    std::size_t Write(const void* buf, std::size_t n) override;
+    bool Eof() override;
+    std::int64_t Pos() override;
+    std::int64_t Size() override;
+    bool Seek(std::int64_t pos) override;
+    const SharedBytes& Data() const { return data_; }
+
+private:
+    SharedBytes data_;
+    std::size_t pos_ = 0;
+};
+
+// A growable in-memory stream that can be written and read back (tests, encoders).
+class BufferStream : public Stream {
+public:
+    BufferStream() = default;
+    explicit BufferStream(Bytes initial) : data_(std::move(initial)) {}
+    std::size_t Read(void* buf, std::size_t n) override;
+    std::size_t Write(const void* buf, std::size_t n) override;
+    bool Eof() override;
+    std::int64_t Pos() override;
+    std::int64_t Size() override;
+    bool Seek(std::int64_t pos) override;
+    const Bytes& Data() const { return data_; }
+
+private:
+    Bytes data_;
+    std::size_t pos_ = 0;
+};
+
+// Little-endian reads and writes over any stream. Reads that find fewer bytes than they
+// need throw StreamReadError; writes that are cut short throw StreamWriteError.
+class LEStream {
+public:
+    explicit LEStream(StreamPtr s) : s_(std::move(s)) {}
+    std::uint8_t ReadByte();
+    std::uint16_t ReadShort();
+    std::int32_t ReadInt();
+    std::int64_t ReadLong();
+    float ReadFloat();
+    double ReadDouble();
+    // Bytes up to LF, NUL or the end; every CR is dropped. At the end gives "".
+    std::string ReadLine();
+    // Exactly n bytes, one character each.
+    std::string ReadString(std::size_t n);
+    void ReadBytes(void* buf, std::size_t n);
+
+    void WriteByte(std::uint8_t v);
+    void WriteShort(std::uint16_t v);
+    void WriteInt(std::int32_t v);
+    void WriteLong(std::int64_t v);
+    void WriteFloat(float v);
+    void WriteDouble(double v);
+    // The text followed by CR LF.
+    void WriteLine(const std::string& text);
+    // The text's bytes, no terminator.
+    void WriteString(const std::string& text);
+    void WriteBytes(const void* buf, std::size_t n);
+
+    bool Eof() { return s_->Eof(); }
+    std::int64_t Pos() { return s_->Pos(); }
+    std::int64_t Size() { return s_->Size(); }
+    bool Seek(std::int64_t p) { return s_->Seek(p); }
+    bool Flush() { return s_->Flush(); }
+    Stream& Base() { return *s_; }
+    const StreamPtr& Ptr() const { return s_; }
+
+private:
+    StreamPtr s_;
+};
+
+// Serves URLs of the form "proto::path". Registering a factory puts it in front of
+// those registered before it.
+class StreamFactory {
+public:
+    virtual ~StreamFactory() = default;
+    // url: the whole URL; proto: the part before "::", lower-cased; path: the part after.
+    // Returns null when this factory does not serve the URL.
+    virtual StreamPtr CreateStream(const std::string& url, const std::string& proto, const std::string& path,
+                                   bool read, bool write) = 0;
+};
+void RegisterStreamFactory(std::shared_ptr<StreamFactory> factory);
+void UnregisterStreamFactory(const std::shared_ptr<StreamFactory>& factory);
+
+// Opens a URL: one with "::" through the factories (newest first; null when none serves
+// it), any other as a file path.
+StreamPtr OpenStream(const std::string& url, bool read, bool write);
+inline StreamPtr ReadStream(const std::string& url) { return OpenStream(url, true, false); }
+inline StreamPtr WriteStream(const std::string& url) { return OpenStream(url, false, true); }
+
+// The whole content of a URL, or nothing when it cannot be opened.
+std::optional<Bytes> LoadBytes(const std::string& url);
+std::optional<std::string> LoadText(const std::string& url);
+// All that remains of an open stream.
+Bytes ReadAll(Stream& s);
+
+// The embedded-file registry, served read-only under "incbin::" + name (exact case).
+// Returns true when added, false when the name is present already (nothing changes).
+bool RegisterIncbin(const std::string& name, const std::uint8_t* data, std::size_t size);
+// The bytes and length of an entry, or null / -1 for a name that is not registered.
+const std::uint8_t* IncbinPtr(const std::string& name);
+std::int64_t IncbinLen(const std::string& name);
+// Every registered name in registration order.
+std::vector<std::string> IncbinNames();
+
+// Lower-cases ASCII letters (the game's names are ASCII; other bytes are kept).
+std::string Lower(const std::string& s);
+
+} // namespace plat

@@ -1,0 +1,85 @@
+// Loading images and strips: cell order, the count check, failed loads, handles.
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+namespace gfx = plat::gfx;
+
+namespace {
+
+// A picture of cols x rows cells of 2 x 2, cell i filled with colour 0xFF0000nn, nn = i + 1,
+// plus `extra` columns and rows of stray pixels that make no whole cell.
+plat::PixmapPtr Strip(int cols, int rows, int extra = 0) {
+    auto pm = plat::CreatePixmap(cols * 2 + extra, rows * 2 + extra);
+    pm->has_alpha = false;
+    for (int y = 0; y < pm->height; ++y)
+        for (int x = 0; x < pm->width; ++x) {
+            const int cx = x / 2, cy = y / 2;
+            pm->At(x, y) =
+                (cx < cols && cy < rows) ? 0xFF000000u | static_cast<std::uint32_t>(cy * cols + cx + 1) : 0xFFFFFFFFu;
+        }
+    return pm;
+}
+
+} // namespace
+
+TEST(Images, AnimStripCellsRunLeftToRightThenDown) {
+    qvtest::TempDir dir;
+    const std::string url = SavePng(dir, "strip.png", *Strip(3, 2, 1));
+    auto img = gfx::LoadAnimImage(url, 2, 2, 1, 5);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->frames, 5);
+    EXPECT_EQ(img->width, 2);
+    EXPECT_EQ(img->height, 2);
+    EXPECT_EQ(img->name, url);
+    EXPECT_EQ(img->handle_x, 0.0f);
+    ASSERT_EQ(img->cells.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(img->cells[i]->At(1, 1), 0xFF000000u | static_cast<std::uint32_t>(i + 2));
+}
+
+TEST(Images, StripWithTooFewWholeCellsIsNull) {
+    qvtest::TempDir dir;
+    const std::string url = SavePng(dir, "strip.png", *Strip(3, 2, 1)); // 6 whole cells
+    struct Case {
+        int cw, ch, first, count;
+        bool loads;
+    } cases[] = {
+        {2, 2, 0, 6, true},  {2, 2, 1, 6, false},  {2, 2, 6, 1, false}, {2, 2, 0, 7, false}, {8, 2, 0, 1, false},
+        {0, 2, 0, 1, false}, {2, 2, -1, 2, false}, {2, 2, 0, 0, false}, {7, 5, 0, 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gfx::LoadAnimImage(url, c.cw, c.ch, c.first, c.count) != nullptr, c.loads)
+            << c.cw << "x" << c.ch << " first " << c.first << " count " << c.count;
+}
+
+TEST(Images, FailedLoadsAreNull) {
+    qvtest::TempDir dir;
+    qvtest::WriteFile(dir / "broken.png", "\x89PNG\r\n\x1a\n not really");
+    EXPECT_EQ(gfx::LoadImage(dir / "missing.png"), nullptr);
+    EXPECT_EQ(gfx::LoadImage(dir / "broken.png"), nullptr);
+    EXPECT_EQ(gfx::LoadAnimImage(dir / "missing.png", 2, 2, 0, 1), nullptr);
+    EXPECT_EQ(gfx::ImageFromPixmap(nullptr), nullptr);
+    EXPECT_EQ(gfx::LoadImageFont(dir / "broken.png", 12), nullptr);
+    EXPECT_EQ(gfx::LoadImageFont(dir / "missing.ttf", 12), nullptr);
+    // Null images are ignored by every operation.
+    gfx::DrawImage(nullptr, 0, 0);
+    gfx::MidHandleImage(nullptr);
+    EXPECT_EQ(gfx::ImageWidth(nullptr), 0);
+}
+
+TEST(Images, ChangedCellsAreRedrawnAfterInvalidate) {
+    ASSERT_TRUE(gfx::OpenDisplay(8, 8, 0, 0));
+    gfx::ResetDrawState();
+    gfx::Cls();
+    auto img = gfx::CreateImage(2, 2, 1, gfx::DYNAMICIMAGE);
+    ASSERT_NE(img, nullptr);
+    img->cells[0]->At(0, 0) = 0xFF00FF00u;
+    gfx::DrawImage(img, 1, 1);
+    img->cells[0]->At(0, 0) = 0xFF0000FFu;
+    img->Invalidate();
+    gfx::DrawImage(img, 4, 4);
+    auto pm = gfx::GrabPixmap(0, 0, 8, 8);
+    EXPECT_EQ(pm->At(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(pm->At(4, 4), 0xFF0000FFu);
+    EXPECT_EQ(pm->At(5, 5), kBlack); // transparent cell pixels
+    gfx::CloseDisplay();
+}

@@ -1,0 +1,34 @@
+// Builds the bytes of a pak archive from named entries.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv::pakwriter {
+
+enum class PakVersion { V1, V1_1 };
+
+struct PakEntry {
+    std::string name;
+    std::vector<std::uint8_t> data;
+    // The kind code to store; below 0 takes GetVarType(name).
+    std::int32_t var_type = -1;
+};
+
+// A name or size the format cannot hold.
+class PakWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The archive, entries in the order given, each block compressed with zlib. Throws
+// PakWriteError for a name that does not fit its field or would not read back the same
+// (leading or trailing characters of code 0 to 32), or data too large for the format.
+std::vector<std::uint8_t> BuildPak(const std::vector<PakEntry>& entries, PakVersion version = PakVersion::V1_1);
+
+// A zlib stream of the bytes, as zlib's compress writes it.
+std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& bytes);
+
+} // namespace qv::pakwriter
