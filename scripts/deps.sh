@@ -8,7 +8,7 @@ PACKAGES=(
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2 fonts-klaudia-berenika
 )
 
 missing=()

@@ -1,28 +1,25 @@
-// The game program. For now it opens its display and closes it again; the start-up
-// sequence and the main loop come with the game shell.
+// The game program: the working folder is the folder that holds it, where the game's data
+// lies; everything else is Main's.
 #include "platform/fs.h"
-#include "platform/gfx.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "shell/startup.h"
 
 #include <cstdio>
+#include <exception>
 
 int main() {
     int status = 0;
     try {
-        // Every path to the shipped data is relative to the folder that holds the program.
         plat::fs::ChangeDir(plat::fs::ExecutableFolder());
         plat::Startup();
-        plat::sys::SetAppTitle("Quarneth Vorn");
-        if (!plat::gfx::OpenDisplay(800, 600, 0, 60)) {
-            plat::sys::Notify("ERROR: could not open the display.", true);
-            plat::sys::End(1);
-        }
-        plat::gfx::Cls();
-        plat::gfx::Flip();
-        plat::gfx::CloseDisplay();
+        qv::Main();
     } catch (const plat::ProgramEnd& end) {
         status = end.status;
+    } catch (const std::exception& e) {
+        // An error that nothing handled: reported like every runtime error.
+        std::fprintf(stderr, "Runtime error: %s\n", e.what());
+        status = -1;
     }
     plat::Shutdown();
     return status;

@@ -111,4 +111,12 @@ double ToDouble(std::string_view text) {
     return end == p ? 0.0 : v;
 }
 
+int Scale(int value, float factor) {
+    const double product = static_cast<double>(value) * static_cast<double>(factor);
+    if (std::isnan(product)) return 0;
+    if (product >= 2147483647.0) return 2147483647;
+    if (product <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(product);
+}
+
 } // namespace qv

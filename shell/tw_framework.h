@@ -38,4 +38,10 @@ std::int32_t ToInt(std::string_view text);
 // (optional sign, digits, point, digits, exponent); 0.0 when it does not begin with one.
 double ToDouble(std::string_view text);
 
+// An integer scaled by one of the rules' fractional constants: the constant is the
+// single-precision value (0.7 is 0.699999988), the product is formed in double precision
+// and truncated toward zero, so Scale(10, 0.7f) is 6 and Scale(10, 0.9f) is 8. Results
+// beyond the int range are clamped to it.
+int Scale(int value, float factor);
+
 } // namespace qv

@@ -1,0 +1,28 @@
+// Named particle effects on the map (blood, smoke, sparkles, floating numbers...) and
+// the equipment layers drawn over the player.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// One running map effect.
+struct Tfx {
+    std::string Name;
+    int Tile = 0;
+    int Variant = 0;
+};
+
+// The effects running on the current map; made by the start-up (shell/startup.cpp).
+extern std::vector<std::shared_ptr<Tfx>> FX_List;
+
+// Starts the named effect at a map tile, but only within 8 columns and 17 rows of the
+// player; first drops the effects outside that reach, and marks the tile with TILE_FX.
+int Add_Effect(const std::string& name, int tile, int variant);
+
+// Recomputes the equipment layers drawn over the player.
+int Overlay_Update();
+
+} // namespace qv

@@ -1,0 +1,20 @@
+# The files embedded in the game program, in the order the game registers them:
+# the three fonts, the item sheet, the creature sheet, the narrative and book texts,
+# then the dialogue trees in ascending order of their numbers.
+set(_embedded ${QV_FONT_FILES})
+set(_embedded_deps)
+if(TARGET qv_fonts)
+    list(APPEND _embedded_deps qv_fonts)
+endif()
+foreach(f master_item_sheet.csv entities.csv narrative.txt books.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/embedded/${f})
+        list(APPEND _embedded ${CMAKE_CURRENT_SOURCE_DIR}/embedded/${f})
+    endif()
+endforeach()
+if(DEFINED QV_DIALOGUE_TREES)
+    list(APPEND _embedded ${QV_DIALOGUE_TREES})
+    if(TARGET qv_dialogue_trees)
+        list(APPEND _embedded_deps qv_dialogue_trees)
+    endif()
+endif()
+qv_embed_files(qv_embedded qv_incbin FILES ${_embedded} DEPENDS ${_embedded_deps})

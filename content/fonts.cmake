@@ -1,0 +1,33 @@
+# The three TrueType fonts embedded in the game, copied from Debian font packages that
+# scripts/deps.sh installs (fonts-liberation2, fonts-klaudia-berenika). Their licence
+# texts live in content/fonts/ and go to the documentation folder, not the game folder.
+set(QV_FONT_SANS /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+    CACHE FILEPATH "TrueType font embedded as f1.ttf (the clear text face)")
+set(QV_FONT_KELT /usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf
+    CACHE FILEPATH "TrueType font embedded as kelt.ttf (item names)")
+set(QV_FONT_CELTIC /usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf
+    CACHE FILEPATH "TrueType font embedded as celtic.ttf (panel figures)")
+
+set(QV_FONT_FILES)
+foreach(_pair "f1.ttf|${QV_FONT_SANS}" "kelt.ttf|${QV_FONT_KELT}" "celtic.ttf|${QV_FONT_CELTIC}")
+    string(REPLACE "|" ";" _pair "${_pair}")
+    list(GET _pair 0 _name)
+    list(GET _pair 1 _source)
+    if(NOT EXISTS ${_source})
+        message(FATAL_ERROR "Font ${_source} (for ${_name}) is missing: run scripts/deps.sh")
+    endif()
+    set(_out ${QV_CONTENT_BUILD}/fonts/${_name})
+    add_custom_command(
+        OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_out}
+        DEPENDS ${_source}
+        COMMENT "Copying font ${_name}"
+        VERBATIM)
+    list(APPEND QV_FONT_FILES ${_out})
+endforeach()
+add_custom_target(qv_fonts DEPENDS ${QV_FONT_FILES})
+add_dependencies(qv_content qv_fonts)
+
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/fonts/FONTS.txt ${CMAKE_CURRENT_SOURCE_DIR}/fonts/liberation2-copyright.txt
+              ${CMAKE_CURRENT_SOURCE_DIR}/fonts/klaudia-berenika-copyright.txt
+        DESTINATION share/doc/quarneth)

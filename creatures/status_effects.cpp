@@ -1,0 +1,312 @@
+// Timed status effects: how each starts and ends; healing, mana, the heartbeat of low
+// health, and the cure of poison.
+#include "creatures/entity.h"
+#include "creatures/entity_support.h"
+#include "creatures/heartbeat.h"
+#include "animation/effects.h"
+#include "magic/spell.h"
+#include "platform/audio.h"
+#include "platform/sys.h"
+#include "shell/name_tables.h"
+#include "shell/sound_effects.h"
+#include "shell/tw_framework.h"
+#include "ui/message_log.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+constexpr int EFFECT_COUNT_LAST = EFFECT_TOTAL;
+
+// The visual of an effect's start.
+struct Visual {
+    const char* name;
+    int variant;
+};
+
+// The plain part of an effect's start: its count, whether its level is kept, its
+// message, visual and sound. Effects with rules of their own (poison, the skins, the
+// light and the others below) add those in Apply_Effect.
+struct EffectStart {
+    int fixed_count;     // the count it is set to, when per_level is 0
+    int per_level;       // else the count is per_level x level
+    bool count_is_level; // Air Shielded: the count is the level itself
+    bool keep_level;
+    const char* message; // null for none
+    int style;
+    Visual visual;        // name null for none
+    bool at_player;       // the visual is placed at the player's tile
+    const char* sound;    // null for none
+};
+
+// Entries 1 to 26; entries that start nothing here (Stunned, Entangled, Charmed, Scared)
+// and those built entirely in Apply_Effect have no count of their own.
+const std::array<EffectStart, 27> STARTS = [] {
+    std::array<EffectStart, 27> t{};
+    auto set = [&t](int e, EffectStart s) { t[e] = s; };
+    set(EFF_AIR_SHIELDED, {0, 0, true, false,
+                           "A bubble of dense air surrounds you, protecting you from projectiles.", MSG_EVENT,
+                           {"Bubble", 0}, true, "SFX_Deflect"});
+    set(EFF_ENCHANTED_WEAPON, {50, 0, false, true, nullptr, MSG_STORY, {"Shower", 2}, false, "SFX_Chimes"});
+    set(EFF_CATS_EYES, {0, 70, false, false, "Your eyesight has become hyper-sensitive to the dark.", MSG_EVENT,
+                        {"Flare", 3}, false, "SFX_Positive"});
+    set(EFF_GRAVEDIGGERS_FLAME,
+        {0, 70, false, false, "A burning red flame hovers above your head, illuminating your surroundings.",
+         MSG_EVENT, {"Flare", 3}, false, "SFX_TorchOn"});
+    set(EFF_BLESSED, {100, 0, false, true, nullptr, MSG_EVENT, {"Flare", 4}, false, "SFX_Bless"});
+    set(EFF_HASTE, {0, 4, false, false, "You feel as if you are moving twice as fast as the world around you.",
+                    MSG_EVENT, {"Flare Burst", 4}, false, "SFX_Haste"});
+    set(EFF_OGRE_STRENGTH, {160, 0, false, true, "You feel a surge of strength and power.", MSG_EVENT,
+                            {"Flare Burst", 1}, false, "SFX_Compress"});
+    set(EFF_INVISIBLE,
+        {0, 5, false, false, "You are now invisible!", MSG_EVENT, {"Flare", 4}, false, "SFX_Compress"});
+    set(EFF_LEATHERSKIN, {100, 0, false, true, "Your flesh becomes tough and thickened like leather.", MSG_EVENT,
+                          {"Flare", 1}, false, "sfx_entangle"});
+    set(EFF_NIMBLENESS, {160, 0, false, true, "You feel much more nimble and swift.", MSG_EVENT,
+                         {"Flare Burst", 4}, false, "SFX_Haste"});
+    set(EFF_REVEAL_MAP, {0, 10, false, true, nullptr, MSG_EVENT, {nullptr, 0}, true, "SFX_Ping"});
+    set(EFF_STONESKIN,
+        {160, 0, false, true, "Your flesh becomes hard like stone, yet you still feel light and nimble.", MSG_EVENT,
+         {"Flare", 1}, false, "sfx_entangle"});
+    set(EFF_KEENSIGHT, {100, 0, false, true, "You feel as if you have a heightened sense of accuracy.", MSG_EVENT,
+                        {"Flare", 1}, false, "SFX_Positive"});
+    set(EFF_ENKINDLED_WEAPON, {50, 0, false, true, nullptr, MSG_STORY, {"Shower", 2}, false, "SFX_Chimes"});
+    set(EFF_ELEMENTAL_ARMOR,
+        {50, 0, false, true, "You have increased your tolerance to elements such as fire, cold and electricity.",
+         MSG_EVENT, {"Flare", 4}, false, "SFX_Compress"});
+    set(EFF_CHAMELEON,
+        {0, 20, false, false, "You blend in with your surroundings, making it harder for your enemies to target you.",
+         MSG_EVENT, {"Flare", 2}, false, "SFX_Compress"});
+    set(EFF_PREDATOR_SIGHT, {0, 40, false, false, "You can now see creatures in the infrared spectrum.", MSG_EVENT,
+                             {"Flare", 3}, false, "SFX_Positive"});
+    set(EFF_OFF_BALANCE, {1, 0, false, false, nullptr, MSG_EVENT, {"Stunned", 0}, false, nullptr});
+    set(EFF_MANA_FORTIFIED,
+        {10, 0, false, false, "For the next 10 rounds, all spell can be cast using half the mana as normal.",
+         MSG_EVENT, {"Flare", 2}, false, "SFX_Positive"});
+    set(EFF_GREATER_PROTECTION,
+        {120, 0, false, false,
+         "You have an overall increased level of protection again poisons, disease, elements and magick.",
+         MSG_EVENT, {"Flare Burst", 2}, false, "SFX_Compress"});
+    return t;
+}();
+
+// Whether the effect sets a count here (the others are set by whatever causes them).
+bool Sets_Count(int effect) {
+    switch (effect) {
+    case EFF_STUNNED:
+    case EFF_POISONED:
+    case EFF_ENTANGLED:
+    case EFF_CHARMED:
+    case EFF_PARALYZED:
+    case EFF_SCARED:
+        return false;
+    default:
+        return effect >= 1 && effect <= EFFECT_COUNT_LAST;
+    }
+}
+
+int Player_Tile(const TEntity& self) {
+    return Player ? Player->Tile : self.Tile;
+}
+
+// Starting one skin ends the other at once, without the end of effect.
+void Neutralize(TEntity& e, int other, const char* message) {
+    if (e.Effect[other] == 0) return;
+    Add_Message(message, MSG_HARM);
+    e.Effect[other] = 0;
+    e.Effect_Level[other] = 0;
+}
+
+void Poison(TEntity& e, int amount) {
+    const int r = plat::sys::Rand(1, 100);
+    if (r <= e.NET_TOX_RESIST) {
+        Add_Message("[Save vs Toxins: SUCCESS!] " + e.Name + " has resisted the effects of poison!", MSG_STORY);
+        return;
+    }
+    if (e.Effect[EFF_POISONED] == 0)
+        Add_Message("[Save vs Toxins: FAILED!] " + e.Name + " has been poisoned!", MSG_WARN);
+    else
+        Add_Message("[Save vs Toxins: FAILED!] " + e.Name + " has been further poisoned!", MSG_HARM);
+    e.Effect[EFF_POISONED] = Add(e.Effect[EFF_POISONED], amount);
+    if (e.Effect[EFF_POISONED] > e.MAX_HP) Add_Message(e.Name + " is mortally poisoned...", MSG_HARM);
+    Add_Effect("Blood", e.Tile, 1);
+}
+
+} // namespace
+
+int TEntity::Apply_Effect(int effect, int level) {
+    if (effect >= 1 && effect <= EFFECT_COUNT_LAST) {
+        const EffectStart& s = STARTS[effect];
+        if (effect == EFF_LEATHERSKIN) Neutralize(*this, EFF_STONESKIN, "Your Stoneskin effect has been neutralized.");
+        if (effect == EFF_STONESKIN) Neutralize(*this, EFF_LEATHERSKIN, "Your Leatherskin effect has been neutralized.");
+        if (effect == EFF_GRAVEDIGGERS_FLAME) {
+            SetBit(Light, ENT_LIGHT_FLAME);
+            Adjust_Light();
+        }
+
+        if (effect == EFF_POISONED) {
+            Poison(*this, level);
+        } else if (Sets_Count(effect)) {
+            Effect[effect] = s.count_is_level ? level : s.per_level != 0 ? Mul(s.per_level, level) : s.fixed_count;
+            if (s.keep_level) Effect_Level[effect] = level;
+
+            std::string message = s.message ? s.message : "";
+            switch (effect) {
+            case EFF_ENCHANTED_WEAPON:
+                message = "Weapons held in your hand now produce an additional " + std::to_string(Mul(2, level)) +
+                          " points of magick damage.";
+                break;
+            case EFF_ENKINDLED_WEAPON:
+                message = "Weapons held in your hand now produce an additional " + std::to_string(Mul(2, level)) +
+                          " points of fire damage.";
+                break;
+            case EFF_BLESSED:
+                message = Axiom == "Nefarious"
+                              ? "The gods of the underworld have temporarily granted you heighten combative skills."
+                              : "You have been blessed by divinity and temporarily possess heighten combative skills.";
+                break;
+            case EFF_REVEAL_MAP:
+                message = "You've have greatly enhanced Cartography skills for the next " +
+                          std::to_string(Effect[effect]) + " rounds.";
+                break;
+            case EFF_OFF_BALANCE:
+                message = Name + " is off-balance for one round.";
+                break;
+            default:
+                break;
+            }
+            if (!message.empty()) Add_Message(message, s.style);
+
+            if (s.visual.name) Add_Effect(s.visual.name, s.at_player ? Player_Tile(*this) : Tile, s.visual.variant);
+            if (effect == EFF_BLESSED) Add_Effect("Divine Light", Player_Tile(*this), 0);
+            if (effect == EFF_REVEAL_MAP) {
+                // A script starts Reveal Map with no spell being cast; its own level stands in.
+                Add_Effect("Sonic", Player_Tile(*this), Casting_Spell ? Casting_Spell->Level : level);
+            }
+            if (effect == EFF_OFF_BALANCE) ADVANCED_SFX("sfx_slip", Tile);
+            else if (s.sound) SFX(s.sound);
+
+            if (effect == EFF_CATS_EYES) {
+                SetBit(Light, ENT_LIGHT_CATS_EYES);
+                Adjust_Light();
+            }
+            if (effect == EFF_HASTE) RoundsPerTurn = 2;
+            if (effect == EFF_INVISIBLE) {
+                for (const auto& e : Entity_List) {
+                    if (e->Attk_Entity.lock().get() == this) e->Attk_Entity.reset();
+                }
+            }
+            if (effect == EFF_REVEAL_MAP && ID == 0) Update_Stats();
+        } else if (effect == EFF_PARALYZED) {
+            Add_Message("You are paralyzed and cannot perform any actions. Press [SPACE] to pass this round.",
+                        MSG_STORY);
+        }
+    }
+    if (level >= 0 && ID == 0) Update_Stats();
+    return 0;
+}
+
+int TEntity::Remove_Effect(int effect) {
+    switch (effect) {
+    case EFF_CATS_EYES:
+        ClearBit(Light, ENT_LIGHT_CATS_EYES);
+        Adjust_Light();
+        break;
+    case EFF_GRAVEDIGGERS_FLAME:
+        ClearBit(Light, ENT_LIGHT_FLAME);
+        Adjust_Light();
+        break;
+    case EFF_POISONED:
+        Add_Message("Your body has successfully neutralized the poisons in your bloodstream.", MSG_INFO);
+        break;
+    case EFF_HASTE:
+        // The armour bonus of Haste ends with it, so the statistics follow at once.
+        RoundsPerTurn = 1;
+        if (ID == 0) Update_Stats();
+        break;
+    default:
+        // Only the player's statistics are derived; a creature keeps its sheet values.
+        if (ID == 0) Update_Stats();
+        break;
+    }
+    return 0;
+}
+
+int TEntity::Heal(int amount, int silent) {
+    if (Current_HP == MAX_HP) return 0;
+    const int gained = std::min(amount, Sub(MAX_HP, Current_HP));
+    Current_HP = std::min(MAX_HP, Add(Current_HP, amount));
+    if (silent == 0) {
+        const int cell = X + 100 * Y;
+        Add_Effect("Blue Sparkles", cell, 0);
+        Add_Effect("Flare", cell, 4);
+        Add_Message("+" + std::to_string(gained) + " Hit Points (" + std::to_string(Current_HP) + "/" +
+                        std::to_string(MAX_HP) + ")",
+                    MSG_INFO);
+    }
+    AdjHeartBeat();
+    return 0;
+}
+
+int TEntity::Restore(int amount) {
+    if (Current_MP == MAX_MP) return 0;
+    const int gained = std::min(amount, Sub(MAX_MP, Current_MP));
+    Current_MP = std::min(MAX_MP, Add(Current_MP, amount));
+    const int cell = X + 100 * Y;
+    Add_Effect("Flare", cell, 3);
+    Add_Effect("Green Sparkles", cell, 0);
+    Add_Message("+" + std::to_string(gained) + " Mana Points (" + std::to_string(Current_MP) + "/" +
+                    std::to_string(MAX_MP) + ")",
+                MSG_INFO);
+    return 0;
+}
+
+HeartBeatSetting HeartBeat_For(int current_hp, int max_hp) {
+    // Half the maximum is 0 below 2 hit points; the steps need at least 1.
+    const int t = std::max(1, max_hp >= 30 ? 15 : max_hp / 2);
+    HeartBeatSetting s;
+    if (current_hp > t) return s;
+    const int k = Add(Sub(t, current_hp), 1);
+    s.on = true;
+    s.volume = static_cast<float>(0.25 + k * 0.6 / t);
+    s.rate = static_cast<float>(1.1 + k * 1.4 / t);
+    return s;
+}
+
+int TEntity::AdjHeartBeat() {
+    // The heartbeat is the player's own: a creature's wounds do not sound it.
+    if (ID != 0 || !HeartBeat) return 0;
+    const HeartBeatSetting s = HeartBeat_For(Current_HP, MAX_HP);
+    if (s.on) {
+        plat::audio::SetChannelVolume(HeartBeat, s.volume);
+        plat::audio::SetChannelRate(HeartBeat, s.rate);
+        plat::audio::ResumeChannel(HeartBeat);
+    } else if (plat::audio::ChannelPlaying(HeartBeat)) {
+        plat::audio::PauseChannel(HeartBeat);
+    }
+    return 0;
+}
+
+int TEntity::Cure_Poison(int level) {
+    if (Effect[EFF_POISONED] == 0) {
+        Add_Message("You are not currently poisoned. This has no effect on you.", MSG_WARN);
+        Play_Notice();
+        return 0;
+    }
+    constexpr std::array<int, 7> STRENGTH = {0, 10, 20, 40, 80, 160, 320};
+    const int c = level >= 1 && level <= 6 ? STRENGTH[level] : 0;
+    if (c < Effect[EFF_POISONED])
+        Add_Message("The toxins in your bloodstream have been reduced, but you are still poisoned.", MSG_WARN);
+    else
+        Add_Message("You have removed all toxins from your bloodstream.", MSG_STORY);
+    Effect[EFF_POISONED] = std::max(0, Sub(Effect[EFF_POISONED], c));
+    Add_Effect("Green Sparkles", Tile, 2);
+    SFX("SFX_Bubble");
+    return 0;
+}
+
+} // namespace qv

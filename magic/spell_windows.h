@@ -1,0 +1,21 @@
+// The spell book and alchemy windows as the rest of the game sees them: each exists only
+// while open, its global null otherwise.
+#pragma once
+
+#include <memory>
+
+namespace qv {
+
+// The spell book window.
+class TSpell_Selector {
+public:
+    int Bite = 0; // 1 while the window is dragged with the left button
+};
+
+// The alchemy window.
+class TMixer {};
+
+extern std::shared_ptr<TSpell_Selector> GUI_Spell;
+extern std::shared_ptr<TMixer> GUI_Mixer;
+
+} // namespace qv

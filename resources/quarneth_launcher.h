@@ -1,0 +1,79 @@
+// The launch menu: a small window of its own, before the game's display exists, where the
+// player picks the colour depth and full screen or window, then launches. Its choices
+// travel to the display through the launch configuration "quarneth.cfg".
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/gfx.h"
+
+#include <string>
+
+namespace qv {
+
+inline constexpr const char* LAUNCH_CONFIG_FILE = "quarneth.cfg";
+
+// The four values of the launch configuration, with the menu's defaults.
+struct LaunchConfig {
+    int Renderer = 2;  // 2 OpenGL; always written as 2
+    int BitDepth = 32; // 16 or 32 bits (another value read is kept as it is)
+    int Screen = 1;    // 1 full screen, 2 window
+    int RefreshHz = 60;
+};
+
+// Reads the eight lines at `path` over `config`: the even lines as integers, a missing or
+// number-less line as 0. False, leaving `config` alone, when the file cannot be opened.
+bool Read_Launch_Config(const std::string& path, LaunchConfig& config);
+// Writes the eight lines (four comments and the values, each ending in CR LF). False when
+// the file cannot be written whole.
+bool Write_Launch_Config(const std::string& path, const LaunchConfig& config);
+
+// The rows of the menu, found from the pointer's height alone.
+enum : int {
+    LAUNCH_ROW_NONE = 0,
+    LAUNCH_ROW_RENDERER = 1,
+    LAUNCH_ROW_DEPTH = 2,
+    LAUNCH_ROW_SCREEN = 3,
+    LAUNCH_ROW_GO = 4
+};
+int Launch_Row(int y);
+
+// The menu, opened and then run a frame at a time.
+class TLauncher {
+public:
+    // Loads the picture (from the archive when fromPak is not 0) and the font, opens the
+    // window, reads the configuration in `folder` (ending in "/"), and starts the launch sound.
+    TLauncher(std::string folder, int fromPak);
+
+    // One frame: acts on a press of the left button, draws and presents the menu and
+    // pauses 5 ms. True once launch was clicked. Closing the window ends the program.
+    bool Frame();
+    // Writes the configuration and stops the launch sound.
+    void Finish();
+
+    const LaunchConfig& Config() const { return config_; }
+    // The label each row shows now.
+    std::string Depth_Label() const;
+    std::string Screen_Label() const;
+
+private:
+    void Act(int row);
+    void Draw_Label(const std::string& text, int row, float y) const;
+
+    std::string folder_;
+    LaunchConfig config_;
+    plat::gfx::ImagePtr background_;
+    plat::gfx::FontPtr font_;
+    plat::audio::SoundPtr click_;
+    plat::audio::SoundPtr launch_sound_;
+    plat::audio::ChannelPtr launch_channel_;
+    bool shows_16_bit_ = false;
+    bool shows_full_screen_ = false;
+    int row_ = LAUNCH_ROW_NONE;
+    bool launch_ = false;
+};
+
+// Runs the menu until the player launches, then writes folder + "quarneth.cfg" and returns
+// 0. Closing the window ends the program without writing.
+int Launcher(const std::string& folder, int fromPak);
+
+} // namespace qv

@@ -1,0 +1,28 @@
+// The map's ambient loop and its local sound emitters; the operations themselves are
+// methods of the system object (Load_Atmosphere, Adjust_Atmosphere_Volume,
+// TriggerLocalSound). These helpers serve the map loader.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+class TSystem;
+
+// The emitter kinds: a cell whose Tile_Code is FIRST_EMITTER_CODE - 1 + n is an emitter
+// of kind n, 1 to EMITTER_KINDS.
+constexpr int FIRST_EMITTER_CODE = 30;
+constexpr int EMITTER_KINDS = 9;
+
+// The emitter kind (1 to 9) of a tile code, 0 when the code is no emitter.
+int Emitter_Kind(int tileCode);
+// The sound file of an emitter kind ("sound/local_tavern.wav" for kind 1), "" for no kind.
+std::string Local_Sound_File(int kind);
+// Loads the sound of the tile code's emitter kind, without the loop flag, unless the
+// kind holds one already; other tile codes are left alone.
+void Load_Local_Sound(TSystem& sys, int tileCode);
+// Stops every emitter channel 1 to 19 that exists and forgets it and its kind's sound;
+// a kind without a channel keeps its sound (the map loader, before a new map's header).
+void Release_Local_Sounds(TSystem& sys);
+
+} // namespace qv

@@ -1,0 +1,38 @@
+// The end of every frame: screen particles on top, present, pacing, frame count.
+#include "animation/screen_fx.h"
+#include "platform/gfx.h"
+#include "platform/sys.h"
+#include "shell/system.h"
+
+#include <cstdint>
+
+namespace qv {
+
+namespace {
+
+// Fast displays get frames no closer than this: the clock must pass the last frame's
+// reading by more than it.
+constexpr std::int32_t MIN_FRAME_GAP = 15;
+constexpr int PACED_BY_DISPLAY_HZ = 60;
+
+// Milliseconds from `then` to `now` on the wrapping 32-bit clock.
+std::int32_t Elapsed(std::int32_t now, std::int32_t then) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(then));
+}
+
+} // namespace
+
+void TSystem::Xflip() {
+    if (!TScreenFX::List.empty()) TScreenFX::Draw();
+
+    if (RefreshHz > PACED_BY_DISPLAY_HZ) {
+        // One sleep always, so even a late frame yields the processor once.
+        plat::sys::Delay(1);
+        while (Elapsed(plat::sys::Millisecs(), LastLoop) <= MIN_FRAME_GAP) plat::sys::Delay(1);
+        LastLoop = plat::sys::Millisecs();
+    }
+    plat::gfx::Flip(-1);
+    ++TGTicks;
+}
+
+} // namespace qv

@@ -1,0 +1,142 @@
+#include "shell/startup.h"
+
+#include "animation/screen_fx.h"
+#include "creatures/entity.h"
+#include "items/master_item.h"
+#include "magic/spell.h"
+#include "persistence/save_folder.h"
+#include "platform/audio.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "resources/pak_stream_factory.h"
+#include "resources/pakfile_manager.h"
+#include "resources/quarneth_launcher.h"
+#include "shell/sound_effects.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "shell/tw_framework.h"
+#include "world/map_model.h"
+
+#include <exception>
+
+// Registers the files built into the program under "incbin/" + name (generated).
+void qv_incbin_register();
+
+namespace qv {
+
+std::string GFXpath = "resources/packedgraphics/";
+int FastLaunch = 0;
+
+std::vector<std::shared_ptr<TTextLine>> Message_List;
+std::vector<std::shared_ptr<Tfx>> FX_List;
+std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
+std::vector<std::shared_ptr<TFire_Tile>> Fire_List;
+
+std::vector<TItemPtr> Player_Inventory;
+std::array<int, 2> Tile_Shake{};
+std::array<float, MENU_BAR_FLARES> LowAlphaFlare{};
+
+namespace {
+
+// The "pak" protocol of the archive manager; the stream layer holds it too.
+std::shared_ptr<TPakFileStreamFactory> PakStreams;
+
+[[noreturn]] void Fatal(const std::string& text) {
+    plat::sys::Notify(text, true);
+    plat::sys::End(1);
+}
+
+void Read_Master_Tables() {
+    const SheetLoadResult items = Load_Master_Item_Sheet();
+    if (!items.ok) Fatal("ERROR: " + items.error);
+}
+
+void Read_Spells() {
+    Master_Spell.assign(MASTER_SPELL_ENTRIES, nullptr);
+    const SpellTableResult spells = Read_Spell_Table();
+    if (!spells.ok) Fatal("ERROR: " + spells.error);
+}
+
+// The way into the game. The intro and the main menu are not part of the game yet: the
+// title music plays over the cleared display.
+void Enter_Game() {
+    Sys->Play_TitleMusic();
+}
+
+} // namespace
+
+void Open_Graphics_Archive() {
+    if (plat::fs::FileType("gfx.pak") != plat::fs::FILETYPE_FILE) Fatal("ERROR: gfx.pak missing.");
+    std::shared_ptr<TPakFileManager> manager;
+    try {
+        manager = TPakFileManager::Create("", ".pak");
+    } catch (const std::exception& e) {
+        plat::sys::RuntimeError(e.what());
+    }
+    if (PakStreams) plat::UnregisterStreamFactory(PakStreams);
+    PakStreams = RegisterPakFileStream(manager, "pak");
+    GFXpath = "pak::";
+}
+
+void Startup_Sequence() {
+    // The platform layer is up (main started it); its loaders and drivers need no further set-up.
+    qv_incbin_register();
+
+    // The record types need no registration; only the type-level list exists from here.
+    TScreenFX::List.clear();
+
+    Open_Graphics_Archive();
+    Load_Startup_Fonts();
+
+    Ext_Tile_List.clear();
+    Entity_List.clear();
+    Fire_List.clear();
+    Message_List.clear();
+    FX_List.clear();
+    Projectile_List.clear();
+    SoundCache.clear();
+
+    // The name tables are compiled in.
+    Read_Master_Tables();
+    Load_Startup_Images();
+    Make_Save_Folder();
+
+    // The audio layer keeps its one driver; no sound loads or plays before this.
+    plat::audio::OpenAudio();
+
+    Launcher(SavePath, 1);
+    plat::sys::SetAppTitle(GAME_TITLE);
+    TSystem::Initialize();
+    SetCornerIcon();
+    plat::input::HideMouse();
+
+    Read_Spells();
+    Player_Inventory.resize(PLAYER_INVENTORY_ENTRIES);
+    for (TItemPtr& slot : Player_Inventory) slot = std::make_shared<TItem>();
+    Map_Tile.assign(MAP_TILES, TTile{});
+    Tile_Shake = {0, 0};
+    SFX_Step.assign(STEP_SOUNDS, nullptr);
+    Load_Startup_Sounds();
+    LowAlphaFlare.fill(0.0f);
+
+    Clear_TMP_Cache();
+    Enter_Game();
+}
+
+void Main_Loop_Pass() {
+    plat::gfx::Cls();
+    Sys->Xflip();
+    if (plat::input::AppTerminate()) plat::sys::End(0);
+}
+
+int Main() {
+    static bool started = false;
+    if (started) return 0;
+    started = true;
+    Startup_Sequence();
+    for (;;) Main_Loop_Pass();
+}
+
+} // namespace qv

@@ -1,0 +1,79 @@
+// Start-up of the system object: the launch configuration, the display, the options.
+#include "persistence/save_path.h"
+#include "platform/gfx.h"
+#include "platform/stream.h"
+#include "platform/sys.h"
+#include "shell/system.h"
+#include "shell/tw_framework.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 800;
+constexpr int SCREEN_HEIGHT = 600;
+constexpr int SCREEN_WINDOWED = 2;
+constexpr int RENDERER_OPENGL = 2;
+
+// A display opened without a rate would present as fast as frames are drawn, and every
+// animation of the game counts frames; so a missing or zero rate paces at this one.
+constexpr int FALLBACK_HZ = 60;
+
+constexpr std::array<const char*, 10> OPTION_NAMES = {
+    "",
+    "Tactical Grid always on?",
+    "Graphics Detail Level",
+    "Show Compass Directions",
+    "Show Phase of Day",
+    "Music Volume",
+    "Atmosphere Volume",
+    "Footsteps Volume",
+    "Combat music during battles?",
+    "Additional brightness",
+};
+constexpr std::array<int, 10> OPTION_DEFAULTS = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0};
+
+// Reads the eight lines of the launch configuration; a file that cannot be opened
+// leaves the fields at 0, and lines past its end read as empty.
+void ReadLaunchConfig(TSystem& sys) {
+    auto file = plat::OpenFile(SavePath + "quarneth.cfg", true, false);
+    if (!file) return;
+    plat::LEStream in(file);
+    int* const values[4] = {&sys.Renderer, &sys.BitDepth, &sys.Screen, &sys.RefreshHz};
+    for (int* value : values) {
+        in.ReadLine(); // comment
+        *value = ToInt(in.ReadLine());
+    }
+    file->Close();
+}
+
+} // namespace
+
+void TSystem::Initialize() {
+    if (Sys) Sys->Stop_Sound();
+    Sys = std::make_shared<TSystem>();
+    TSystem& sys = *Sys;
+
+    ReadLaunchConfig(sys);
+    // Our one drawing layer stands for the OpenGL renderer whatever the file says.
+    sys.Renderer = RENDERER_OPENGL;
+    if (sys.Screen == SCREEN_WINDOWED) sys.BitDepth = 0;
+
+    const int hz = sys.RefreshHz > 0 ? sys.RefreshHz : FALLBACK_HZ;
+    if (!plat::gfx::OpenDisplay(SCREEN_WIDTH, SCREEN_HEIGHT, sys.BitDepth, hz)) {
+        plat::sys::Notify("ERROR: The game's display could not be opened.", true);
+        plat::sys::End(1);
+    }
+
+    sys.RendXmin = REND_X_MIN;
+    sys.RendXmax = REND_X_MAX;
+    sys.RendYmin = REND_Y_MIN;
+    sys.RendYmax = REND_Y_MAX;
+    for (int n = 1; n <= 9; ++n) {
+        sys.OptionText[n] = OPTION_NAMES[n];
+        sys.GameOption[n] = OPTION_DEFAULTS[n];
+    }
+    plat::sys::SeedRnd(plat::sys::Millisecs());
+}
+
+} // namespace qv

@@ -1,0 +1,112 @@
+#include "tests/creatures/creature_fixture.h"
+
+#include "animation/effects.h"
+#include "magic/spell.h"
+#include "render/game_screen.h"
+#include "shell/startup.h"
+#include "shell/system.h"
+#include "ui/message_log.h"
+#include "ui/windows.h"
+#include "world/map_model.h"
+
+namespace qvtest {
+
+namespace {
+
+void Clear_World() {
+    qv::Map_Tile.assign(qv::MAP_TILES, qv::TTile{});
+    qv::Ext_Tile_List.clear();
+    qv::Entity_List.clear();
+    qv::Message_List.clear();
+    qv::FX_List.clear();
+    qv::Selected_Ext_Tile = nullptr;
+    qv::GUI_Inventory = nullptr;
+    qv::GUI_Container = nullptr;
+    qv::HL_Tile = 0;
+    qv::HL_Entity = nullptr;
+    qv::Casting_Spell = nullptr;
+    qv::LowAlphaFlare.fill(0.0f);
+    qv::Player_Inventory.assign(qv::PLAYER_INVENTORY_ENTRIES, nullptr);
+    for (auto& slot : qv::Player_Inventory) slot = std::make_shared<qv::TItem>();
+}
+
+} // namespace
+
+CreatureTest::CreatureTest() {
+    Clear_World();
+    qv::Sys = std::make_shared<qv::TSystem>();
+    hero_ = std::make_shared<qv::TEntity>();
+    hero_->Name = "Hero";
+    hero_->X = HERO_TILE % 100;
+    hero_->Y = HERO_TILE / 100;
+    hero_->Tile = HERO_TILE;
+    hero_->Action = qv::ACTION_READY;
+    hero_->Alignment = qv::ALIGN_FRIENDLY;
+    hero_->Mobility = qv::MOBILITY_WANDER;
+    hero_->Range = 60;
+    hero_->UpdateZones();
+    qv::Player = hero_;
+}
+
+CreatureTest::~CreatureTest() {
+    Clear_World();
+    qv::Player.reset();
+    qv::Sys.reset();
+}
+
+qv::TItemPtr CreatureTest::Equip(int slot, const std::string& description, int skill_req) {
+    auto item = std::make_shared<qv::TItem>();
+    item->Description = description;
+    item->Skill_Req = skill_req;
+    qv::Player_Inventory[slot] = item;
+    return item;
+}
+
+std::shared_ptr<qv::TEntity> CreatureTest::Creature(int id, int tile, bool listed) {
+    auto e = std::make_shared<qv::TEntity>();
+    e->ID = id;
+    e->Name = "Beast" + std::to_string(id);
+    e->Species = id;
+    e->MAX_HP = e->Current_HP = 10;
+    e->Directions = 8;
+    e->FrameCount = 15;
+    e->Action = qv::ACTION_READY;
+    e->Mobility = qv::MOBILITY_WANDER;
+    e->Facing = 1;
+    e->X = tile % 100;
+    e->Y = tile / 100;
+    e->Tile = e->HomeTile = tile;
+    e->Range = 60;
+    e->UpdateZones();
+    if (listed) qv::Entity_List.push_back(e);
+    return e;
+}
+
+std::vector<std::string> CreatureTest::Texts() const {
+    std::vector<std::string> out;
+    for (const auto& line : qv::Message_List) out.push_back(line->Text);
+    return out;
+}
+
+int CreatureTest::StyleOf(const std::string& text) const {
+    for (auto it = qv::Message_List.rbegin(); it != qv::Message_List.rend(); ++it) {
+        if ((*it)->Text == text) return (*it)->Style;
+    }
+    return 0;
+}
+
+int CreatureTest::Effects(const std::string& name) const {
+    int n = 0;
+    for (const auto& fx : qv::FX_List) n += fx->Name == name ? 1 : 0;
+    return n;
+}
+
+int CreatureTest::LastVariant(const std::string& name) const {
+    int v = -999;
+    for (const auto& fx : qv::FX_List) {
+        if (fx->Name == name) v = fx->Variant;
+    }
+    return v;
+}
+
+} // namespace qvtest

@@ -1,0 +1,47 @@
+// A small world for the creature tests: a fresh system object, an empty 100 x 200 map,
+// a player at column 50, row 100 with an empty pack, and no creatures, messages or
+// effects. Everything is put back afterwards.
+#pragma once
+
+#include "creatures/entity.h"
+#include "items/item.h"
+#include "ui/message_log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+constexpr int HERO_TILE = 50 + 100 * 100;
+
+class CreatureTest : public ::testing::Test {
+protected:
+    CreatureTest();
+    ~CreatureTest() override;
+
+    // Puts a new item of that description into a slot of the pack.
+    qv::TItemPtr Equip(int slot, const std::string& description, int skill_req = 0);
+    // A creature built by hand (no sheet): 10 hit points, 8 directions of 15 frames,
+    // standing on `tile` with its zones filled; added to Entity_List when `listed`.
+    std::shared_ptr<qv::TEntity> Creature(int id, int tile, bool listed = true);
+
+    // The texts of the message log, oldest first.
+    std::vector<std::string> Texts() const;
+    // The style of the newest line with that exact text; 0 when there is none.
+    int StyleOf(const std::string& text) const;
+    // How many running map effects carry that name, and the variant of the last one.
+    int Effects(const std::string& name) const;
+    int LastVariant(const std::string& name) const;
+
+    std::shared_ptr<qv::TEntity> hero_;
+};
+
+// The tile at (column, row).
+constexpr int At(int column, int row) {
+    return column + 100 * row;
+}
+
+} // namespace qvtest

@@ -1,0 +1,142 @@
+#include "persistence/save_folder.h"
+#include "platform/fs.h"
+#include "platform/sys.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace qv;
+namespace fs = plat::fs;
+
+class SaveFolder : public ::testing::Test {
+protected:
+    ~SaveFolder() override { SavePath.clear(); }
+
+    std::string Folder() const { return home_.Documents() + "/Quarneth Vorn 1 Saved Games/"; }
+    // The program end that `f` causes, with what it wrote to standard error.
+    template <class F> std::pair<int, std::string> EndOf(F f) {
+        ::testing::internal::CaptureStderr();
+        int status = 12345;
+        try {
+            f();
+        } catch (const plat::ProgramEnd& end) {
+            status = end.status;
+        }
+        return {status, ::testing::internal::GetCapturedStderr()};
+    }
+
+    qvtest::TempHome home_;
+};
+
+TEST(SaveFolderPath, DocumentsFolderGivesTheSaveFolder) {
+    const struct {
+        const char* documents;
+        const char* path;
+    } cases[] = {
+        {"/home/ann/Documents", "/home/ann/Documents/Quarneth Vorn 1 Saved Games/"},
+        {"C:\\Users\\ann\\My Documents", "C:/Users/ann/My Documents/Quarneth Vorn 1 Saved Games/"},
+        {"\\\\server\\share\\", "//server/share//Quarneth Vorn 1 Saved Games/"},
+        {"", "/Quarneth Vorn 1 Saved Games/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Save_Folder_Path(c.documents), c.path) << c.documents;
+}
+
+TEST_F(SaveFolder, FirstStartMakesTheWholeTree) {
+    Make_Save_Folder();
+    EXPECT_EQ(SavePath, Folder());
+    auto names = fs::ReadDir(SavePath);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 11u);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    EXPECT_EQ(SaveSlot(10), SavePath + "slot10");
+    EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_DIR);
+    EXPECT_EQ(MapStateCache(), SavePath + "tmp");
+}
+
+TEST_F(SaveFolder, ExistingFolderGainsOnlyWhatItLacks) {
+    fs::CreateDir(Folder());
+    fs::CreateDir(Folder() + "slot1");
+    qvtest::WriteFile(Folder() + "slot2/savename", "kept");
+    qvtest::WriteFile(Folder() + "quarneth.cfg", "cfg");
+    Make_Save_Folder();
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    EXPECT_EQ(qvtest::ReadFileText(SaveSlot(2) + "/savename"), "kept");
+    EXPECT_EQ(qvtest::ReadFileText(SavePath + "quarneth.cfg"), "cfg");
+    EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_DIR);
+}
+
+TEST_F(SaveFolder, FolderThatCannotBeMadeEndsTheProgram) {
+    const struct {
+        const char* what;
+        std::string file; // a regular file standing where a folder must go
+        std::string message;
+    } cases[] = {
+        {"save folder", "", "Error: Unable to create Saved Games directory in " + Folder()},
+        {"slot 4", "slot4", "Error: Unable to create Saved Games SLOT4 directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::DeleteDir(Folder(), true);
+        fs::DeleteFile(home_.Documents() + "/Quarneth Vorn 1 Saved Games");
+        if (c.file.empty())
+            qvtest::WriteFile(home_.Documents() + "/Quarneth Vorn 1 Saved Games", "x");
+        else
+            qvtest::WriteFile(Folder() + c.file, "x");
+        const auto [status, err] = EndOf([] { Make_Save_Folder(); });
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+    // The slots before the one that failed stay.
+    EXPECT_EQ(fs::FileType(Folder() + "slot3"), fs::FILETYPE_DIR);
+    EXPECT_EQ(fs::FileType(Folder() + "slot5"), fs::FILETYPE_NONE);
+}
+
+TEST_F(SaveFolder, RegularFileAsCacheIsLeftToTheFirstEmptying) {
+    qvtest::WriteFile(Folder() + "tmp", "x");
+    Make_Save_Folder();
+    EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_FILE);
+    const auto [status, err] = EndOf([] { Clear_TMP_Cache(); });
+    EXPECT_EQ(status, -1);
+    EXPECT_NE(err.find("ERROR 101: couldn't initialize cache directory."), std::string::npos) << err;
+}
+
+TEST_F(SaveFolder, ClearingEmptiesTheCacheAndWaits) {
+    Make_Save_Folder();
+    qvtest::WriteFile(MapStateCache() + "/35.map", "map");
+    qvtest::WriteFile(MapStateCache() + "/sub/deep/file", "x");
+    plat::sys::FakeClock clock;
+    Clear_TMP_Cache();
+    EXPECT_EQ(clock.Now(), 200);
+    auto names = fs::ReadDir(MapStateCache());
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(names->empty());
+}
+
+TEST_F(SaveFolder, ClearingAVanishedCacheEndsTheProgram) {
+    Make_Save_Folder();
+    fs::DeleteDir(MapStateCache(), true);
+    plat::sys::FakeClock clock;
+    const auto [status, err] = EndOf([] { Clear_TMP_Cache(); });
+    EXPECT_EQ(status, -1);
+    EXPECT_NE(err.find("ERROR 101: couldn't initialize cache directory."), std::string::npos) << err;
+}
+
+TEST_F(SaveFolder, SlotIsUsedOnlyWithItsGameStateFile) {
+    Make_Save_Folder();
+    qvtest::WriteFile(SaveSlot(1) + "/savename", "game");
+    qvtest::WriteFile(SaveSlot(2) + "/char", "x");
+    qvtest::WriteFile(SaveSlot(2) + "/35.map", "x");
+    qvtest::WriteFile(SaveSlot(3) + "/SaveName", "x");
+    EXPECT_TRUE(SaveSlot_Used(1));
+    EXPECT_FALSE(SaveSlot_Used(2));
+    EXPECT_FALSE(SaveSlot_Used(3));
+    EXPECT_FALSE(SaveSlot_Used(4));
+    fs::DeleteDir(SaveSlot(5), true);
+    EXPECT_FALSE(SaveSlot_Used(5));
+}
+
+} // namespace

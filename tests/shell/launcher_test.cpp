@@ -1,0 +1,177 @@
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "resources/quarneth_launcher.h"
+#include "tests/shell/startup_fixture.h"
+
+#include <gtest/gtest.h>
+
+void qv_incbin_register();
+
+namespace {
+
+using namespace qv;
+using namespace qvtest;
+
+// The launch menu over a loose background picture in a scratch game folder, its
+// configuration in a scratch folder.
+class LaunchMenu : public GameFolderTest {
+protected:
+    LaunchMenu() {
+        qv_incbin_register(); // the 16 px font
+        WriteFile(game_ / "resources/packedgraphics/linux_launch.png", std::string(png_.begin(), png_.end()));
+    }
+    std::string Folder() const { return cfg_.Path() + "/"; }
+    std::string File() const { return cfg_ / "quarneth.cfg"; }
+    void Config(const std::string& text) { WriteFile(File(), text); }
+    // Opens the menu, clicks the rows given, one press a frame, then the launch button,
+    // and finishes; gives the menu's labels just before the launch.
+    std::pair<std::string, std::string> Run(const std::vector<int>& click_y) {
+        TLauncher menu(Folder(), 0);
+        for (int y : click_y) {
+            Press(165, y);
+            EXPECT_FALSE(menu.Frame());
+            Release();
+        }
+        auto labels = std::make_pair(menu.Depth_Label(), menu.Screen_Label());
+        Press(165, 420);
+        EXPECT_TRUE(menu.Frame());
+        menu.Finish();
+        return labels;
+    }
+
+    std::vector<std::uint8_t> png_ = PicturePng(330, 460);
+    TempDir cfg_;
+};
+
+constexpr const char* L32 = "32-bit (Millions of colors)";
+constexpr const char* L16 = "16-bit (Thousands of colors)";
+constexpr const char* FULL = "Full Screen 800 x 600";
+constexpr const char* WINDOW = "Windowed";
+
+TEST(LaunchRow, BandsOfThePointerHeight) {
+    const std::pair<int, int> cases[] = {{-5, 0},  {207, 0}, {208, 1}, {246, 1}, {247, 0}, {266, 0},
+                                         {267, 2}, {303, 2}, {304, 0}, {321, 0}, {322, 3}, {361, 3},
+                                         {362, 0}, {382, 0}, {383, 4}, {5000, 4}};
+    for (auto [y, row] : cases) EXPECT_EQ(Launch_Row(y), row) << y;
+}
+
+TEST_F(LaunchMenu, OpensItsWindowAtThePictureSize) {
+    TLauncher menu(Folder(), 0);
+    EXPECT_EQ(plat::gfx::GraphicsWidth(), 330);
+    EXPECT_EQ(plat::gfx::GraphicsHeight(), 460);
+    EXPECT_EQ(plat::sys::AppTitle(), "Launch Menu");
+}
+
+TEST_F(LaunchMenu, StartingValuesClicksAndTheFileWritten) {
+    const struct {
+        const char* what;
+        std::string file; // "" for none
+        std::vector<int> clicks;
+        const char* depth_label;
+        const char* screen_label;
+        std::string written;
+    } cases[] = {
+        {"first start", "", {}, L32, FULL, LaunchFile("2", "32", "1", "60")},
+        {"renderer 1", LaunchFile("1", "16", "2", "60"), {}, L16, WINDOW, LaunchFile("2", "16", "2", "60")},
+        {"refresh 75 kept", LaunchFile("2", "32", "1", "75"), {}, L32, FULL, LaunchFile("2", "32", "1", "75")},
+        {"depth 24 kept", LaunchFile("2", "24", "1", "60"), {}, L32, FULL, LaunchFile("2", "24", "1", "60")},
+        {"depth 24 clicked once", LaunchFile("2", "24", "1", "60"), {278}, L16, FULL, LaunchFile("2", "16", "1", "60")},
+        {"depth clicked twice",
+         LaunchFile("2", "24", "1", "60"),
+         {278, 290},
+         L32,
+         FULL,
+         LaunchFile("2", "32", "1", "60")},
+        {"screen 3 kept", LaunchFile("2", "32", "3", "60"), {}, L32, WINDOW, LaunchFile("2", "32", "3", "60")},
+        {"screen 3 clicked", LaunchFile("2", "32", "3", "60"), {340}, L32, FULL, LaunchFile("2", "32", "1", "60")},
+        {"renderer row and gaps change nothing",
+         LaunchFile("2", "32", "1", "60"),
+         {220, 250, 100, 370},
+         L32,
+         FULL,
+         LaunchFile("2", "32", "1", "60")},
+        {"short file", "; r\n2\n; d\n16\n", {}, L16, WINDOW, LaunchFile("2", "16", "0", "0")},
+        {"edited comments", "depth:\n2\nx\n16\n\n2\nhz\n60\n", {}, L16, WINDOW, LaunchFile("2", "16", "2", "60")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::fs::DeleteFile(File());
+        if (!c.file.empty()) Config(c.file);
+        const auto [depth, screen] = Run(c.clicks);
+        EXPECT_EQ(depth, c.depth_label);
+        EXPECT_EQ(screen, c.screen_label);
+        EXPECT_EQ(ReadFileText(File()), c.written);
+    }
+}
+
+TEST_F(LaunchMenu, AHeldButtonActsOnce) {
+    TLauncher menu(Folder(), 0);
+    Press(10, 280);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(menu.Frame());
+    EXPECT_EQ(menu.Config().BitDepth, 16);
+    Release();
+    EXPECT_FALSE(menu.Frame());
+    Press(10, 280);
+    EXPECT_FALSE(menu.Frame());
+    EXPECT_EQ(menu.Config().BitDepth, 32);
+}
+
+TEST_F(LaunchMenu, DrawsTheLabelsCentredAndTheHoveredOneGreen) {
+    TLauncher menu(Folder(), 0);
+    plat::input::InjectMouseMove(300, 330); // over the screen row, no button
+    plat::gfx::ClearDrawLog();
+    plat::gfx::StartDrawLog();
+    menu.Frame();
+    plat::gfx::StopDrawLog();
+    std::vector<plat::gfx::DrawCall> texts;
+    bool background = false;
+    for (const auto& d : plat::gfx::DrawLog()) {
+        if (d.kind == plat::gfx::DrawKind::Text) texts.push_back(d);
+        if (d.kind == plat::gfx::DrawKind::Image && d.x == 0 && d.y == 0) background = true;
+    }
+    EXPECT_TRUE(background);
+    ASSERT_EQ(texts.size(), 3u);
+    const struct {
+        const char* text;
+        float y;
+        int g_not_hovered;
+        bool hovered;
+    } want[] = {{"OpenGL", 219, 255, false}, {L32, 278, 255, false}, {FULL, 335, 255, true}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(want[i].text);
+        EXPECT_EQ(texts[i].name, want[i].text);
+        EXPECT_EQ(texts[i].y, want[i].y);
+        EXPECT_EQ(texts[i].x, static_cast<float>(165 - plat::gfx::TextWidth(want[i].text) / 2));
+        EXPECT_EQ(texts[i].r, want[i].hovered ? 100 : 255);
+        EXPECT_EQ(texts[i].g, 255);
+        EXPECT_EQ(texts[i].b, want[i].hovered ? 100 : 255);
+    }
+    EXPECT_GT(plat::gfx::TextWidth("OpenGL"), 0); // the 16 px font is there
+}
+
+TEST_F(LaunchMenu, ClosingTheWindowEndsTheProgramWithoutWriting) {
+    Config("keep me");
+    TLauncher menu(Folder(), 0);
+    Press(10, 280);
+    plat::input::InjectTerminate();
+    const Ending e = EndingOf([&] { menu.Frame(); });
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(ReadFileText(File()), "keep me");
+}
+
+TEST_F(LaunchMenu, KeysDoNothingAndAMissingPictureStillGivesAMenu) {
+    plat::fs::DeleteFile(game_ / "resources/packedgraphics/linux_launch.png");
+    TLauncher menu(Folder(), 0);
+    EXPECT_GT(plat::gfx::GraphicsHeight(), 383); // the launch button stays reachable
+    plat::input::InjectKey(plat::input::KEY_ESCAPE, true);
+    plat::input::InjectKey(plat::input::KEY_RETURN, true);
+    plat::input::InjectChar(27);
+    EXPECT_FALSE(menu.Frame());
+    Press(10, 420);
+    EXPECT_TRUE(menu.Frame());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "tests/shell/sound_fixture.h"
+
+#include "creatures/entity.h"
+#include "platform/audio.h"
+#include "platform/fs.h"
+#include "shell/sound_effects.h"
+#include "shell/system.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace qvtest {
+
+namespace {
+
+void Put16(std::string& s, std::uint16_t v) {
+    s += static_cast<char>(v & 0xff);
+    s += static_cast<char>(v >> 8);
+}
+void Put32(std::string& s, std::uint32_t v) {
+    Put16(s, static_cast<std::uint16_t>(v & 0xffff));
+    Put16(s, static_cast<std::uint16_t>(v >> 16));
+}
+
+} // namespace
+
+std::string FlatWav(float level, int frames) {
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(frames) * 2;
+    std::string s = "RIFF";
+    Put32(s, 36 + data_bytes);
+    s += "WAVEfmt ";
+    Put32(s, 16);
+    Put16(s, 1);         // PCM
+    Put16(s, 1);         // mono
+    Put32(s, 44100);     // rate
+    Put32(s, 44100 * 2); // bytes per second
+    Put16(s, 2);         // block
+    Put16(s, 16);        // bits
+    s += "data";
+    Put32(s, data_bytes);
+    const auto sample = static_cast<std::int16_t>(std::lround(level * 32768.0f));
+    for (int i = 0; i < frames; ++i) Put16(s, static_cast<std::uint16_t>(sample));
+    return s;
+}
+
+Level MixLevel(int frames) {
+    std::vector<float> out(2 * static_cast<std::size_t>(frames));
+    plat::audio::MixFrames(out.data(), frames);
+    Level l;
+    for (int f = 0; f < frames; ++f) {
+        l.left += out[2 * f];
+        l.right += out[2 * f + 1];
+    }
+    l.left /= static_cast<float>(frames);
+    l.right /= static_cast<float>(frames);
+    return l;
+}
+
+void DrainMixer() {
+    std::vector<float> out(2 * 44100);
+    for (int i = 0; i < 4; ++i) plat::audio::MixFrames(out.data(), 44100);
+}
+
+SoundTest::SoundTest() : old_dir_(plat::fs::CurrentDir()) {
+    plat::fs::CreateDir(dir_ / "sound");
+    plat::fs::CreateDir(dir_ / "music");
+    plat::fs::ChangeDir(dir_.Path());
+    DrainMixer();
+    qv::SoundCache.clear();
+    qv::HeartBeat.reset();
+    qv::Player = std::make_shared<qv::TEntity>();
+    qv::Player->X = 50;
+    qv::Player->Y = 100;
+    qv::Player->Tile = 10050;
+    qv::Entity_List.clear();
+    NewSys();
+}
+
+SoundTest::~SoundTest() {
+    if (qv::Sys) qv::Sys->Stop_Sound();
+    qv::Sys.reset();
+    qv::HeartBeat.reset();
+    qv::SoundCache.clear();
+    qv::Player.reset();
+    qv::Entity_List.clear();
+    DrainMixer();
+    plat::fs::ChangeDir(old_dir_);
+}
+
+void SoundTest::Sound(const std::string& path, float level, int frames) {
+    WriteFile(dir_ / path, FlatWav(level, frames));
+}
+
+void SoundTest::NewSys() {
+    if (qv::Sys) qv::Sys->Stop_Sound();
+    qv::Sys = std::make_shared<qv::TSystem>();
+    qv::Sys->GameOption = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0};
+}
+
+} // namespace qvtest

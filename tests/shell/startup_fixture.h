@@ -1,0 +1,70 @@
+// A game folder of its own for the start-up and launch menu tests: a scratch folder made
+// the working folder for the fixture's life, holding a gfx.pak built in the test, under a
+// fresh home folder.
+#pragma once
+
+#include "platform/sys.h"
+#include "tests/support/temp_home.h"
+#include "tools/pakwriter/pak_writer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qvtest {
+
+// A PNG of w x h opaque pixels of one colour.
+std::vector<std::uint8_t> PicturePng(int w, int h, std::uint32_t argb = 0xff302820);
+// A pak entry holding such a picture.
+qv::pakwriter::PakEntry Picture(const std::string& name, int w, int h);
+// The pictures that a start-up needs to reach the launch menu: the bars (10 cells of
+// 88 x 11) and the launch menu's background (330 x 460).
+std::vector<qv::pakwriter::PakEntry> NeededPictures();
+
+// The file as the launch menu writes it, with the four values given.
+std::string LaunchFile(const std::string& renderer, const std::string& depth, const std::string& screen,
+                       const std::string& hz);
+
+// How a call ended the program: its status (none when it returned) and what it wrote to
+// standard output and standard error.
+struct Ending {
+    bool ended = false;
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+template <class F> Ending EndingOf(F f) {
+    Ending e;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    try {
+        f();
+    } catch (const plat::ProgramEnd& end) {
+        e.ended = true;
+        e.status = end.status;
+    }
+    e.out = ::testing::internal::GetCapturedStdout();
+    e.err = ::testing::internal::GetCapturedStderr();
+    return e;
+}
+
+class GameFolderTest : public ::testing::Test {
+protected:
+    GameFolderTest();
+    ~GameFolderTest() override;
+
+    // Writes gfx.pak with these entries.
+    void Pak(const std::vector<qv::pakwriter::PakEntry>& entries);
+    // The save folder under the fresh home.
+    std::string SaveFolder() const { return home_.Documents() + "/Quarneth Vorn 1 Saved Games/"; }
+    // Queues a press of the left button at (x, y), taken by the next input read.
+    static void Press(int x, int y);
+    static void Release();
+
+    TempHome home_;
+    TempDir game_;
+    std::string old_dir_;
+};
+
+} // namespace qvtest

@@ -1,0 +1,199 @@
+#include "creatures/entity.h"
+#include "magic/spell.h"
+#include "persistence/save_folder.h"
+#include "platform/audio.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/stream.h"
+#include "platform/sys.h"
+#include "shell/sound_effects.h"
+#include "shell/startup.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "tests/shell/startup_fixture.h"
+#include "world/map_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qv;
+using namespace qvtest;
+namespace fs = plat::fs;
+
+class Startup : public GameFolderTest {};
+
+bool HasText(const std::string& haystack, const std::string& needle) {
+    return haystack.find(needle) != std::string::npos;
+}
+
+TEST_F(Startup, WithoutTheGraphicsArchiveNothingElseHappens) {
+    for (const bool as_folder : {false, true}) {
+        SCOPED_TRACE(as_folder ? "a folder named gfx.pak" : "no gfx.pak");
+        if (as_folder) fs::CreateDir(game_ / "gfx.pak");
+        const Ending e = EndingOf([] { Startup_Sequence(); });
+        EXPECT_TRUE(e.ended);
+        EXPECT_NE(e.status, 0);
+        EXPECT_TRUE(HasText(e.err, "ERROR: gfx.pak missing.")) << e.err;
+        EXPECT_EQ(fs::FileType(SaveFolder()), fs::FILETYPE_NONE);
+        EXPECT_FALSE(plat::gfx::DisplayOpen());
+    }
+}
+
+TEST_F(Startup, BrokenArchiveIsARuntimeError) {
+    WriteFile(game_ / "gfx.pak", "not an archive at all");
+    const Ending e = EndingOf([] { Startup_Sequence(); });
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, -1);
+    EXPECT_TRUE(HasText(e.err, "TPakFile::Invalid pak file")) << e.err;
+}
+
+TEST_F(Startup, WithoutUsableBarsItEndsBeforeTheSaveFolder) {
+    const struct {
+        const char* what;
+        std::vector<pakwriter::PakEntry> pictures;
+    } cases[] = {
+        {"missing", {Picture("linux_launch.png", 330, 460)}},
+        {"nine whole cells", {Picture("bar_colors.png", 88, 100), Picture("linux_launch.png", 330, 460)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pak(c.pictures);
+        const Ending e = EndingOf([] { Startup_Sequence(); });
+        EXPECT_TRUE(e.ended);
+        EXPECT_NE(e.status, 0);
+        EXPECT_EQ(e.out, "no bars\n");
+        EXPECT_EQ(fs::FileType(SaveFolder()), fs::FILETYPE_NONE);
+        EXPECT_FALSE(plat::gfx::DisplayOpen());
+    }
+}
+
+TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
+    auto pictures = NeededPictures();
+    for (auto p :
+         {Picture("pixelpoint.png", 1, 1), Picture("fx_element.png", 3, 3), Picture("fx_element_smoke.png", 5, 5),
+          Picture("fx_divine.png", 52, 52), Picture("fx_entangle.png", 52, 52), Picture("Torch_Flame3.png", 180, 30),
+          Picture("items_mastersheet.png", 42 * 16, 42 * 15)})
+        pictures.push_back(p);
+    Pak(pictures);
+    Press(120, 400); // on the launch button, taken by the launch menu's first frame
+
+    Startup_Sequence();
+
+    // The save folder tree, and the configuration that the menu wrote and the display read.
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    ASSERT_TRUE(fs::ReadDir(MapStateCache()));
+    EXPECT_TRUE(fs::ReadDir(MapStateCache())->empty());
+    EXPECT_EQ(SavePath, SaveFolder());
+    const std::string cfg = ReadFileText(SavePath + "quarneth.cfg");
+    EXPECT_EQ(cfg, LaunchFile("2", "32", "1", "60"));
+    EXPECT_EQ(cfg.size(), 213u);
+    ASSERT_TRUE(Sys);
+    EXPECT_EQ(Sys->Renderer, 2);
+    EXPECT_EQ(Sys->BitDepth, 32);
+    EXPECT_EQ(Sys->Screen, 1);
+    EXPECT_EQ(Sys->RefreshHz, 60);
+    EXPECT_EQ(plat::gfx::GraphicsWidth(), 800);
+    EXPECT_EQ(plat::gfx::GraphicsHeight(), 600);
+    EXPECT_EQ(plat::sys::AppTitle(), "Quarneth: Vorn I");
+    EXPECT_TRUE(plat::input::MouseHidden());
+    EXPECT_EQ(GFXpath, "pak::");
+
+    // The embedded files, under their exact names only.
+    EXPECT_TRUE(plat::ReadStream("incbin::incbin/f1.ttf"));
+    EXPECT_TRUE(plat::ReadStream("incbin::incbin/master_item_sheet.csv"));
+    EXPECT_FALSE(plat::ReadStream("incbin::incbin/F1.ttf"));
+    EXPECT_FALSE(plat::OpenStream("incbin::incbin/f1.ttf", true, true));
+
+    // The tables and the shared assets.
+    ASSERT_EQ(Player_Inventory.size(), 93u);
+    for (const auto& item : Player_Inventory) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Item_Category, 0);
+        EXPECT_EQ(item->Description, "");
+    }
+    EXPECT_NE(Player_Inventory[1], Player_Inventory[2]);
+    EXPECT_EQ(Master_Spell.size(), 40u);
+    EXPECT_EQ(Map_Tile.size(), 20000u);
+    ASSERT_TRUE(GameFont && SmallFont && StatFont && LabelFont);
+    EXPECT_NE(GameFont, SmallFont);
+    EXPECT_GT(plat::gfx::FontHeight(GameFont), plat::gfx::FontHeight(SmallFont));
+    ASSERT_EQ(FX_Bitmap.size(), 16u);
+    const struct {
+        ImagePtr img;
+        float x, y;
+    } handles[] = {{FX_Bitmap[0], 0, 0},  {FX_Bitmap[1], 1, 1}, {FX_Bitmap[2], 2.5f, 2.5f}, {FX_Bitmap[5], 26, 52},
+                   {FX_Bitmap[11], 0, 0}, {Torch_Flame, 9, 30}, {Item_Icons, 21, 21},       {PixelPoint, 0, 0}};
+    for (const auto& h : handles) {
+        ASSERT_TRUE(h.img);
+        EXPECT_EQ(h.img->handle_x, h.x) << h.img->name;
+        EXPECT_EQ(h.img->handle_y, h.y) << h.img->name;
+    }
+    EXPECT_NE(FX_Bitmap[0], PixelPoint);
+    EXPECT_FALSE(Iso_Grid); // a missing picture stops nothing
+    ASSERT_TRUE(Color_Bar);
+    EXPECT_EQ(Color_Bar->frames, 10);
+    EXPECT_EQ(Entity_Sprite.size(), 100u);
+    ASSERT_EQ(SFX_Step.size(), 9u);
+    for (int i = 6; i < 9; ++i) EXPECT_FALSE(SFX_Step[i]) << i;
+    ASSERT_TRUE(HeartBeat);
+    EXPECT_FALSE(plat::audio::ChannelPlaying(HeartBeat));
+
+    // The frame loop presents frames until the window is closed.
+    plat::gfx::SetRasterEnabled(false);
+    const int ticks = Sys->TGTicks;
+    EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
+    EXPECT_EQ(Sys->TGTicks, ticks + 1);
+    plat::input::InjectTerminate();
+    const Ending e = EndingOf([] { Main_Loop_Pass(); });
+    plat::gfx::SetRasterEnabled(true);
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, 0);
+}
+
+TEST_F(Startup, LaterStartKeepsTheChoicesAndEmptiesTheCache) {
+    Pak(NeededPictures());
+    WriteFile(SaveFolder() + "quarneth.cfg", LaunchFile("1", "16", "2", "75"));
+    for (int n : {1, 2, 3, 5}) fs::CreateDir(SaveFolder() + "slot" + std::to_string(n));
+    WriteFile(SaveFolder() + "slot2/savename", "a saved game");
+    WriteFile(SaveFolder() + "tmp/35.map", "an earlier run's map");
+    Press(10, 383);
+
+    Startup_Sequence();
+
+    EXPECT_EQ(ReadFileText(SavePath + "quarneth.cfg"), LaunchFile("2", "16", "2", "75"));
+    EXPECT_EQ(Sys->Renderer, 2);
+    EXPECT_EQ(Sys->BitDepth, 0); // a window
+    EXPECT_EQ(Sys->Screen, 2);
+    EXPECT_EQ(Sys->RefreshHz, 75);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    EXPECT_EQ(ReadFileText(SaveSlot(2) + "/savename"), "a saved game");
+    ASSERT_TRUE(fs::ReadDir(MapStateCache()));
+    EXPECT_TRUE(fs::ReadDir(MapStateCache())->empty());
+}
+
+TEST_F(Startup, CacheThatIsAFileEndsWithError101) {
+    Pak(NeededPictures());
+    WriteFile(SaveFolder() + "tmp", "not a folder");
+    Press(10, 400);
+    const Ending e = EndingOf([] { Startup_Sequence(); });
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, -1);
+    EXPECT_TRUE(HasText(e.err, "ERROR 101: couldn't initialize cache directory.")) << e.err;
+    EXPECT_TRUE(fs::FileType(SavePath + "quarneth.cfg") == fs::FILETYPE_FILE);
+}
+
+TEST_F(Startup, MainRunsOnceAndClosingTheLaunchWindowEndsIt) {
+    Pak(NeededPictures());
+    plat::input::InjectTerminate();
+    const Ending e = EndingOf([] { Main(); });
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(fs::FileType(SaveFolder() + "slot10"), fs::FILETYPE_DIR);
+    EXPECT_EQ(fs::FileType(SaveFolder() + "quarneth.cfg"), fs::FILETYPE_NONE);
+    EXPECT_FALSE(Sys);
+    EXPECT_EQ(Main(), 0);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "tests/world/world_fixture.h"
+#include "world/map_geometry.h"
+
+#include <set>
+
+namespace {
+
+using namespace qv;
+using qvtest::AsciiMap;
+
+class Geometry : public qvtest::WorldTest {};
+
+TEST_F(Geometry, DistanceTable) {
+    const struct {
+        int a, b, expected;
+    } cases[] = {
+        {5050, 5050, 0},   // itself
+        {5050, 5051, 52},  // east
+        {5050, 5049, 52},  // west
+        {5050, 4850, 52},  // north (two rows up)
+        {5050, 5250, 52},  // south
+        {5050, 4949, 36},  // north-west on an even row
+        {5050, 4950, 36},  // north-east
+        {5150, 5050, 36},  // from an odd row: north-west
+        {5150, 5051, 36},  // north-east
+        {5150, 5251, 36},  // south-east
+        {0, 99, 5148},     // across one row
+        {0, 19900, 5174},  // row 0 to row 199 of one column
+        {5050, 5052, 104}, // two columns
+        {5050, 4651, 116}, // far: dx 52, dy 52 -> sqrt(2704 + 10816)
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Distance(c.a, c.b), c.expected) << c.a << " to " << c.b;
+        EXPECT_EQ(Distance(c.b, c.a), c.expected) << c.b << " to " << c.a;
+    }
+}
+
+TEST_F(Geometry, DistanceOffTheMapDoesNotOverflow) {
+    EXPECT_GT(Distance(-2000000000, 2000000000), 0);
+}
+
+TEST_F(Geometry, TileFromPixelCornerCodes) {
+    const struct {
+        int hx, hy, px, py, expected;
+    } cases[] = {
+        {0, 0, 26, 13, 3},      // centre of the picture of view cell (3, 0)
+        {0, 0, 54, 28, 103},    // red 50 in the second box: the odd row below
+        {0, 2, 102, 28, 304},   // red 100: up and to the right
+        {0, 2, 50, 24, 303},    // red 150: down and to the right
+        {0, 2, 54, 24, 303},    // red 200: down and to the left
+        {10, 31, 54, 28, 3214}, // odd handle row: even rows shift one column
+        {10, 31, 26, 13, 3113}, // own diamond on the handle row
+        // Left of and above the origin: truncating division, absolute remainders.
+        {0, 0, 2, 2, -97},  // red 50 at the origin's corner: row -1
+        {0, 0, -10, 13, 3}, // |-10 mod 52| = 10 lies in the diamond of the first box
+        {0, 0, -60, 13, 2}, // one box further left
+        {0, 0, 26, -13, 3}, // py -13: box 0, remainder 13, inside
+    };
+    for (const auto& c : cases) {
+        Global_Map_HandleX = c.hx;
+        Global_Map_HandleY = c.hy;
+        EXPECT_EQ(GetTileFromPixel(c.px, c.py), c.expected) << c.px << "," << c.py << " handle " << c.hx << "," << c.hy;
+    }
+}
+
+TEST_F(Geometry, TileFromPixelWithoutMouseMapUsesTheBox) {
+    MouseMap = nullptr;
+    EXPECT_EQ(GetTileFromPixel(2, 2), 3);
+}
+
+TEST_F(Geometry, NeighbourStepsByRowParity) {
+    const int even[] = {5050, 4850, 4950, 5051, 5150, 5250, 5149, 5049, 4949};
+    const int odd[] = {5150, 4950, 5051, 5151, 5251, 5350, 5250, 5149, 5050};
+    for (int d = 0; d <= 8; ++d) {
+        EXPECT_EQ(Neighbour_Tile(5050, d), even[d]) << d;
+        EXPECT_EQ(Neighbour_Tile(5150, d), odd[d]) << d;
+    }
+}
+
+class Sight : public qvtest::WorldTest {
+protected:
+    Sight() {
+        Global_Map_HandleX = 40;
+        Global_Map_HandleY = 40;
+    }
+};
+
+TEST_F(Sight, ItselfIsClearInEveryMode) {
+    Map_Tile[5050].Barrier = 1;
+    for (int mode = 0; mode < 3; ++mode) EXPECT_EQ(LineOfSight(5050, 5050, mode), 0);
+}
+
+TEST_F(Sight, WallsAndModes) {
+    // A line of eight cells along row 50.
+    const AsciiMap map{44, 50, {"a.....b"}};
+    map.Lay();
+    const int a = map.Find('a'), b = map.Find('b');
+    EXPECT_EQ(LineOfSight(a, b, 0), 0);
+
+    Map_Tile[b].Barrier = BARRIER_WALL; // the target never blocks
+    EXPECT_EQ(LineOfSight(a, b, 0), 0);
+    EXPECT_EQ(LineOfSight(a, b, 1), 0);
+    Map_Tile[b].Barrier = 0;
+
+    Map_Tile[a].Barrier = BARRIER_WALL; // a wall on the start blocks
+    EXPECT_EQ(LineOfSight(a, b, 0), 1);
+    Map_Tile[a].Barrier = BARRIER_PLAYER; // the player's own mark blocks in mode 1 only
+    EXPECT_EQ(LineOfSight(a, b, 0), 0);
+    EXPECT_EQ(LineOfSight(a, b, 1), 1);
+    Map_Tile[a].Barrier = 0;
+
+    const int mid = a + 3;
+    for (int barrier : {2, 3, 4, 5, 6}) {
+        Map_Tile[mid].Barrier = barrier;
+        EXPECT_EQ(LineOfSight(a, b, 0), 0) << barrier;
+        EXPECT_EQ(LineOfSight(a, b, 1), 1) << barrier;
+        EXPECT_EQ(LineOfSight(a, b, 2), 1) << barrier;
+    }
+    Map_Tile[mid].Barrier = BARRIER_WALL;
+    EXPECT_EQ(LineOfSight(a, b, 0), 1);
+    EXPECT_EQ(LineOfSight(b, a, 0), 1);
+}
+
+TEST_F(Sight, SteepLinesAreWalkedAlongTheirRows) {
+    // Column 50, rows 44 to 60: a mostly vertical line.
+    const int a = 50 + 100 * 44, b = 50 + 100 * 60;
+    EXPECT_EQ(LineOfSight(a, b, 0), 0);
+    Map_Tile[50 + 100 * 52].Barrier = BARRIER_WALL;
+    EXPECT_EQ(LineOfSight(a, b, 0), 1);
+}
+
+// The cells every pixel of the line lies in, and those of every fifteenth pixel, found
+// with the same Bresenham walk in the view frame.
+void CellsOnLine(int from, int to, std::set<int>& all, std::set<int>& sampled) {
+    auto centre = [](int t, int& x, int& y) {
+        const int c = t % 100, r = t / 100;
+        x = (c - Global_Map_HandleX - 3) * 52 + ((r - Global_Map_HandleY) % 2 != 0 ? 26 : 0) + 26;
+        y = (r - Global_Map_HandleY) * 13 + 13;
+    };
+    int x0, y0, x1, y1;
+    centre(from, x0, y0);
+    centre(to, x1, y1);
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+    }
+    int err = 0, u = x0, v = y0, n = 0;
+    const int dmajor = std::abs(x1 - x0), dminor = std::abs(y1 - y0);
+    while (u != x1) {
+        ++n;
+        u += x0 < x1 ? 1 : -1;
+        err += dminor;
+        if (2 * err > dmajor) {
+            v += y0 < y1 ? 1 : -1;
+            err -= dmajor;
+        }
+        const int cell = steep ? GetTileFromPixel(v, u) : GetTileFromPixel(u, v);
+        all.insert(cell);
+        if (n % 15 == 1) sampled.insert(cell);
+    }
+}
+
+TEST_F(Sight, CellsBetweenSamplesAreNotTested) {
+    // Search a shallow diagonal for a cell the line crosses only between two samples.
+    int from = 0, to = 0, skipped = -1, tested = -1;
+    for (int dc = 3; dc < 9 && skipped < 0; ++dc)
+        for (int dr = 1; dr < 9 && skipped < 0; ++dr) {
+            std::set<int> all, sampled;
+            from = 45 + 100 * 45;
+            to = from + dc + 100 * dr;
+            CellsOnLine(from, to, all, sampled);
+            for (int cell : all)
+                if (!sampled.count(cell) && cell != to) skipped = cell;
+            for (int cell : sampled)
+                if (cell != to && cell != from) tested = cell;
+        }
+    ASSERT_GE(skipped, 0);
+    ASSERT_GE(tested, 0);
+    Map_Tile[skipped].Barrier = BARRIER_WALL;
+    EXPECT_EQ(LineOfSight(from, to, 0), 0);
+    Map_Tile[tested].Barrier = BARRIER_WALL;
+    EXPECT_EQ(LineOfSight(from, to, 0), 1);
+}
+
+TEST_F(Sight, SamplesOffTheMapAreNotRead) {
+    // A view handle far outside the map makes the samples land off it: no read, clear.
+    Global_Map_HandleX = -500;
+    Global_Map_HandleY = -900;
+    EXPECT_EQ(LineOfSight(0, 19999, 1), 0);
+    EXPECT_EQ(LineOfSight(-5000, 25000, 1), 0);
+}
+
+TEST_F(Geometry, FreeSquareNear) {
+    // Centre 5050 (even row); neighbours N 4850, NE 4950, E 5051, ...
+    EXPECT_EQ(GetFreeSquareNear(5050), 5050);
+    Map_Tile[5050].Obj = 1;
+    EXPECT_EQ(GetFreeSquareNear(5050), 4850);
+    Map_Tile[4850].Tile_Code = 4;
+    EXPECT_EQ(GetFreeSquareNear(5050), 4950);
+    Map_Tile[4950].Barrier = 4;
+    EXPECT_EQ(GetFreeSquareNear(5050), 5051);
+    for (int d = 3; d <= 8; ++d) Map_Tile[Neighbour_Tile(5050, d)].Barrier = 1;
+    EXPECT_EQ(GetFreeSquareNear(5050), 0);
+    // Odd row 71: N 6950, NE 7051, E 7151, SE 7251.
+    Map_Tile[7151].Barrier = 1;
+    EXPECT_EQ(GetFreeSquareNear(7150), 7150);
+    Map_Tile[7150].Obj = 9;
+    Map_Tile[6950].Barrier = 1;
+    EXPECT_EQ(GetFreeSquareNear(7150), 7051);
+    Map_Tile[7051].Tile_Code = 2;
+    EXPECT_EQ(GetFreeSquareNear(7150), 7251);
+}
+
+TEST_F(Geometry, FreeSquareNearTheEdges) {
+    // Only cell 0 qualifies among the candidates of 100 (odd row, column 0): no answer.
+    for (int t = 1; t < 400; ++t) Map_Tile[t].Obj = 1;
+    EXPECT_EQ(GetFreeSquareNear(100), 0);
+    // Candidates past the top and bottom are skipped, never read.
+    Map_Tile[0].Obj = 1;
+    EXPECT_EQ(GetFreeSquareNear(0), 0);
+    EXPECT_EQ(GetFreeSquareNear(50), 0);
+    for (int t = 19600; t < 20000; ++t) Map_Tile[t].Barrier = 1;
+    EXPECT_EQ(GetFreeSquareNear(19999), 0);
+    EXPECT_EQ(GetFreeSquareNear(-5), 0);
+    EXPECT_EQ(GetFreeSquareNear(30000), 0);
+    // Column 99 reaches the next row's first column, as the plain sums say.
+    for (int t : {5099, 4899, 4999}) Map_Tile[t].Obj = 1;
+    EXPECT_EQ(GetFreeSquareNear(5099), 5100);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The world tests that act through the player: a fresh system object, a player on the
+// map, an empty pack, a headless display that draws nothing, and a fake clock that every
+// presented frame moves on.
+#pragma once
+
+#include "animation/effects.h"
+#include "creatures/entity.h"
+#include "magic/spell_windows.h"
+#include "persistence/map_load.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "shell/startup.h"
+#include "shell/system.h"
+#include "shell/tw_framework.h"
+#include "tests/world/world_fixture.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "ui/windows.h"
+#include "world/walking.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+class PlayTest : public WorldTest {
+protected:
+    PlayTest() {
+        if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
+        plat::gfx::SetRasterEnabled(false);
+        plat::input::ResetInput();
+        qv::Sys = std::make_shared<qv::TSystem>();
+        qv::Sys->STAGE = 1;
+        qv::Sys->Map_Outdoors = 1;
+        qv::Player_Inventory.assign(93, nullptr);
+        for (auto& slot : qv::Player_Inventory) slot = std::make_shared<qv::TItem>();
+        qv::Message_List.clear();
+        qv::FX_List.clear();
+        qv::Entity_List.clear();
+        qv::HL_Tile = 0;
+        qv::HL_Entity = nullptr;
+        qv::Pointer = qv::TPointer{};
+        qv::GUI_Container = nullptr;
+        qv::GUI_Inventory = nullptr;
+        qv::GUI_Spell = nullptr;
+        qv::GUI_Mixer = nullptr;
+        qv::Map_Filename = "test";
+        qv::Player_Port_To = 0;
+        PlacePlayer(5050);
+    }
+    ~PlayTest() override {
+        qv::Player = nullptr;
+        qv::Entity_List.clear();
+        qv::Message_List.clear();
+        qv::FX_List.clear();
+        qv::GUI_Container = nullptr;
+        qv::GUI_Inventory = nullptr;
+        qv::Sys = nullptr;
+        plat::input::ResetInput();
+        plat::gfx::SetRasterEnabled(true);
+    }
+
+    // A new player standing on the tile, ready, with the view handle on him.
+    void PlacePlayer(int tile) {
+        auto p = std::make_shared<qv::TEntity>();
+        p->ID = 0;
+        p->Name = "Tester";
+        p->Alignment = 1;
+        p->Mobility = 1;
+        p->Action = qv::ACTION_READY;
+        p->Current_HP = p->MAX_HP = p->GROSS_HP = 1000;
+        qv::Player = p;
+        MovePlayer(tile);
+    }
+    void MovePlayer(int tile) {
+        auto& p = *qv::Player;
+        if (qv::ValidTile(p.Tile) && qv::Map_Tile[p.Tile].Barrier == qv::BARRIER_PLAYER)
+            qv::Map_Tile[p.Tile].Barrier = 0;
+        p.Tile = tile;
+        p.X = tile % 100;
+        p.Y = tile / 100;
+        p.UpdateZones();
+        qv::Map_Tile[tile].Barrier = qv::BARRIER_PLAYER;
+        qv::Global_Map_HandleX = p.X - 8;
+        qv::Global_Map_HandleY = p.Y - 18;
+    }
+    // Empties the map and its lists; the player stays where he is.
+    void ClearWorldKeepPlayer() {
+        const int tile = qv::Player->Tile;
+        ClearWorld();
+        qv::Entity_List.clear();
+        qv::FX_List.clear();
+        MovePlayer(tile);
+    }
+    // A creature on the tile, flagged as standing there.
+    std::shared_ptr<qv::TEntity> AddCreature(int tile, int alignment = 0, int hp = 500) {
+        auto e = std::make_shared<qv::TEntity>();
+        e->ID = 1;
+        e->Name = "Rat";
+        e->Alignment = alignment;
+        e->Action = qv::ACTION_READY;
+        e->Current_HP = e->MAX_HP = hp;
+        e->Tile = tile;
+        e->X = tile % 100;
+        e->Y = tile / 100;
+        qv::SetBit(qv::Map_Tile[tile].Flag, qv::TILE_OCCUPIED);
+        qv::Entity_List.push_back(e);
+        return e;
+    }
+    // An object record appended to the list, with its cell's tile code and picture.
+    std::shared_ptr<qv::TTInfo> AddObject(int tile, int tile_code, int obj = 0) {
+        auto r = std::make_shared<qv::TTInfo>();
+        r->Tile = tile;
+        qv::Map_Tile[tile].Tile_Code = tile_code;
+        qv::Map_Tile[tile].Obj = obj;
+        qv::Ext_Tile_List.push_back(r);
+        return r;
+    }
+
+    // The texts of the log, oldest first.
+    std::vector<std::string> Log() const {
+        std::vector<std::string> out;
+        for (const auto& line : qv::Message_List) out.push_back(line->Text);
+        return out;
+    }
+    bool Logged(const std::string& text) const {
+        const auto log = Log();
+        return std::find(log.begin(), log.end(), text) != log.end();
+    }
+    int Frames() const { return qv::Sys->TGTicks; }
+    int Actions() const { return qv::Sys->RoundCount; }
+    int EffectsNamed(const std::string& name, int tile) const {
+        return static_cast<int>(std::count_if(qv::FX_List.begin(), qv::FX_List.end(),
+                                              [&](const auto& fx) { return fx->Name == name && fx->Tile == tile; }));
+    }
+
+    plat::sys::FakeClock clock_;
+};
+
+} // namespace qvtest

@@ -1,0 +1,39 @@
+// Item icons (items_mastersheet.png): a 42 x 42 glyph per icon number, drawn by the kind
+// that content/art/icons.txt names, in its colours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/artgen/draw.h"
+#include "tools/artgen/recipe.h"
+#include "tools/artgen/rng.h"
+
+namespace qv::art {
+
+struct IconCtx {
+    Canvas& c;
+    const RecipeLine& rl;
+    Rng rng;
+    int var;
+    Rgba col;  // main colour (col=)
+    Rgba col2; // second colour (col2=)
+};
+
+using IconFn = void (*)(IconCtx&);
+
+struct IconKind {
+    std::string name;
+    IconFn fn;
+    Rgba col, col2; // defaults
+};
+
+void AddGearIcons(std::vector<IconKind>& out);
+void AddGoodsIcons(std::vector<IconKind>& out);
+
+// A straight blade from (x0, y0) to its point at (x1, y1).
+void IconBlade(Canvas& c, float x0, float y0, float x1, float y1, float w, Rgba col);
+// A metal rod or handle with a highlight along it.
+void IconRod(Canvas& c, float x0, float y0, float x1, float y1, float w, Rgba col);
+
+} // namespace qv::art

@@ -1,0 +1,59 @@
+// Recipe parameters: each generator declares the keys it accepts, with their kind,
+// default and range; the manifest reader checks every key=value against that.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv::sfxgen {
+
+enum class Kind {
+    Number,  // a decimal number within [min, max]
+    Choice,  // one word of `choices`
+    Note,    // a note name (A4, C#3, Bb2) or a frequency in Hz, within [min, max] Hz
+    Notes,   // comma-separated notes, as Note
+    Numbers, // comma-separated numbers within [min, max]
+    Letters, // a word made only of the letters in choices[0]
+};
+
+struct ParamSpec {
+    std::string name;
+    Kind kind = Kind::Number;
+    std::string def; // default, written as in the manifest
+    double min = 0, max = 0;
+    std::vector<std::string> choices;
+};
+
+struct Value {
+    double num = 0;           // Number, Note
+    std::string text;         // Choice, Letters (and the raw text of every kind)
+    std::vector<double> list; // Notes, Numbers
+};
+
+// Parses one value for its spec. Empty result: fine; otherwise the reason it is wrong.
+std::string ParseValue(const ParamSpec& spec, const std::string& text, Value& out);
+
+// Frequency of a note name such as "A4", "C#3", "Bb2" or a plain number of Hz; false when
+// the text is neither.
+bool ParseNote(const std::string& text, double& hz);
+
+class Params {
+public:
+    double Num(const std::string& key) const { return Get(key).num; }
+    int Int(const std::string& key) const { return static_cast<int>(Get(key).num + 0.5); }
+    const std::string& Text(const std::string& key) const { return Get(key).text; }
+    const std::vector<double>& List(const std::string& key) const { return Get(key).list; }
+    bool Given(const std::string& key) const { return given_.count(key) != 0; }
+
+    // Fills every key of the specs with its default, then applies the given texts.
+    // Returns the first error as "key: reason", or empty.
+    std::string Build(const std::vector<ParamSpec>& specs, const std::map<std::string, std::string>& given);
+
+private:
+    const Value& Get(const std::string& key) const;
+    std::map<std::string, Value> values_;
+    std::map<std::string, bool> given_;
+};
+
+} // namespace qv::sfxgen

@@ -1,0 +1,103 @@
+#include "tools/sfxgen/render.h"
+
+namespace qv::sfxgen {
+
+namespace {
+
+void AddAt(Audio& mix, const Audio& part, std::size_t offset, double gain, bool wrap) {
+    std::size_t frames = mix.Frames();
+    for (std::size_t i = 0; i < part.Frames(); ++i) {
+        std::size_t at = offset + i;
+        if (wrap) {
+            at %= frames;
+        } else if (at >= frames) {
+            break;
+        }
+        for (int c = 0; c < mix.channels; ++c)
+            mix.data[at * mix.channels + c] += static_cast<float>(part.data[i * part.channels + c] * gain);
+    }
+}
+
+// Joins the rendered overhang [frames, frames + x) onto the start with an equal-power
+// fade, so a continuous texture runs on through the loop point.
+void CrossFade(Audio& a, std::size_t frames, std::size_t x) {
+    for (std::size_t i = 0; i < x; ++i) {
+        double w = (static_cast<double>(i) + 0.5) / x * 0.5 * kPi;
+        for (int c = 0; c < a.channels; ++c) {
+            float& head = a.data[i * a.channels + c];
+            float tail = a.data[(frames + i) * a.channels + c];
+            head = static_cast<float>(head * std::sin(w) + tail * std::cos(w));
+        }
+    }
+    a.data.resize(frames * a.channels);
+}
+
+} // namespace
+
+std::string RenderEntry(const Entry& entry, Audio& out) {
+    const EntryOptions& opt = entry.options;
+    RenderContext base;
+    base.rate = opt.rate;
+    double nominal = 0;
+    for (const Layer& l : entry.layers) nominal = std::max(nominal, l.delay + l.gen->length(l.params));
+    std::size_t loop_frames = base.Frame(nominal);
+    if (loop_frames < 16) return "lasts no time";
+    bool loop = opt.loop == LoopMode::Loop;
+
+    std::size_t total = loop_frames;
+    if (!loop) {
+        for (const Layer& l : entry.layers)
+            total = std::max(total, base.Frame(l.delay) + base.Frame(l.gen->length(l.params) + l.gen->tail));
+    }
+    Audio mix(opt.channels, total);
+    for (const Layer& l : entry.layers) {
+        Rng rng(l.seed);
+        RenderContext ctx = base;
+        ctx.rng = &rng;
+        std::size_t x = 0;
+        if (!loop) {
+            ctx.frames = ctx.Frame(l.gen->length(l.params) + l.gen->tail);
+            ctx.event_end = ctx.frames;
+        } else if (l.gen->events) {
+            ctx.frames = loop_frames + ctx.Frame(kLoopFoldSeconds + l.gen->tail);
+            ctx.event_end = loop_frames;
+        } else {
+            x = std::min(ctx.Frame(opt.xfade), loop_frames / 2);
+            ctx.frames = loop_frames + x;
+            ctx.event_end = ctx.frames;
+        }
+        if (ctx.frames == 0) continue;
+        Audio part(opt.channels, ctx.frames);
+        l.gen->render(l.params, ctx, part);
+        if (loop && !l.gen->events) CrossFade(part, loop_frames, x);
+        // In a loop a layer's delay only turns it round the circle; its overhang wraps.
+        AddAt(mix, part, ctx.Frame(l.delay), l.gain, loop);
+    }
+
+    float peak = 0;
+    for (float v : mix.data) peak = std::max(peak, std::abs(v));
+    if (!(peak > 1e-6f)) return "renders silence";
+    float scale = static_cast<float>(opt.peak) / peak;
+    for (float& v : mix.data) v *= scale;
+
+    if (!loop) {
+        // A decay's last stretch is below anything 16 bits can tell: cut it.
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < mix.Frames(); ++i) {
+            for (int c = 0; c < mix.channels; ++c) {
+                if (std::abs(mix.data[i * mix.channels + c]) > 0.003f) last = i;
+            }
+        }
+        std::size_t keep = std::min(mix.Frames(), last + 1 + base.Frame(0.01));
+        mix.data.resize(keep * mix.channels);
+        std::size_t fade = std::min(keep, base.Frame(opt.fade));
+        for (std::size_t i = 0; i < fade; ++i) {
+            float g = static_cast<float>(i) / fade;
+            for (int c = 0; c < mix.channels; ++c) mix.data[(keep - 1 - i) * mix.channels + c] *= g;
+        }
+    }
+    out = std::move(mix);
+    return "";
+}
+
+} // namespace qv::sfxgen

@@ -1,0 +1,42 @@
+#include "ui/windows.h"
+
+#include "shell/sound_effects.h"
+#include "world/map_model.h"
+
+#include <algorithm>
+
+namespace qv {
+
+std::shared_ptr<TInventory> GUI_Inventory;
+std::shared_ptr<TContainer> GUI_Container;
+
+void TInventory::Close() {
+    SFX("SFX_CloseWin");
+    GUI_Inventory = nullptr;
+}
+
+void TContainer::Create(int kind) {
+    // The window's drawing and item handling come with the windows themselves.
+    auto window = std::make_shared<TContainer>();
+    window->Kind = kind;
+    GUI_Container = std::move(window);
+}
+
+void TContainer::Close() {
+    const auto record = Selected_Ext_Tile;
+    if (record && record->Remove_if_Empty == 1 &&
+        std::all_of(record->Item.begin(), record->Item.end(),
+                    [](const auto& item) { return !item || item->Description.empty(); })) {
+        const int tile = record->Tile;
+        std::erase_if(Ext_Tile_List, [tile](const auto& r) { return r && r->Tile == tile; });
+        if (ValidTile(tile)) {
+            Map_Tile[tile].Tile_Code = 0;
+            Map_Tile[tile].Obj = 0;
+        }
+    }
+    SFX("SFX_CloseWin");
+    Selected_Ext_Tile = nullptr;
+    GUI_Container = nullptr;
+}
+
+} // namespace qv

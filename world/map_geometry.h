@@ -1,0 +1,51 @@
+// Map geometry: the staggered grid of 52 x 26 pixel diamonds, odd rows half a cell to
+// the right. Cell index t = column + 100 x row.
+#pragma once
+
+#include <array>
+#include <utility>
+
+namespace qv {
+
+// Directions 1 to 8; the opposite of d is d + 4 or d - 4.
+enum : int {
+    DIR_N = 1,
+    DIR_NE = 2,
+    DIR_E = 3,
+    DIR_SE = 4,
+    DIR_S = 5,
+    DIR_SW = 6,
+    DIR_W = 7,
+    DIR_NW = 8,
+};
+
+// (column delta, row delta): the cell itself, then the neighbours in direction order;
+// index 0 for cells on even rows, 1 for odd rows.
+extern const std::array<std::array<std::pair<int, int>, 9>, 2> Neighbour_Offsets;
+
+// Row parity of a tile (0 even, 1 odd), with the row taken by truncating division.
+inline int RowParity(int tile) {
+    const int row = tile / 100;
+    return row % 2 != 0 ? 1 : 0;
+}
+
+// The neighbour of a tile in direction d (1 to 8), by the cell-delta table; d 0 is the
+// tile itself. May lie off the map: callers check with ValidTile.
+int Neighbour_Tile(int tile, int d);
+
+// Pixel distance between two cells: straight neighbours 52, diagonal ones 36.
+int Distance(int a, int b);
+
+// The cell under a pixel of the view frame (pixel 0, 0 is the corner of the picture of
+// cell Global_Map_HandleX + 3, Global_Map_HandleY).
+int GetTileFromPixel(int px, int py);
+
+// 1 when the line between the two cell centres is blocked, 0 when clear. Mode 0: only
+// BARRIER_WALL blocks; any other mode: every barrier but BARRIER_FREE.
+int LineOfSight(int from, int to, int mode);
+
+// The first of the cell and its eight neighbours whose Barrier, Tile_Code and Obj are all
+// 0; 0 when none is.
+int GetFreeSquareNear(int tile);
+
+} // namespace qv

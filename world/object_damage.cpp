@@ -1,0 +1,115 @@
+#include "world/object_damage.h"
+
+#include "animation/effects.h"
+#include "creatures/entity.h"
+#include "persistence/map_load.h"
+#include "platform/sys.h"
+#include "ui/message_log.h"
+#include "world/alter_map.h"
+#include "world/traps.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+constexpr int MAX_DAMAGE = 100;
+constexpr int OBJ_ALWAYS_FULL_DAMAGE = 39;
+
+// Factor of the attack kind on the force; any other kind leaves it.
+float KindFactor(int kind) {
+    switch (kind) {
+    case OBJ_HIT_HEAVY:
+        return 1.0f;
+    case OBJ_HIT_LIGHT:
+        return 0.5f;
+    case OBJ_HIT_FIRE:
+        return 1.0f;
+    case OBJ_HIT_BLAST:
+        return 2.0f;
+    case OBJ_HIT_FIST:
+        return 0.75f;
+    default:
+        return 1.0f;
+    }
+}
+
+// Material factor of an object picture; 0 for pictures that cannot be damaged.
+float MaterialFactor(int obj) {
+    if (obj == 3) return 1.5f;
+    if (obj == 5) return 2.5f;
+    if (obj >= 7 && obj <= 10) return 0.5f;
+    if (obj >= 11 && obj <= 14) return 0.3f;
+    if (obj >= 15 && obj <= 18) return 0.1f;
+    if (obj == 27 || obj == 28) return 1.5f;
+    if (obj == 49 || obj == 50) return 1.5f;
+    if (obj >= 101 && obj <= 104) return 0.5f;
+    if (obj >= 105 && obj <= 108) return 0.2f;
+    return 0.0f;
+}
+
+// The map code that breaks the object of a tile code; 0 for objects that do not break.
+int BreakCode(int tile_code) {
+    switch (tile_code) {
+    case TCODE_BARREL:
+    case TCODE_CONTAINER:
+        return MAP_BREAK_BARREL;
+    case TCODE_CHEST:
+        return MAP_BREAK_OBJECT;
+    case TCODE_DOOR:
+        return MAP_SMASH;
+    case TCODE_KEG:
+        return MAP_KEG_BLAST;
+    default:
+        return 0;
+    }
+}
+
+// Three cells of one map where smashing things is a crime.
+bool CrimeTile(int tile) {
+    return Map_Filename == "goblin_cit_l2" && (tile == 2066 || tile == 2671 || tile == 3674);
+}
+
+} // namespace
+
+int TileTrauma(const std::shared_ptr<TTInfo>& ext, float force, int kind) {
+    if (!ext || ext->Condition <= 0 || ext->State == STATE_BROKEN) return 0;
+    // Keep the record alive: breaking it may take it out of Ext_Tile_List.
+    const std::shared_ptr<TTInfo> record = ext;
+    if (CrimeTile(record->Tile) && Player) Player->CommitedCrime = 1;
+    if (!ValidTile(record->Tile)) return 0;
+
+    const float blow = force * KindFactor(kind);
+    const int obj = Map_Tile[record->Tile].Obj;
+    int damage = 0;
+    if (obj == OBJ_ALWAYS_FULL_DAMAGE) {
+        damage = MAX_DAMAGE;
+    } else {
+        // Float times float, widened and truncated toward zero.
+        const double raw = static_cast<double>(blow) * static_cast<double>(MaterialFactor(obj));
+        damage = raw >= MAX_DAMAGE ? MAX_DAMAGE : static_cast<int>(raw);
+    }
+    if (damage < 1) return 0;
+    if (damage > MAX_DAMAGE) damage = MAX_DAMAGE;
+
+    record->Condition -= damage;
+    Add_Effect("Floatie", record->Tile, damage);
+    Add_Effect("Wood Chips", record->Tile, 0);
+
+    if (record->Condition < 1) {
+        const int code = BreakCode(Map_Tile[record->Tile].Tile_Code);
+        if (code != 0) Alter_Map(code, record->Tile, record);
+        if (record->Condition < 0) record->Condition = 0;
+        return 0;
+    }
+    if (record->Trap > 0 && plat::sys::Rand(1, 4) == 1) {
+        Deploy_Trap(record, nullptr);
+        Add_Message("Damage to this object has caused a trap to be sprung!", MSG_HARM);
+    }
+    if (ValidTile(record->Tile) && Map_Tile[record->Tile].Tile_Code != TCODE_KEG)
+        Add_Message("Object condition: " + std::to_string(record->Condition) + "%", MSG_INFO);
+    return 0;
+}
+
+} // namespace qv
