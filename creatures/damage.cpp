@@ -18,6 +18,7 @@ namespace {
 constexpr float FLEE_SHARE = 0.2f;
 constexpr int SCARED_TURNS = 50;
 constexpr int RECOVERY_FRAMES = 10;
+constexpr int FULL_RESISTANCE = 100;
 
 const char* Kind_Word(int type) {
     static constexpr std::array<const char*, 6> WORDS = {"", "fire ", "cold ", "electric ", "magick ", "poison "};
@@ -45,9 +46,11 @@ int Ticks() {
 int TEntity::Trauma(int damage, int type, int award) {
     if (Action == ACTION_DYING) return 0;
 
+    // A save needs a roll below the resistance; a resistance of 100 or more saves always,
+    // as full immunity should, even on the roll of 100.
     if (type == DMG_FIRE || type == DMG_COLD || type == DMG_ELECTRIC) {
         const int r = plat::sys::Rand(1, 100);
-        if (r < NET_ELM_RESIST) {
+        if (r < NET_ELM_RESIST || NET_ELM_RESIST >= FULL_RESISTANCE) {
             static constexpr std::array<const char*, 4> SAVED = {"", " incurred no fire damage.",
                                                                  " incurred no cold damage.",
                                                                  " incurred no electricity damage."};
@@ -56,7 +59,7 @@ int TEntity::Trauma(int damage, int type, int award) {
         }
     } else if (type == DMG_MAGICK) {
         const int r = plat::sys::Rand(1, 100);
-        if (r < NET_MAG_RESIST) {
+        if (r < NET_MAG_RESIST || NET_MAG_RESIST >= FULL_RESISTANCE) {
             Add_Message("[Save vs. Magick: SUCCESS!] " + Name + " incurred no magick damage.", MSG_STORY);
             return 0;
         }

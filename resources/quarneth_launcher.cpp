@@ -141,7 +141,8 @@ void TLauncher::Draw_Label(const std::string& text, int row, float y) const {
 
 bool TLauncher::Frame() {
     row_ = Launch_Row(input::MouseY());
-    if (input::MouseDown(1)) {
+    // A click quicker than a frame counts as well as a held button.
+    if (input::MouseHit(1) > 0 || input::MouseDown(1)) {
         // Forgetting the press makes a held button act once, not once a frame.
         input::FlushMouse();
         Act(row_);

@@ -2,6 +2,10 @@
 
 #include "animation/effects.h"
 #include "magic/spell.h"
+#include "platform/gfx.h"
+#include "platform/stream.h"
+#include "shell/startup_assets.h"
+#include "tests/support/temp_home.h"
 #include "render/game_screen.h"
 #include "shell/startup.h"
 #include "shell/system.h"
@@ -26,11 +30,24 @@ void Clear_World() {
     qv::HL_Entity = nullptr;
     qv::Casting_Spell = nullptr;
     qv::LowAlphaFlare.fill(0.0f);
+    qv::Entity_Sprite.assign(qv::ENTITY_SPRITES, nullptr);
     qv::Player_Inventory.assign(qv::PLAYER_INVENTORY_ENTRIES, nullptr);
     for (auto& slot : qv::Player_Inventory) slot = std::make_shared<qv::TItem>();
 }
 
 } // namespace
+
+void Use_Content_Sheet() {
+    static const std::string bytes = ReadFileText(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv");
+    static const bool registered = plat::RegisterIncbin(
+        "incbin/entities.csv", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    (void)registered;
+}
+
+void Fake_Sprite(int g) {
+    if (qv::Entity_Sprite.size() < qv::ENTITY_SPRITES) qv::Entity_Sprite.resize(qv::ENTITY_SPRITES);
+    qv::Entity_Sprite[g] = plat::gfx::CreateImage(52, 52, 1);
+}
 
 CreatureTest::CreatureTest() {
     Clear_World();

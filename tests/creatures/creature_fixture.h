@@ -5,6 +5,7 @@
 
 #include "creatures/entity.h"
 #include "items/item.h"
+#include "animation/effects.h"
 #include "ui/message_log.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ protected:
 
     std::shared_ptr<qv::TEntity> hero_;
 };
+
+// Registers the game's own creature sheet (content/embedded/entities.csv) as the embedded
+// "incbin/entities.csv", once per run; the factory reads it from there.
+void Use_Content_Sheet();
+// Puts a sprite sheet for number g into Entity_Sprite, so the factory loads none.
+void Fake_Sprite(int g);
 
 // The tile at (column, row).
 constexpr int At(int column, int row) {

@@ -116,6 +116,13 @@ TEST_F(LaunchMenu, AHeldButtonActsOnce) {
     Press(10, 280);
     EXPECT_FALSE(menu.Frame());
     EXPECT_EQ(menu.Config().BitDepth, 32);
+    // A click that goes down and up between two frames counts too.
+    Release();
+    EXPECT_FALSE(menu.Frame());
+    Press(10, 280);
+    Release();
+    EXPECT_FALSE(menu.Frame());
+    EXPECT_EQ(menu.Config().BitDepth, 16);
 }
 
 TEST_F(LaunchMenu, DrawsTheLabelsCentredAndTheHoveredOneGreen) {

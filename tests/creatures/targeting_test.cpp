@@ -1,0 +1,367 @@
+// Facing, a creature's choice of target, and the start of the player's attack and bash.
+#include "tests/creatures/creature_fixture.h"
+
+#include "render/game_screen.h"
+#include "shell/system.h"
+#include "shell/tw_framework.h"
+#include "ui/pointer.h"
+#include "ui/windows.h"
+#include "world/map_geometry.h"
+#include "world/map_model.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+class TargetingTest : public CreatureTest {
+protected:
+    void Place(TEntity& e, int tile) {
+        e.Tile = tile;
+        e.X = tile % 100;
+        e.Y = tile / 100;
+        e.UpdateZones();
+    }
+};
+
+TEST_F(TargetingTest, FaceBySectorsOfTheScreenAngle) {
+    struct Case {
+        int tile;
+        int facing;
+    };
+    const Case cases[] = {
+        {At(51, 100), 3}, {At(50, 102), 5}, {At(50, 101), 4}, {At(49, 99), 8}, {At(50, 98), 1},
+        {At(50, 99), 2},  {At(49, 101), 6}, {At(49, 100), 7}, {HERO_TILE, 7}, // its own tile: west
+        {At(60, 101), 3}, // a shallow line east
+        {At(50, 60), 1},  {At(50, 140), 5},
+    };
+    for (const Case& c : cases) {
+        hero_->Face(c.tile);
+        EXPECT_EQ(hero_->Facing, c.facing) << c.tile;
+    }
+    // Sector starts: 12, 50, 129, 167, 191, 230, 310, 348 (the angle runs from the target
+    // back toward the being, plus 180).
+    EXPECT_EQ(Direction_Toward(0, 0, At(10, 8)), 3);   // 180 + atan2(-104, -520) = 11.3
+    EXPECT_EQ(Direction_Toward(0, 0, At(10, 9)), 4);   // 12.09
+    EXPECT_EQ(Direction_Toward(20, 0, At(10, 9)), 6);  // 166.7
+    EXPECT_EQ(Direction_Toward(20, 0, At(10, 8)), 7);  // 168.7
+    EXPECT_EQ(Direction_Toward(0, 20, At(10, 11)), 2); // 347.9
+    EXPECT_EQ(Direction_Toward(0, 20, At(10, 12)), 3); // 348.7
+}
+
+TEST_F(TargetingTest, StillBeingsChooseNobody) {
+    auto e = Creature(4, At(51, 100));
+    e->FrameCount = 2;
+    e->CanHearPlayer = 1;
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
+}
+
+TEST_F(TargetingTest, ThePlayerIsSeenInFrontOrHeard) {
+    auto e = Creature(4, At(50, 98)); // the player is one step south of it
+    e->Facing = 1;
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
+    e->CanHearPlayer = 1;
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), hero_);
+    EXPECT_EQ(e->Attk_Range, 52);
+
+    struct Facing {
+        int facing;
+        bool sees;
+    };
+    for (const Facing f : {Facing{1, false}, Facing{2, false}, Facing{3, false}, Facing{4, true}, Facing{5, true},
+                           Facing{6, true}, Facing{7, true}, Facing{8, true}, Facing{0, false}}) {
+        auto w = Creature(4, At(51, 96)); // north-east of the player, not on his row or column
+        w->Facing = f.facing;
+        w->Find_Target();
+        EXPECT_EQ(w->Attk_Entity.lock() == hero_, f.sees) << f.facing;
+        Entity_List.Remove(w.get());
+    }
+}
+
+TEST_F(TargetingTest, HiddenAndInvisiblePlayersAndWalls) {
+    struct Case {
+        int id;
+        int hidden;
+        int invisible;
+        bool wall;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {4, 1, 0, false, false}, {4, 0, 3, false, false}, {15, 1, 3, false, true},
+        {4, 0, 0, true, false},  {15, 0, 0, true, false}, {4, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        Map_Tile.assign(MAP_TILES, TTile{});
+        auto e = Creature(c.id, At(47, 100));
+        e->CanHearPlayer = 1;
+        hero_->FLAG_HIDDEN = c.hidden;
+        hero_->Effect[EFF_INVISIBLE] = c.invisible;
+        if (c.wall) Map_Tile[At(48, 100)].Barrier = BARRIER_WALL;
+        e->Find_Target();
+        EXPECT_EQ(e->Attk_Entity.lock() == hero_, c.chosen) << c.id << " " << c.hidden << c.invisible << c.wall;
+        Entity_List.Remove(e.get());
+    }
+}
+
+TEST_F(TargetingTest, AnyDistanceForThePlayerButOnlyNearerRivals) {
+    Place(*hero_, At(42, 61));
+    auto e = Creature(4, At(30, 60));
+    e->Facing = 3;
+    ASSERT_EQ(Distance(e->Tile, hero_->Tile), 650);
+    auto far_rival = Creature(9, At(42, 59)); // exactly as far: the player stays
+    ASSERT_EQ(Distance(e->Tile, far_rival->Tile), 650);
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), hero_);
+    EXPECT_EQ(e->Attk_Range, 650);
+
+    auto near_rival = Creature(9, At(42, 60)); // 624: nearer
+    e->Attk_Entity.reset();
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), near_rival);
+    EXPECT_EQ(e->Attk_Range, 624);
+}
+
+TEST_F(TargetingTest, NearestRivalUnder500FirstInListOnTies) {
+    auto e = Creature(4, At(30, 60));
+    auto a = Creature(9, At(33, 60));
+    auto b = Creature(9, At(27, 60));
+    auto beyond = Creature(10, At(40, 60)); // 520: too far
+    (void)beyond;
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), a);
+    EXPECT_EQ(e->Attk_Range, 156);
+    Entity_List.Remove(a.get());
+    Entity_List.Remove(b.get());
+    e->Attk_Entity.reset();
+    e->Find_Target();
+    EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
+}
+
+TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
+    struct Case {
+        int seeker;
+        int other;
+        bool same_species;
+        bool charmed;
+        bool fights;
+    };
+    const Case cases[] = {
+        {ALIGN_WILD, ALIGN_WILD, false, false, true},       {ALIGN_WILD, ALIGN_FRIENDLY, false, false, true},
+        {ALIGN_WILD, ALIGN_WILD, true, false, false},       {ALIGN_HOSTILE, ALIGN_FRIENDLY, false, false, false},
+        {ALIGN_HOSTILE, ALIGN_WILD, false, false, true},    {ALIGN_FRIENDLY, ALIGN_FRIENDLY, false, false, false},
+        {ALIGN_FRIENDLY, ALIGN_HOSTILE, false, false, true}, {ALIGN_FRIENDLY, ALIGN_WILD, true, true, true},
+        {ALIGN_HOSTILE, ALIGN_HOSTILE, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Entity_List.clear();
+        auto seeker = Creature(4, At(30, 60));
+        seeker->Alignment = c.seeker;
+        seeker->Effect[EFF_CHARMED] = c.charmed ? 20 : 0;
+        auto other = Creature(c.same_species ? 4 : 9, At(32, 60));
+        other->Alignment = c.other;
+        seeker->Find_Target();
+        EXPECT_EQ(seeker->Attk_Entity.lock() == other, c.fights)
+            << c.seeker << " vs " << c.other << " same " << c.same_species << " charmed " << c.charmed;
+        EXPECT_NE(seeker->Attk_Entity.lock(), seeker); // never itself
+    }
+    // The dying, the fixed and those behind walls are passed over.
+    Entity_List.clear();
+    auto seeker = Creature(4, At(30, 60));
+    auto dying = Creature(9, At(31, 60));
+    dying->Action = ACTION_DYING;
+    auto fixed = Creature(9, At(29, 60));
+    fixed->Mobility = MOBILITY_FIXED;
+    auto walled = Creature(9, At(33, 60));
+    Map_Tile[At(32, 60)].Barrier = BARRIER_WALL;
+    seeker->Find_Target();
+    EXPECT_EQ(seeker->Attk_Entity.lock(), nullptr);
+}
+
+class AttackStartTest : public TargetingTest {
+protected:
+    AttackStartTest() {
+        Sys->TGTicks = 500;
+        Pointer.M1 = 1;
+    }
+    std::shared_ptr<TEntity> Foe(int tile = At(51, 100)) {
+        auto f = Creature(9, tile);
+        f->Name = "Goblin Hacker";
+        return f;
+    }
+};
+
+TEST_F(AttackStartTest, NothingWithoutATargetAndNotWithThePackOpen) {
+    hero_->Attack_INIT(nullptr);
+    EXPECT_TRUE(Texts().empty());
+    GUI_Inventory = std::make_shared<TInventory>();
+    hero_->Attack_INIT(Foe());
+    EXPECT_EQ(StyleOf("You must close your inventory before you can perform an attack or interact with someone."), 4);
+    EXPECT_EQ(hero_->Action, ACTION_READY);
+    EXPECT_EQ(hero_->Facing, 0); // refused before turning
+}
+
+TEST_F(AttackStartTest, TargetsBusyOrGoneRefuseSilentlyButTurnThePlayer) {
+    struct Case {
+        int target_action;
+        int player_action;
+        bool starts;
+    };
+    const Case cases[] = {
+        {ACTION_NONE, ACTION_READY, false},  {ACTION_MELEE, ACTION_READY, false}, {ACTION_RANGED, ACTION_READY, false},
+        {ACTION_BOW, ACTION_READY, false},   {ACTION_CAST, ACTION_READY, false},  {ACTION_DYING, ACTION_READY, false},
+        {ACTION_READY, ACTION_HURT, true},   {ACTION_ENTANGLED, ACTION_HURT, true}, {ACTION_STUNNED, ACTION_HURT, true},
+        {ACTION_WALK, ACTION_READY, true},   {ACTION_HURT, ACTION_READY, true},   {ACTION_WALK, ACTION_HURT, false},
+        {ACTION_HURT, ACTION_HURT, false},
+    };
+    for (const Case& c : cases) {
+        Entity_List.clear();
+        Message_List.clear();
+        auto foe = Foe(At(50, 101));
+        foe->Action = c.target_action;
+        hero_->Action = c.player_action;
+        hero_->Facing = 0;
+        hero_->Attk_Entity.reset();
+        hero_->Attack_INIT(foe);
+        EXPECT_EQ(hero_->Facing, 4) << c.target_action << "/" << c.player_action;
+        EXPECT_EQ(hero_->Action == ACTION_MELEE, c.starts) << c.target_action << "/" << c.player_action;
+        EXPECT_EQ(hero_->Attk_Entity.lock() == foe, c.starts);
+        EXPECT_TRUE(Texts().empty());
+    }
+}
+
+TEST_F(AttackStartTest, AWallBetweenRefusesAfterChoosingTheTarget) {
+    auto foe = Foe(At(48, 100));
+    Map_Tile[At(49, 100)].Barrier = BARRIER_WALL;
+    hero_->Attack_INIT(foe);
+    EXPECT_EQ(StyleOf("Your target is obscured!"), 2);
+    EXPECT_EQ(hero_->Attk_Entity.lock(), foe);
+    EXPECT_EQ(hero_->Attk_Tile, foe->Tile);
+    EXPECT_EQ(hero_->Action, ACTION_READY);
+}
+
+TEST_F(AttackStartTest, BowsNeedArrowsAndPutOutTheTorch) {
+    Equip(76, "Short Bow", SK_BOW);
+    hero_->Range = 600;
+    auto foe = Foe(At(55, 100));
+    hero_->Attack_INIT(foe);
+    EXPECT_EQ(StyleOf("You have no arrows in your quiver!"), 2);
+    EXPECT_EQ(hero_->Attk_Range, 260);
+    EXPECT_EQ(hero_->Action, ACTION_READY);
+
+    Equip(71, "Arrow")->Quantity = 12;
+    SetBit(hero_->Light, ENT_LIGHT_TORCH);
+    hero_->Attack_INIT(foe);
+    EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_TORCH), 0);
+    EXPECT_EQ(StyleOf("Cannot hold a torch while using a bow!"), 2);
+    EXPECT_EQ(hero_->Action, ACTION_BOW);
+    EXPECT_EQ(hero_->Event_Point, 501); // putting the torch out showed one frame first
+    EXPECT_EQ(Pointer.M1, 0); // the click is used up
+}
+
+TEST_F(AttackStartTest, RangeRefusals) {
+    struct Case {
+        int range;
+        int target_id;
+        bool targets_player;
+        const char* message;
+        int style;
+    };
+    const Case cases[] = {
+        {51, 9, true, "You see a Goblin Hacker that has spotted you! It is currently out of your attack range.", 1},
+        {51, 9, false, "You see a Goblin Hacker that isn't aware of your presence. It is currently out of your attack range.",
+         5},
+        {51, 60, false, "This person is currently out of your attack range.", 1},
+    };
+    for (const Case& c : cases) {
+        Entity_List.clear();
+        auto foe = Foe(At(51, 100)); // 52 pixels away
+        foe->ID = c.target_id;
+        if (c.targets_player) foe->Attk_Entity = hero_;
+        hero_->Range = c.range;
+        hero_->Attack_INIT(foe);
+        EXPECT_EQ(Texts().back(), c.message);
+        EXPECT_EQ(StyleOf(c.message), c.style);
+        EXPECT_EQ(hero_->Action, ACTION_READY);
+    }
+    hero_->Range = 52; // exactly in reach
+    Equip(76, "Knife", SK_THROWN);
+    hero_->Attack_INIT(Foe(At(51, 100)));
+    EXPECT_EQ(hero_->Action, ACTION_RANGED);
+}
+
+class BashStartTest : public AttackStartTest {};
+
+TEST_F(BashStartTest, NothingHighlightedAndNoFlaskDoesNothing) {
+    GUI_Container = std::make_shared<TContainer>();
+    Selected_Ext_Tile = std::make_shared<TTInfo>();
+    hero_->Bash_INIT();
+    EXPECT_EQ(GUI_Container, nullptr);
+    EXPECT_EQ(Selected_Ext_Tile, nullptr);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(hero_->Action, ACTION_READY);
+}
+
+TEST_F(BashStartTest, AFlaskIsThrownAtTheTileUnderThePointerAtAnyDistance) {
+    Equip(76, "Demon Oil II", SK_THROWN);
+    Pointer.Tile = At(58, 110);
+    hero_->Bash_INIT();
+    EXPECT_EQ(HL_Tile, At(58, 110));
+    EXPECT_EQ(hero_->Attk_Tile, At(58, 110));
+    EXPECT_EQ(hero_->Bash_Mode, 1);
+    EXPECT_EQ(hero_->Action, ACTION_RANGED);
+    EXPECT_EQ(Selected_Ext_Tile, nullptr);
+    EXPECT_EQ(Pointer.M1, 1); // the bash leaves the mouse as it is
+}
+
+TEST_F(BashStartTest, Refusals) {
+    struct Case {
+        int target;
+        int weapon_skill;
+        int arrows;
+        bool wall;
+        const char* message; // null: the bash starts
+        int style;
+    };
+    const Case cases[] = {
+        {HERO_TILE, 0, 0, false, "You cannot bash this object from this position.", 1},
+        {At(48, 100), 0, 0, true, "Target is obscured!", 2},
+        {At(55, 100), SK_BOW, 0, false, "You have no arrows in your quiver!", 2},
+        {At(52, 100), 0, 0, false, "Target is out of range!", 2},
+        {At(51, 100), 0, 0, false, nullptr, 0},  // straight neighbour, 52
+        {At(50, 101), 0, 0, false, nullptr, 0},  // diagonal neighbour, 36
+        {At(70, 100), SK_BOW, 5, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        Map_Tile.assign(MAP_TILES, TTile{});
+        Message_List.clear();
+        Ext_Tile_List.clear();
+        hero_->Action = ACTION_READY;
+        hero_->Bash_Mode = 0;
+        Equip(76, c.weapon_skill ? "Bow" : "", c.weapon_skill);
+        Equip(71, c.arrows ? "Arrow" : "")->Quantity = c.arrows;
+        if (c.wall) Map_Tile[At(49, 100)].Barrier = BARRIER_WALL;
+        auto record = std::make_shared<TTInfo>();
+        record->Tile = c.target;
+        Ext_Tile_List.push_back(record);
+        HL_Tile = c.target;
+        hero_->Bash_INIT();
+        EXPECT_EQ(Selected_Ext_Tile, record) << c.target; // chosen even when refused
+        if (c.message) {
+            EXPECT_EQ(Texts().back(), c.message);
+            EXPECT_EQ(StyleOf(c.message), c.style);
+            EXPECT_EQ(hero_->Action, ACTION_READY);
+            EXPECT_EQ(hero_->Bash_Mode, 0);
+        } else {
+            EXPECT_TRUE(Texts().empty()) << c.target;
+            EXPECT_EQ(hero_->Bash_Mode, 1);
+            EXPECT_EQ(hero_->Attk_Tile, c.target);
+            EXPECT_EQ(hero_->Action, c.weapon_skill == SK_BOW ? ACTION_BOW : ACTION_MELEE);
+        }
+    }
+}
+
+} // namespace
+} // namespace qvtest
