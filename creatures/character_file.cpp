@@ -28,8 +28,8 @@ void Read_Record(plat::LEStream& in, TEntity& e) {
     e.Alignment = in.ReadInt();
     for (int i = 1; i <= 8; ++i) e.ATTRIBUTE[i] = in.ReadInt();
     for (int i = 1; i <= 24; ++i) e.SKILL[i] = in.ReadInt();
-    for (int* field : {&e.GROSS_HP, &e.GROSS_MP, &e.Current_HP, &e.Current_MP, &e.Current_XP, &e.Current_Level,
-                       &e.Gold, &e.Available_Attribute_Points, &e.Available_Skill_Points})
+    for (int* field : {&e.GROSS_HP, &e.GROSS_MP, &e.Current_HP, &e.Current_MP, &e.Current_XP, &e.Current_Level, &e.Gold,
+                       &e.Available_Attribute_Points, &e.Available_Skill_Points})
         *field = in.ReadInt();
     for (int i = 1; i <= STORED_EFFECTS; ++i) {
         e.Effect[i] = in.ReadInt();

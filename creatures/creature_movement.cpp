@@ -1,9 +1,9 @@
 // A creature's one step per decision: toward a goal around obstacles, straight toward or
 // away from a tile, at random, or off a burning cell. Each looks at the eight neighbours
 // only and starts at most one step; the animation completes it.
+#include "animation/effects.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
-#include "animation/effects.h"
 #include "platform/sys.h"
 #include "shell/sound_effects.h"
 #include "shell/tw_framework.h"
@@ -79,8 +79,10 @@ int TEntity::Clear_To_Walk(int d) {
     if (TTile* c = Cell(AreaTile[d])) SetBit(c->Flag, TILE_RESERVED);
     Action = ACTION_WALK;
     const TTile* here = Cell(Tile);
-    if (here && here->Base > WATER_ABOVE && IsFlying == 0) Add_Effect("Footsplash", Tile, -1);
-    else ADVANCED_SFX(SND_WALK, Tile);
+    if (here && here->Base > WATER_ABOVE && IsFlying == 0)
+        Add_Effect("Footsplash", Tile, -1);
+    else
+        ADVANCED_SFX(SND_WALK, Tile);
     return 0;
 }
 
@@ -106,8 +108,8 @@ int TEntity::FindPath(int tile) {
         } else if (c.Barrier == BARRIER_WALL || c.Barrier == BARRIER_PLAYER) {
             continue;
         }
-        const int back = static_cast<int>(static_cast<double>(Distance(n[d], back_tile)) *
-                                          static_cast<double>(BACK_BONUS));
+        const int back =
+            static_cast<int>(static_cast<double>(Distance(n[d], back_tile)) * static_cast<double>(BACK_BONUS));
         const int cost = Distance(n[d], tile) - back;
         if (cost < best) {
             best = cost;
@@ -131,8 +133,8 @@ int TEntity::MoveTowards(int tile) {
     for (int d = 1; d <= 8; ++d) {
         const TTile& c = Map_Tile[AreaTile[d]];
         if (c.Flag >= FLAG_BLOCKS_DIRECTED || d == RevDir) continue;
-        const bool open = IsFlying == 0 ? c.Barrier == BARRIER_FREE
-                                        : c.Barrier != BARRIER_WALL && c.Barrier != BARRIER_PLAYER;
+        const bool open =
+            IsFlying == 0 ? c.Barrier == BARRIER_FREE : c.Barrier != BARRIER_WALL && c.Barrier != BARRIER_PLAYER;
         if (!open) continue;
         const int dist = Distance(tile, AreaTile[d]);
         if (dist < best) {

@@ -1,8 +1,8 @@
 // Every loss of hit points, of the player and of every creature: saves, the number and
 // the message, blood, the hurt recoil, flight of the badly wounded, and the start of dying.
+#include "animation/effects.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
-#include "animation/effects.h"
 #include "platform/sys.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
@@ -51,9 +51,8 @@ int TEntity::Trauma(int damage, int type, int award) {
     if (type == DMG_FIRE || type == DMG_COLD || type == DMG_ELECTRIC) {
         const int r = plat::sys::Rand(1, 100);
         if (r < NET_ELM_RESIST || NET_ELM_RESIST >= FULL_RESISTANCE) {
-            static constexpr std::array<const char*, 4> SAVED = {"", " incurred no fire damage.",
-                                                                 " incurred no cold damage.",
-                                                                 " incurred no electricity damage."};
+            static constexpr std::array<const char*, 4> SAVED = {
+                "", " incurred no fire damage.", " incurred no cold damage.", " incurred no electricity damage."};
             Add_Message("[Save vs. Element: SUCCESS!] " + Name + SAVED[type], MSG_STORY);
             return 0;
         }
@@ -118,8 +117,10 @@ int TEntity::Trauma(int damage, int type, int award) {
         Action = ACTION_DYING;
         Event_Point = Ticks();
         Attk_Entity.reset();
-        if (blood == Blood::GREY) Add_Effect("Colored Smoke", Tile, 4);
-        else Add_Effect("Gibs", Tile, blood == Blood::GREEN ? 1 : 0);
+        if (blood == Blood::GREY)
+            Add_Effect("Colored Smoke", Tile, 4);
+        else
+            Add_Effect("Gibs", Tile, blood == Blood::GREEN ? 1 : 0);
         if (award != 0 && Player) Player->Gain_Experience(Award_XP);
     }
     return 0;

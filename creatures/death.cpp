@@ -1,9 +1,9 @@
 // The end of a creature on the map: its remains, loot and death script and the special
 // deaths of a few kinds once its dying is over; and the instant death under a portcullis.
+#include "animation/effects.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "creatures/entity_support.h"
-#include "animation/effects.h"
 #include "platform/sys.h"
 #include "render/game_screen.h"
 #include "script/script.h"
@@ -114,8 +114,10 @@ int TEntity::Death() {
     const int kind = ID;
     if (kind != FUNGAL_SLIME) Alter_Map(MAP_SCORCH, Tile, nullptr);
     Free_Cells(*this);
-    if (!Script.empty()) Parse_Script(Script, Tile, 0, 1);
-    else Drop_Loot_By_Kind(*this);
+    if (!Script.empty())
+        Parse_Script(Script, Tile, 0, 1);
+    else
+        Drop_Loot_By_Kind(*this);
     Attk_Entity.reset();
     if (kind == SPIRE_GUARD && Sys && Sys->Quest[STORY_COUNTER] == STORY_DESTROYER)
         Special_Condition(EVENT_RAMPAGE_ENDING);
@@ -142,8 +144,10 @@ int TEntity::Death() {
 
 int TEntity::Crushed() {
     const auto self = weak_from_this().lock();
-    if (ID < 50) Add_Message("You've crushed a " + Name + " under a portcullis!", MSG_INFO);
-    else Add_Message("You've crushed " + Name + " under a portcullis!", MSG_INFO);
+    if (ID < 50)
+        Add_Message("You've crushed a " + Name + " under a portcullis!", MSG_INFO);
+    else
+        Add_Message("You've crushed " + Name + " under a portcullis!", MSG_INFO);
     if (Player) Player->Gain_Experience(25);
     Add_Effect("Floatie", Tile, 350 + plat::sys::Rand(1, 100));
     Add_Effect("Gibs", Tile, 0);

@@ -286,9 +286,12 @@ int TEntity::Update_Stats() {
     for (const Piece& p : {Piece{SLOT_HELM, 0.3f, 0.5f}, Piece{SLOT_TORSO, 0.3f, 0.5f}, Piece{SLOT_LEGS, 0.2f, 0.3f}}) {
         const int req = Slot_Item(p.slot).Skill_Req;
         double v = DamageRed;
-        if (req == SK_LIGHT_ARMOR && LA != 0) v += static_cast<double>(p.light) * LA;
-        else if (req == SK_HEAVY_ARMOR && HA != 0) v += static_cast<double>(p.heavy) * HA;
-        else continue;
+        if (req == SK_LIGHT_ARMOR && LA != 0)
+            v += static_cast<double>(p.light) * LA;
+        else if (req == SK_HEAVY_ARMOR && HA != 0)
+            v += static_cast<double>(p.heavy) * HA;
+        else
+            continue;
         DamageRed = Sat(static_cast<std::int64_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
     }
 
@@ -314,9 +317,12 @@ int TEntity::Update_Stats() {
     }
 
     // 23. Hit and miss sounds of the weapon.
-    if (S == 0 || S == SK_BLUDGEONING || S == SK_THROWN) SND_HITMISS = 2;
-    else if (S == SK_SWORDS || S == SK_CLEAVING || S == SK_SHORT_BLADED) SND_HITMISS = 1;
-    else if (S == SK_BOW) SND_HITMISS = 3;
+    if (S == 0 || S == SK_BLUDGEONING || S == SK_THROWN)
+        SND_HITMISS = 2;
+    else if (S == SK_SWORDS || S == SK_CLEAVING || S == SK_SHORT_BLADED)
+        SND_HITMISS = 1;
+    else if (S == SK_BOW)
+        SND_HITMISS = 3;
     return 0;
 }
 

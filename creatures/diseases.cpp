@@ -1,6 +1,6 @@
 // The six diseases and the curse: catching them, curing them, lifting the curse.
-#include "creatures/entity.h"
 #include "animation/effects.h"
+#include "creatures/entity.h"
 #include "platform/sys.h"
 #include "shell/name_tables.h"
 #include "shell/sound_effects.h"

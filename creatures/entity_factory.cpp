@@ -128,8 +128,10 @@ std::shared_ptr<TEntity> Generate_Entity(int id, int tile) {
     e->Current_HP = e->MAX_HP;
     e->Action = ACTION_READY;
     e->Frame = plat::sys::Rand(1, 2) - 1;
-    if (e->FrameCount == 15 && Player) e->Face(Player->Tile);
-    else e->Facing = 1;
+    if (e->FrameCount == 15 && Player)
+        e->Face(Player->Tile);
+    else
+        e->Facing = 1;
     e->UpdateZones();
     if (ValidTile(tile)) SetBit(Map_Tile[tile].Flag, TILE_OCCUPIED);
     Load_Sprite_Sheet(*e);

@@ -99,7 +99,8 @@ void TEntityList::clear() {
 }
 
 std::size_t TEntityList::size() const {
-    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Ptr& p) { return p != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Ptr& p) { return p != nullptr; }));
 }
 
 std::vector<TEntityList::Ptr> TEntityList::Snapshot() const {

@@ -54,8 +54,14 @@ inline int Sat(std::int64_t v) {
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
-inline int Add(int a, int b) { return Sat(static_cast<std::int64_t>(a) + b); }
-inline int Sub(int a, int b) { return Sat(static_cast<std::int64_t>(a) - b); }
-inline int Mul(int a, int b) { return Sat(static_cast<std::int64_t>(a) * b); }
+inline int Add(int a, int b) {
+    return Sat(static_cast<std::int64_t>(a) + b);
+}
+inline int Sub(int a, int b) {
+    return Sat(static_cast<std::int64_t>(a) - b);
+}
+inline int Mul(int a, int b) {
+    return Sat(static_cast<std::int64_t>(a) * b);
+}
 
 } // namespace qv

@@ -61,8 +61,7 @@ constexpr int STORY_COUNTER = 60;
 constexpr int STORY_DESTROYER = 16;
 constexpr int FLARE_LEVEL_UP = 8;
 
-template <typename Table>
-int IndexOf(const Table& table, std::string_view text) {
+template <typename Table> int IndexOf(const Table& table, std::string_view text) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i] == text) return static_cast<int>(i);
     }

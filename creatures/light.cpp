@@ -1,8 +1,8 @@
 // The player's own light: its colour and fall-off from the light sources he carries, and
 // the torch.
-#include "creatures/entity.h"
 #include "animation/effects.h"
 #include "animation/screen_fx.h"
+#include "creatures/entity.h"
 #include "render/game_screen.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"

@@ -1,9 +1,9 @@
 // Timed status effects: how each starts and ends; healing, mana, the heartbeat of low
 // health, and the cure of poison.
+#include "animation/effects.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "creatures/heartbeat.h"
-#include "animation/effects.h"
 #include "magic/spell.h"
 #include "platform/audio.h"
 #include "platform/sys.h"
@@ -22,92 +22,90 @@ namespace {
 
 constexpr int EFFECT_COUNT_LAST = EFFECT_TOTAL;
 
-// The visual of an effect's start.
-struct Visual {
-    const char* name;
-    int variant;
+// How the start of an effect sets its count.
+enum class Count {
+    NONE,      // set by whatever causes the effect (or, for poison, its own rule)
+    FIXED,     // n turns
+    PER_LEVEL, // n x level turns
+    LEVEL,     // the level itself
 };
 
-// The plain part of an effect's start: its count, whether its level is kept, its
-// message, visual and sound. Effects with rules of their own (poison, the skins, the
-// light and the others below) add those in Apply_Effect.
+// The plain part of an effect's start: its count, whether its level is kept, its visual
+// and sound. The rules of their own (poison, the skins, light, haste, invisibility) are
+// in Apply_Effect.
 struct EffectStart {
-    int fixed_count;     // the count it is set to, when per_level is 0
-    int per_level;       // else the count is per_level x level
-    bool count_is_level; // Air Shielded: the count is the level itself
+    Count count;
+    int n;
     bool keep_level;
-    const char* message; // null for none
-    int style;
-    Visual visual;        // name null for none
-    bool at_player;       // the visual is placed at the player's tile
-    const char* sound;    // null for none
+    const char* visual; // null for none
+    int variant;
+    bool at_player; // the visual is placed at the player's tile
+    const char* sound;
 };
 
-// Entries 1 to 26; entries that start nothing here (Stunned, Entangled, Charmed, Scared)
-// and those built entirely in Apply_Effect have no count of their own.
-const std::array<EffectStart, 27> STARTS = [] {
-    std::array<EffectStart, 27> t{};
-    auto set = [&t](int e, EffectStart s) { t[e] = s; };
-    set(EFF_AIR_SHIELDED, {0, 0, true, false,
-                           "A bubble of dense air surrounds you, protecting you from projectiles.", MSG_EVENT,
-                           {"Bubble", 0}, true, "SFX_Deflect"});
-    set(EFF_ENCHANTED_WEAPON, {50, 0, false, true, nullptr, MSG_STORY, {"Shower", 2}, false, "SFX_Chimes"});
-    set(EFF_CATS_EYES, {0, 70, false, false, "Your eyesight has become hyper-sensitive to the dark.", MSG_EVENT,
-                        {"Flare", 3}, false, "SFX_Positive"});
-    set(EFF_GRAVEDIGGERS_FLAME,
-        {0, 70, false, false, "A burning red flame hovers above your head, illuminating your surroundings.",
-         MSG_EVENT, {"Flare", 3}, false, "SFX_TorchOn"});
-    set(EFF_BLESSED, {100, 0, false, true, nullptr, MSG_EVENT, {"Flare", 4}, false, "SFX_Bless"});
-    set(EFF_HASTE, {0, 4, false, false, "You feel as if you are moving twice as fast as the world around you.",
-                    MSG_EVENT, {"Flare Burst", 4}, false, "SFX_Haste"});
-    set(EFF_OGRE_STRENGTH, {160, 0, false, true, "You feel a surge of strength and power.", MSG_EVENT,
-                            {"Flare Burst", 1}, false, "SFX_Compress"});
-    set(EFF_INVISIBLE,
-        {0, 5, false, false, "You are now invisible!", MSG_EVENT, {"Flare", 4}, false, "SFX_Compress"});
-    set(EFF_LEATHERSKIN, {100, 0, false, true, "Your flesh becomes tough and thickened like leather.", MSG_EVENT,
-                          {"Flare", 1}, false, "sfx_entangle"});
-    set(EFF_NIMBLENESS, {160, 0, false, true, "You feel much more nimble and swift.", MSG_EVENT,
-                         {"Flare Burst", 4}, false, "SFX_Haste"});
-    set(EFF_REVEAL_MAP, {0, 10, false, true, nullptr, MSG_EVENT, {nullptr, 0}, true, "SFX_Ping"});
-    set(EFF_STONESKIN,
-        {160, 0, false, true, "Your flesh becomes hard like stone, yet you still feel light and nimble.", MSG_EVENT,
-         {"Flare", 1}, false, "sfx_entangle"});
-    set(EFF_KEENSIGHT, {100, 0, false, true, "You feel as if you have a heightened sense of accuracy.", MSG_EVENT,
-                        {"Flare", 1}, false, "SFX_Positive"});
-    set(EFF_ENKINDLED_WEAPON, {50, 0, false, true, nullptr, MSG_STORY, {"Shower", 2}, false, "SFX_Chimes"});
-    set(EFF_ELEMENTAL_ARMOR,
-        {50, 0, false, true, "You have increased your tolerance to elements such as fire, cold and electricity.",
-         MSG_EVENT, {"Flare", 4}, false, "SFX_Compress"});
-    set(EFF_CHAMELEON,
-        {0, 20, false, false, "You blend in with your surroundings, making it harder for your enemies to target you.",
-         MSG_EVENT, {"Flare", 2}, false, "SFX_Compress"});
-    set(EFF_PREDATOR_SIGHT, {0, 40, false, false, "You can now see creatures in the infrared spectrum.", MSG_EVENT,
-                             {"Flare", 3}, false, "SFX_Positive"});
-    set(EFF_OFF_BALANCE, {1, 0, false, false, nullptr, MSG_EVENT, {"Stunned", 0}, false, nullptr});
-    set(EFF_MANA_FORTIFIED,
-        {10, 0, false, false, "For the next 10 rounds, all spell can be cast using half the mana as normal.",
-         MSG_EVENT, {"Flare", 2}, false, "SFX_Positive"});
-    set(EFF_GREATER_PROTECTION,
-        {120, 0, false, false,
-         "You have an overall increased level of protection again poisons, disease, elements and magick.",
-         MSG_EVENT, {"Flare Burst", 2}, false, "SFX_Compress"});
-    return t;
-}();
+// clang-format off
+constexpr std::array<EffectStart, 27> STARTS = {{
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 1 Stunned
+    {Count::LEVEL, 0, false, "Bubble", 0, true, "SFX_Deflect"},              // 2 Air Shielded
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 3 Poisoned
+    {Count::FIXED, 50, true, "Shower", 2, false, "SFX_Chimes"},              // 4 Enchanted Weapon
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 5 Entangled
+    {Count::PER_LEVEL, 70, false, "Flare", 3, false, "SFX_Positive"},        // 6 Cat's Eyes
+    {Count::PER_LEVEL, 70, false, "Flare", 3, false, "SFX_TorchOn"},         // 7 Gravedigger's Flame
+    {Count::FIXED, 100, true, "Flare", 4, false, "SFX_Bless"},               // 8 Blessed
+    {Count::PER_LEVEL, 4, false, "Flare Burst", 4, false, "SFX_Haste"},      // 9 Haste
+    {Count::FIXED, 160, true, "Flare Burst", 1, false, "SFX_Compress"},      // 10 Ogre Strength
+    {Count::PER_LEVEL, 5, false, "Flare", 4, false, "SFX_Compress"},         // 11 Invisible
+    {Count::FIXED, 100, true, "Flare", 1, false, "sfx_entangle"},            // 12 Leatherskin
+    {Count::FIXED, 160, true, "Flare Burst", 4, false, "SFX_Haste"},         // 13 Nimbleness
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 14 Charmed
+    {Count::PER_LEVEL, 10, true, nullptr, 0, true, "SFX_Ping"},              // 15 Reveal Map
+    {Count::FIXED, 160, true, "Flare", 1, false, "sfx_entangle"},            // 16 Stoneskin
+    {Count::FIXED, 100, true, "Flare", 1, false, "SFX_Positive"},            // 17 Keensight
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 18 Paralyzed
+    {Count::NONE, 0, false, nullptr, 0, false, nullptr},                     // 19 Scared
+    {Count::FIXED, 50, true, "Shower", 2, false, "SFX_Chimes"},              // 20 Enkindled Weapon
+    {Count::FIXED, 50, true, "Flare", 4, false, "SFX_Compress"},             // 21 Elemental Armor
+    {Count::PER_LEVEL, 20, false, "Flare", 2, false, "SFX_Compress"},        // 22 Chameleon
+    {Count::PER_LEVEL, 40, false, "Flare", 3, false, "SFX_Positive"},        // 23 Predator Sight
+    {Count::FIXED, 1, false, "Stunned", 0, false, nullptr},                  // 24 Off-Balance
+    {Count::FIXED, 10, false, "Flare", 2, false, "SFX_Positive"},            // 25 Mana Fortified
+    {Count::FIXED, 120, false, "Flare Burst", 2, false, "SFX_Compress"},     // 26 Greater Protection
+}};
+// clang-format on
 
-// Whether the effect sets a count here (the others are set by whatever causes them).
-bool Sets_Count(int effect) {
-    switch (effect) {
-    case EFF_STUNNED:
-    case EFF_POISONED:
-    case EFF_ENTANGLED:
-    case EFF_CHARMED:
-    case EFF_PARALYZED:
-    case EFF_SCARED:
-        return false;
-    default:
-        return effect >= 1 && effect <= EFFECT_COUNT_LAST;
-    }
-}
+// The fixed message of each start in style 3; null where it is built from the level or
+// the being, or where there is none.
+constexpr std::array<const char*, 27> MESSAGES = {
+    nullptr,
+    nullptr,
+    "A bubble of dense air surrounds you, protecting you from projectiles.",
+    nullptr,
+    nullptr,
+    nullptr,
+    "Your eyesight has become hyper-sensitive to the dark.",
+    "A burning red flame hovers above your head, illuminating your surroundings.",
+    nullptr,
+    "You feel as if you are moving twice as fast as the world around you.",
+    "You feel a surge of strength and power.",
+    "You are now invisible!",
+    "Your flesh becomes tough and thickened like leather.",
+    "You feel much more nimble and swift.",
+    nullptr,
+    nullptr,
+    "Your flesh becomes hard like stone, yet you still feel light and nimble.",
+    "You feel as if you have a heightened sense of accuracy.",
+    nullptr,
+    nullptr,
+    nullptr,
+    "You have increased your tolerance to elements such as fire, cold and electricity.",
+    "You blend in with your surroundings, making it harder for your enemies to target you.",
+    "You can now see creatures in the infrared spectrum.",
+    nullptr,
+    "For the next 10 rounds, all spell can be cast using half the mana as normal.",
+    "You have an overall increased level of protection again poisons, disease, elements and magick.",
+};
 
 int Player_Tile(const TEntity& self) {
     return Player ? Player->Tile : self.Tile;
@@ -142,7 +140,8 @@ int TEntity::Apply_Effect(int effect, int level) {
     if (effect >= 1 && effect <= EFFECT_COUNT_LAST) {
         const EffectStart& s = STARTS[effect];
         if (effect == EFF_LEATHERSKIN) Neutralize(*this, EFF_STONESKIN, "Your Stoneskin effect has been neutralized.");
-        if (effect == EFF_STONESKIN) Neutralize(*this, EFF_LEATHERSKIN, "Your Leatherskin effect has been neutralized.");
+        if (effect == EFF_STONESKIN)
+            Neutralize(*this, EFF_LEATHERSKIN, "Your Leatherskin effect has been neutralized.");
         if (effect == EFF_GRAVEDIGGERS_FLAME) {
             SetBit(Light, ENT_LIGHT_FLAME);
             Adjust_Light();
@@ -150,19 +149,22 @@ int TEntity::Apply_Effect(int effect, int level) {
 
         if (effect == EFF_POISONED) {
             Poison(*this, level);
-        } else if (Sets_Count(effect)) {
-            Effect[effect] = s.count_is_level ? level : s.per_level != 0 ? Mul(s.per_level, level) : s.fixed_count;
+        } else if (s.count != Count::NONE) {
+            Effect[effect] = s.count == Count::LEVEL ? level : s.count == Count::PER_LEVEL ? Mul(s.n, level) : s.n;
             if (s.keep_level) Effect_Level[effect] = level;
 
-            std::string message = s.message ? s.message : "";
+            std::string message = MESSAGES[effect] ? MESSAGES[effect] : "";
+            int style = MSG_EVENT;
             switch (effect) {
             case EFF_ENCHANTED_WEAPON:
                 message = "Weapons held in your hand now produce an additional " + std::to_string(Mul(2, level)) +
                           " points of magick damage.";
+                style = MSG_STORY;
                 break;
             case EFF_ENKINDLED_WEAPON:
                 message = "Weapons held in your hand now produce an additional " + std::to_string(Mul(2, level)) +
                           " points of fire damage.";
+                style = MSG_STORY;
                 break;
             case EFF_BLESSED:
                 message = Axiom == "Nefarious"
@@ -179,16 +181,18 @@ int TEntity::Apply_Effect(int effect, int level) {
             default:
                 break;
             }
-            if (!message.empty()) Add_Message(message, s.style);
+            if (!message.empty()) Add_Message(message, style);
 
-            if (s.visual.name) Add_Effect(s.visual.name, s.at_player ? Player_Tile(*this) : Tile, s.visual.variant);
+            if (s.visual) Add_Effect(s.visual, s.at_player ? Player_Tile(*this) : Tile, s.variant);
             if (effect == EFF_BLESSED) Add_Effect("Divine Light", Player_Tile(*this), 0);
             if (effect == EFF_REVEAL_MAP) {
                 // A script starts Reveal Map with no spell being cast; its own level stands in.
                 Add_Effect("Sonic", Player_Tile(*this), Casting_Spell ? Casting_Spell->Level : level);
             }
-            if (effect == EFF_OFF_BALANCE) ADVANCED_SFX("sfx_slip", Tile);
-            else if (s.sound) SFX(s.sound);
+            if (effect == EFF_OFF_BALANCE)
+                ADVANCED_SFX("sfx_slip", Tile);
+            else if (s.sound)
+                SFX(s.sound);
 
             if (effect == EFF_CATS_EYES) {
                 SetBit(Light, ENT_LIGHT_CATS_EYES);

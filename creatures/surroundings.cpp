@@ -42,8 +42,10 @@ int TEntity::AreaCheck() {
         const TTInfoPtr record = TTile::GetExtTile(t);
         if (!record) continue;
         int roll = 0;
-        if (record->Trap >= 1 && record->Trap <= 4) roll = plat::sys::Rand(1, 20);
-        else if (record->Trap >= 5) roll = plat::sys::Rand(1, 30);
+        if (record->Trap >= 1 && record->Trap <= 4)
+            roll = plat::sys::Rand(1, 20);
+        else if (record->Trap >= 5)
+            roll = plat::sys::Rand(1, 30);
 
         if (i == 0) {
             if (record->Trap > 0) {
@@ -81,8 +83,8 @@ int TEntity::Check_HideInShadow() {
     const int colour = own ? (Light == 8 ? own->BaseShader : own->Shader) : 0;
     Lum = (((colour >> 16) & 255) + ((colour >> 8) & 255) + (colour & 255)) / 3;
     FLAG_HIDDEN = 0;
-    const bool lit = CheckBit(Light, ENT_LIGHT_TORCH) || CheckBit(Light, ENT_LIGHT_FLAME) ||
-                     CheckBit(Light, ENT_LIGHT_LANTERN);
+    const bool lit =
+        CheckBit(Light, ENT_LIGHT_TORCH) || CheckBit(Light, ENT_LIGHT_FLAME) || CheckBit(Light, ENT_LIGHT_LANTERN);
     if (SKILL[SK_HIDE_IN_SHADOWS] != 0 && !lit && Lum < Add(Mul(NET_SKILL[SK_HIDE_IN_SHADOWS], 4), cover))
         FLAG_HIDDEN = 1;
     return 0;

@@ -26,15 +26,24 @@ constexpr int DIMENSIONAL_EYE = 15;
 // Whether the player stands in front of a creature facing `facing`.
 bool In_Front(int facing, const TEntity& c, const TEntity& p) {
     switch (facing) {
-    case 1: return p.Y <= c.Y;
-    case 2: return p.Y <= c.Y || p.X >= c.X;
-    case 3: return p.X >= c.X;
-    case 4: return p.Y >= c.Y || p.X >= c.X;
-    case 5: return p.Y >= c.Y;
-    case 6: return p.Y >= c.Y || p.X <= c.X;
-    case 7: return p.X <= c.X;
-    case 8: return p.Y <= c.Y || p.X <= c.X;
-    default: return false;
+    case 1:
+        return p.Y <= c.Y;
+    case 2:
+        return p.Y <= c.Y || p.X >= c.X;
+    case 3:
+        return p.X >= c.X;
+    case 4:
+        return p.Y >= c.Y || p.X >= c.X;
+    case 5:
+        return p.Y >= c.Y;
+    case 6:
+        return p.Y >= c.Y || p.X <= c.X;
+    case 7:
+        return p.X <= c.X;
+    case 8:
+        return p.Y <= c.Y || p.X <= c.X;
+    default:
+        return false;
     }
 }
 

@@ -48,7 +48,7 @@ std::shared_ptr<TPakFileStreamFactory> PakStreams;
     plat::sys::End(1);
 }
 
-void Read_Master_Tables() {
+void Read_Master_Item_Table() {
     const SheetLoadResult items = Load_Master_Item_Sheet();
     if (!items.ok) Fatal("ERROR: " + items.error);
 }
@@ -99,7 +99,7 @@ void Startup_Sequence() {
     SoundCache.clear();
 
     // The name tables are compiled in.
-    Read_Master_Tables();
+    Read_Master_Item_Table();
     Load_Startup_Images();
     Make_Save_Folder();
 

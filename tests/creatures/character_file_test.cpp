@@ -139,8 +139,8 @@ TEST_F(CharacterFileTest, MissingOrShortFilesLeaveThePlayerAsHeWas) {
     EXPECT_EQ(hero_->Load(dir_ / "no_such_char"), 0);
     unchanged("missing");
     // Cut in the record, in the slots, and just before the end of the last slot.
-    for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{40}, std::size_t{700}, full.size() - 120,
-                            full.size() - 17}) {
+    for (std::size_t cut :
+         {std::size_t{0}, std::size_t{3}, std::size_t{40}, std::size_t{700}, full.size() - 120, full.size() - 17}) {
         hero_->Load(Write(full.substr(0, cut)));
         unchanged(std::to_string(cut));
     }

@@ -4,11 +4,11 @@
 #include "magic/spell.h"
 #include "platform/gfx.h"
 #include "platform/stream.h"
-#include "shell/startup_assets.h"
-#include "tests/support/temp_home.h"
 #include "render/game_screen.h"
 #include "shell/startup.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/temp_home.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
@@ -39,8 +39,8 @@ void Clear_World() {
 
 void Use_Content_Sheet() {
     static const std::string bytes = ReadFileText(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv");
-    static const bool registered = plat::RegisterIncbin(
-        "incbin/entities.csv", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    static const bool registered =
+        plat::RegisterIncbin("incbin/entities.csv", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     (void)registered;
 }
 

@@ -3,9 +3,9 @@
 // effects. Everything is put back afterwards.
 #pragma once
 
+#include "animation/effects.h"
 #include "creatures/entity.h"
 #include "items/item.h"
-#include "animation/effects.h"
 #include "ui/message_log.h"
 
 #include <gtest/gtest.h>

@@ -17,9 +17,8 @@ TEST(ScaleTest, SinglePrecisionConstantsInDoubleTruncated) {
         int expected;
     };
     const Case cases[] = {
-        {10, 0.7f, 6},  {10, 0.9f, 8},   {20, 0.7f, 13}, {10, 0.8f, 8},   {10, 0.6f, 6},
-        {10, 0.4f, 4},  {10, 0.75f, 7},  {15, 0.5f, 7},  {-10, 0.7f, -6}, {0, 0.3f, 0},
-        {100, 0.2f, 20}, {2147483647, 4.0f, 2147483647},
+        {10, 0.7f, 6},  {10, 0.9f, 8}, {20, 0.7f, 13},  {10, 0.8f, 8}, {10, 0.6f, 6},   {10, 0.4f, 4},
+        {10, 0.75f, 7}, {15, 0.5f, 7}, {-10, 0.7f, -6}, {0, 0.3f, 0},  {100, 0.2f, 20}, {2147483647, 4.0f, 2147483647},
     };
     for (const Case& c : cases) EXPECT_EQ(Scale(c.value, c.factor), c.expected) << c.value << " x " << c.factor;
 }
@@ -33,7 +32,7 @@ protected:
 
 TEST_F(DerivedStatsTest, ResistanceBasesFollowTheCurve) {
     // h = (End + X) / 2 with every attribute equal is that attribute.
-    const std::pair<int, int> cases[] = {{0, -3}, {1, 0}, {10, 22}, {20, 42}, {30, 56},
+    const std::pair<int, int> cases[] = {{0, -3},  {1, 0},   {10, 22},  {20, 42}, {30, 56},
                                          {40, 67}, {60, 81}, {100, 94}, {160, 99}};
     for (auto [h, base] : cases) {
         Attributes(h);
@@ -150,8 +149,8 @@ TEST_F(DerivedStatsTest, AilmentsScaleTheNetAttributesInOrder) {
         int expected; // from 15
     };
     const Case cases[] = {
-        {1, ATT_STR, 12}, {2, ATT_DEX, 10}, {2, ATT_SPD, 9}, {3, ATT_CONC, 7}, {4, ATT_END, 6},  {4, ATT_STR, 7},
-        {5, ATT_WIS, 4},  {5, ATT_INT, 3},  {5, ATT_CONC, 7}, {6, ATT_STR, 3}, {6, ATT_DEX, 4}, {6, ATT_END, 4},
+        {1, ATT_STR, 12}, {2, ATT_DEX, 10}, {2, ATT_SPD, 9},  {3, ATT_CONC, 7}, {4, ATT_END, 6}, {4, ATT_STR, 7},
+        {5, ATT_WIS, 4},  {5, ATT_INT, 3},  {5, ATT_CONC, 7}, {6, ATT_STR, 3},  {6, ATT_DEX, 4}, {6, ATT_END, 4},
     };
     for (const Case& c : cases) {
         Attributes(15);
@@ -195,7 +194,7 @@ TEST_F(DerivedStatsTest, WeightCountsQuantitiesTorchesAndEveryPackSlot) {
     hero_->ATTRIBUTE[ATT_CONC] = 5; // maximum 40 + 10
     Equip(1, "Arrow")->Weight = 0.5;
     Player_Inventory[1]->Quantity = 10;
-    Equip(92, "Potion")->Weight = 1.0; // a quick slot
+    Equip(92, "Potion")->Weight = 1.0;  // a quick slot
     Player_Inventory[92]->Quantity = 0; // below 1 counts as one
     Equip(84, "Axe")->Weight = 3.0;     // the second weapon
     hero_->Torches = 5;

@@ -47,7 +47,8 @@ TEST_F(DiseasesTest, DiseaseSaveNeedsARollBelowTheResistance) {
         plat::sys::ScriptedRandom rnd({99});
         hero_->Catch_Disease(AIL_EYE_FUNGUS);
         EXPECT_EQ(hero_->FLAG_AILMENT, 0);
-        EXPECT_EQ(StyleOf("[Save vs Disease: SUCCESS!] You have succuessfully fought off the disease 'Eye Fungus'!"), 5);
+        EXPECT_EQ(StyleOf("[Save vs Disease: SUCCESS!] You have succuessfully fought off the disease 'Eye Fungus'!"),
+                  5);
     }
     plat::sys::ScriptedRandom rnd({100});
     hero_->Catch_Disease(AIL_EYE_FUNGUS);
@@ -66,8 +67,8 @@ TEST_F(DiseasesTest, CurseByAxiomAndWisdom) {
         bool cursed;
     };
     const Case cases[] = {
-        {"Atheistic", 0, 50, 50, false},  {"Agnostic", 50, 50, 50, false}, {"Agnostic", 49, 50, 50, true},
-        {"Virtuous", 50, 51, 75, true},   {"Virtuous", 50, 50, 75, false}, {"Nefarious", 0, 1, 50, true},
+        {"Atheistic", 0, 50, 50, false}, {"Agnostic", 50, 50, 50, false}, {"Agnostic", 49, 50, 50, true},
+        {"Virtuous", 50, 51, 75, true},  {"Virtuous", 50, 50, 75, false}, {"Nefarious", 0, 1, 50, true},
     };
     for (const Case& c : cases) {
         hero_->Axiom = c.axiom;
@@ -79,7 +80,8 @@ TEST_F(DiseasesTest, CurseByAxiomAndWisdom) {
         EXPECT_EQ(rnd.Asked().at(0), std::make_pair(1, c.max_roll)) << c.axiom;
         EXPECT_EQ(CheckBit(hero_->FLAG_AILMENT, AIL_CURSED), c.cursed ? 1 : 0) << c.axiom << " " << c.wisdom;
     }
-    EXPECT_EQ(StyleOf("A curse was cast upon you, however as an atheist find the idea absurd and suffer no effect."), 5);
+    EXPECT_EQ(StyleOf("A curse was cast upon you, however as an atheist find the idea absurd and suffer no effect."),
+              5);
     EXPECT_EQ(StyleOf("[Wisdom check: FAILED!] You have been cursed!!"), 2);
     EXPECT_EQ(StyleOf("[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!"), 5);
 }
@@ -118,8 +120,8 @@ TEST_F(DiseasesTest, CureUpToALevelNeverTheCurse) {
     hero_->Remove_Curse();
     EXPECT_EQ(hero_->FLAG_AILMENT, 0);
     hero_->Remove_Curse(); // not cursed: still its message
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"A curse has been lifted off of you!",
-                                                 "A curse has been lifted off of you!"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"A curse has been lifted off of you!", "A curse has been lifted off of you!"}));
 }
 
 } // namespace

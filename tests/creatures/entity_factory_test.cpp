@@ -121,9 +121,9 @@ TEST_F(FactoryTest, KindsWithRulesOfTheirOwn) {
 TEST_F(FactoryTest, EveryKindThatTheRulesNameIsThere) {
     for (int id = 1; id <= 23; ++id) EXPECT_NE(Make(id), nullptr) << id;
     for (int id = 51; id <= 96; ++id) EXPECT_NE(Make(id), nullptr) << id;
-    const std::pair<int, const char*> named[] = {{3, "Walking Corpse"}, {6, "Skeleton"},      {8, "Giant Arachnid"},
-                                                 {11, "Hive Queen"},    {15, "Dimensional Eye"}, {52, "Father Michael"},
-                                                 {87, "Gramuk"},        {94, "Siam"}};
+    const std::pair<int, const char*> named[] = {
+        {3, "Walking Corpse"},   {6, "Skeleton"},        {8, "Giant Arachnid"}, {11, "Hive Queen"},
+        {15, "Dimensional Eye"}, {52, "Father Michael"}, {87, "Gramuk"},        {94, "Siam"}};
     for (auto [id, name] : named) EXPECT_EQ(Make(id)->Name, name);
 }
 
@@ -157,6 +157,7 @@ TEST_F(FactoryTest, PlacementOnTheTile) {
 TEST_F(FactoryTest, SpriteSheetsLoadOncePerNumberWithTheFirstKindsCells) {
     TempDir dir;
     Entity_Sprite.assign(ENTITY_SPRITES, nullptr);
+    const std::string old_path = GFXpath;
     GFXpath = dir.Path() + "/";
     // Sheet 60: 8 directions of 15 frames of 52 x 78.
     const auto pm = plat::CreatePixmap(52 * 15, 78 * 8);
@@ -177,7 +178,7 @@ TEST_F(FactoryTest, SpriteSheetsLoadOncePerNumberWithTheFirstKindsCells) {
     } catch (const plat::ProgramEnd& end) {
         EXPECT_NE(end.status, 0);
     }
-    GFXpath = "pak::";
+    GFXpath = old_path;
 }
 
 TEST_F(FactoryTest, RowsAreFoundByTheirExactNumberText) {

@@ -18,14 +18,20 @@ TEST_F(ExperienceTest, LevelsAndTitlesByPoints) {
         const char* title;
     };
     const Case cases[] = {
-        {-50, 1, "Layman"},           {0, 1, "Layman"},
-        {999, 1, "Layman"},           {1000, 2, "Greenhorn"},
-        {3499, 3, "Neophyte"},        {3500, 4, "Initiate"},
-        {7000, 6, "Senior Apprentice"}, {60000, 13, "Headmaster Journeyman"},
-        {179999, 20, "Archmaster"},   {180000, 21, "Supreme Archmaster"},
+        {-50, 1, "Layman"},
+        {0, 1, "Layman"},
+        {999, 1, "Layman"},
+        {1000, 2, "Greenhorn"},
+        {3499, 3, "Neophyte"},
+        {3500, 4, "Initiate"},
+        {7000, 6, "Senior Apprentice"},
+        {60000, 13, "Headmaster Journeyman"},
+        {179999, 20, "Archmaster"},
+        {180000, 21, "Supreme Archmaster"},
         {199999, 21, "Supreme Archmaster"},
         // Beyond the table's end the top level holds.
-        {200000, 21, "Supreme Archmaster"}, {2000000000, 21, "Supreme Archmaster"},
+        {200000, 21, "Supreme Archmaster"},
+        {2000000000, 21, "Supreme Archmaster"},
     };
     for (const Case& c : cases) {
         hero_->Current_XP = c.xp;
@@ -71,10 +77,14 @@ TEST_F(ExperienceTest, ClassTitles) {
         const char* title;
     };
     const Case cases[] = {
-        {"Atheistic", "Fighter", "Mercenary"},   {"Druidic", "Healer", "True Druid"},
-        {"Virtuous", "Magick User", "Mage"},     {"Nefarious", "Rogue", "Assassin"},
-        {"Agnostic", "Ranger", "Vanquisher"},    {"Druidic", "Rogue", "Shadowlark"},
-        {"", "Fighter", ""},                     {"Virtuous", "", ""},
+        {"Atheistic", "Fighter", "Mercenary"},
+        {"Druidic", "Healer", "True Druid"},
+        {"Virtuous", "Magick User", "Mage"},
+        {"Nefarious", "Rogue", "Assassin"},
+        {"Agnostic", "Ranger", "Vanquisher"},
+        {"Druidic", "Rogue", "Shadowlark"},
+        {"", "Fighter", ""},
+        {"Virtuous", "", ""},
         {"virtuous", "Fighter", ""},
     };
     for (const Case& c : cases) {

@@ -57,7 +57,8 @@ TEST_F(MovementTest, FindPathFavoursLeavingTheTileItCameFrom) {
     const auto& n = e->AreaTile;
     int best = 1000, choice = 0;
     for (int d = 1; d <= 8; ++d) {
-        const int cost = Distance(n[d], At(20, 60)) - static_cast<int>(Distance(n[d], n[7]) * static_cast<double>(1.44f));
+        const int cost =
+            Distance(n[d], At(20, 60)) - static_cast<int>(Distance(n[d], n[7]) * static_cast<double>(1.44f));
         if (cost < best) {
             best = cost;
             choice = d;
@@ -195,8 +196,8 @@ TEST_F(MovementTest, MoveAwayByAngleAndTheEdgeMargin) {
         bool moves;
     };
     const Edge edges[] = {
-        {At(5, 100), At(10, 100), false},  {At(6, 100), At(10, 100), true},   {At(95, 100), At(90, 100), false},
-        {At(94, 100), At(90, 100), true},  {At(50, 6), At(50, 20), false},    {At(50, 7), At(50, 20), true},
+        {At(5, 100), At(10, 100), false},  {At(6, 100), At(10, 100), true},  {At(95, 100), At(90, 100), false},
+        {At(94, 100), At(90, 100), true},  {At(50, 6), At(50, 20), false},   {At(50, 7), At(50, 20), true},
         {At(50, 194), At(50, 180), false}, {At(50, 193), At(50, 180), true},
     };
     for (const Edge& c : edges) {

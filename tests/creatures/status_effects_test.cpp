@@ -21,12 +21,23 @@ TEST_F(StatusEffectsTest, CountsAreSetAnewFromTheLevel) {
         int kept_level; // -1: the level is not kept
     };
     const Case cases[] = {
-        {EFF_AIR_SHIELDED, 75, 75, -1}, {EFF_ENCHANTED_WEAPON, 3, 50, 3}, {EFF_CATS_EYES, 2, 140, -1},
-        {EFF_BLESSED, 4, 100, 4},       {EFF_HASTE, 3, 12, -1},           {EFF_OGRE_STRENGTH, 2, 160, 2},
-        {EFF_INVISIBLE, 3, 15, -1},     {EFF_NIMBLENESS, 1, 160, 1},      {EFF_REVEAL_MAP, 2, 20, 2},
-        {EFF_KEENSIGHT, 5, 100, 5},     {EFF_ENKINDLED_WEAPON, 6, 50, 6}, {EFF_ELEMENTAL_ARMOR, 2, 50, 2},
-        {EFF_CHAMELEON, 2, 40, -1},     {EFF_PREDATOR_SIGHT, 3, 120, -1}, {EFF_OFF_BALANCE, 9, 1, -1},
-        {EFF_MANA_FORTIFIED, 4, 10, -1}, {EFF_GREATER_PROTECTION, 1, 120, -1},
+        {EFF_AIR_SHIELDED, 75, 75, -1},
+        {EFF_ENCHANTED_WEAPON, 3, 50, 3},
+        {EFF_CATS_EYES, 2, 140, -1},
+        {EFF_BLESSED, 4, 100, 4},
+        {EFF_HASTE, 3, 12, -1},
+        {EFF_OGRE_STRENGTH, 2, 160, 2},
+        {EFF_INVISIBLE, 3, 15, -1},
+        {EFF_NIMBLENESS, 1, 160, 1},
+        {EFF_REVEAL_MAP, 2, 20, 2},
+        {EFF_KEENSIGHT, 5, 100, 5},
+        {EFF_ENKINDLED_WEAPON, 6, 50, 6},
+        {EFF_ELEMENTAL_ARMOR, 2, 50, 2},
+        {EFF_CHAMELEON, 2, 40, -1},
+        {EFF_PREDATOR_SIGHT, 3, 120, -1},
+        {EFF_OFF_BALANCE, 9, 1, -1},
+        {EFF_MANA_FORTIFIED, 4, 10, -1},
+        {EFF_GREATER_PROTECTION, 1, 120, -1},
     };
     for (const Case& c : cases) {
         hero_->Effect[c.effect] = 5; // an earlier start with turns left is replaced, not added to
@@ -224,7 +235,8 @@ TEST_F(StatusEffectsTest, CurePoison) {
     }
     EXPECT_EQ(StyleOf("You have removed all toxins from your bloodstream."), 5);
     // The cure does not end the effect through Remove_Effect.
-    for (const auto& t : Texts()) EXPECT_NE(t, "Your body has successfully neutralized the poisons in your bloodstream.");
+    for (const auto& t : Texts())
+        EXPECT_NE(t, "Your body has successfully neutralized the poisons in your bloodstream.");
 }
 
 } // namespace

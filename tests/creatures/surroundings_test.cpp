@@ -40,14 +40,15 @@ TEST_F(SurroundingsTest, ZonesByRowParityClampedToTheMap) {
         std::array<int, 9> zones;
     };
     const Case cases[] = {
-        {At(50, 100), {At(50, 100), At(50, 98), At(50, 99), At(51, 100), At(50, 101), At(50, 102), At(49, 101),
-                       At(49, 100), At(49, 99)}},
-        {At(50, 101), {At(50, 101), At(50, 99), At(51, 100), At(51, 101), At(51, 102), At(50, 103), At(50, 102),
-                       At(49, 101), At(50, 100)}},
+        {At(50, 100),
+         {At(50, 100), At(50, 98), At(50, 99), At(51, 100), At(50, 101), At(50, 102), At(49, 101), At(49, 100),
+          At(49, 99)}},
+        {At(50, 101),
+         {At(50, 101), At(50, 99), At(51, 100), At(51, 101), At(51, 102), At(50, 103), At(50, 102), At(49, 101),
+          At(50, 100)}},
         {At(7, 0), {7, 0, 0, 8, 107, 207, 106, 6, 0}},
         {19999, {19999, 19799, 19900, 19999, 19999, 19999, 19999, 19998, 19899}},
-        {At(0, 10), {At(0, 10), At(0, 8), At(0, 9), At(1, 10), At(0, 11), At(0, 12), At(99, 10), At(99, 9),
-                     At(99, 8)}},
+        {At(0, 10), {At(0, 10), At(0, 8), At(0, 9), At(1, 10), At(0, 11), At(0, 12), At(99, 10), At(99, 9), At(99, 8)}},
     };
     for (const Case& c : cases) {
         TEntity e;
@@ -171,14 +172,14 @@ TEST_F(SurroundingsTest, HidingInShadows) {
         int hidden;
     };
     const Case cases[] = {
-        {5, 5, 0, 0x131313, 0, 0, 1},          // lum 19 < 20
-        {5, 5, 0, 0x141414, 0, 0, 0},          // lum 20 is not below 20
-        {5, 5, 0, 0x1b1b1b, 0, 1, 1},          // lum 27 < 20 + 8
-        {0, 9, 0, 0, 0, 0, 0},                 // a skill from equipment alone never hides
-        {5, 5, 8, 0xffffff, 0x101010, 0, 1},   // Cat's Eyes alone: measured without own light
+        {5, 5, 0, 0x131313, 0, 0, 1},            // lum 19 < 20
+        {5, 5, 0, 0x141414, 0, 0, 0},            // lum 20 is not below 20
+        {5, 5, 0, 0x1b1b1b, 0, 1, 1},            // lum 27 < 20 + 8
+        {0, 9, 0, 0, 0, 0, 0},                   // a skill from equipment alone never hides
+        {5, 5, 8, 0xffffff, 0x101010, 0, 1},     // Cat's Eyes alone: measured without own light
         {5, 5, 8 | 4, 0x101010, 0x101010, 0, 0}, // with the flame: never
-        {5, 5, 2, 0, 0, 0, 0},                 // a torch
-        {5, 5, 16, 0, 0, 0, 0},                // a lantern
+        {5, 5, 2, 0, 0, 0, 0},                   // a torch
+        {5, 5, 16, 0, 0, 0, 0},                  // a lantern
     };
     for (const Case& c : cases) {
         Map_Tile.assign(MAP_TILES, TTile{});

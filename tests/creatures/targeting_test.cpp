@@ -32,7 +32,7 @@ TEST_F(TargetingTest, FaceBySectorsOfTheScreenAngle) {
     const Case cases[] = {
         {At(51, 100), 3}, {At(50, 102), 5}, {At(50, 101), 4}, {At(49, 99), 8}, {At(50, 98), 1},
         {At(50, 99), 2},  {At(49, 101), 6}, {At(49, 100), 7}, {HERO_TILE, 7}, // its own tile: west
-        {At(60, 101), 3}, // a shallow line east
+        {At(60, 101), 3},                                                     // a shallow line east
         {At(50, 60), 1},  {At(50, 140), 5},
     };
     for (const Case& c : cases) {
@@ -149,9 +149,9 @@ TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
         bool fights;
     };
     const Case cases[] = {
-        {ALIGN_WILD, ALIGN_WILD, false, false, true},       {ALIGN_WILD, ALIGN_FRIENDLY, false, false, true},
-        {ALIGN_WILD, ALIGN_WILD, true, false, false},       {ALIGN_HOSTILE, ALIGN_FRIENDLY, false, false, false},
-        {ALIGN_HOSTILE, ALIGN_WILD, false, false, true},    {ALIGN_FRIENDLY, ALIGN_FRIENDLY, false, false, false},
+        {ALIGN_WILD, ALIGN_WILD, false, false, true},        {ALIGN_WILD, ALIGN_FRIENDLY, false, false, true},
+        {ALIGN_WILD, ALIGN_WILD, true, false, false},        {ALIGN_HOSTILE, ALIGN_FRIENDLY, false, false, false},
+        {ALIGN_HOSTILE, ALIGN_WILD, false, false, true},     {ALIGN_FRIENDLY, ALIGN_FRIENDLY, false, false, false},
         {ALIGN_FRIENDLY, ALIGN_HOSTILE, false, false, true}, {ALIGN_FRIENDLY, ALIGN_WILD, true, true, true},
         {ALIGN_HOSTILE, ALIGN_HOSTILE, true, true, true},
     };
@@ -210,10 +210,10 @@ TEST_F(AttackStartTest, TargetsBusyOrGoneRefuseSilentlyButTurnThePlayer) {
         bool starts;
     };
     const Case cases[] = {
-        {ACTION_NONE, ACTION_READY, false},  {ACTION_MELEE, ACTION_READY, false}, {ACTION_RANGED, ACTION_READY, false},
-        {ACTION_BOW, ACTION_READY, false},   {ACTION_CAST, ACTION_READY, false},  {ACTION_DYING, ACTION_READY, false},
-        {ACTION_READY, ACTION_HURT, true},   {ACTION_ENTANGLED, ACTION_HURT, true}, {ACTION_STUNNED, ACTION_HURT, true},
-        {ACTION_WALK, ACTION_READY, true},   {ACTION_HURT, ACTION_READY, true},   {ACTION_WALK, ACTION_HURT, false},
+        {ACTION_NONE, ACTION_READY, false}, {ACTION_MELEE, ACTION_READY, false},   {ACTION_RANGED, ACTION_READY, false},
+        {ACTION_BOW, ACTION_READY, false},  {ACTION_CAST, ACTION_READY, false},    {ACTION_DYING, ACTION_READY, false},
+        {ACTION_READY, ACTION_HURT, true},  {ACTION_ENTANGLED, ACTION_HURT, true}, {ACTION_STUNNED, ACTION_HURT, true},
+        {ACTION_WALK, ACTION_READY, true},  {ACTION_HURT, ACTION_READY, true},     {ACTION_WALK, ACTION_HURT, false},
         {ACTION_HURT, ACTION_HURT, false},
     };
     for (const Case& c : cases) {
@@ -258,7 +258,7 @@ TEST_F(AttackStartTest, BowsNeedArrowsAndPutOutTheTorch) {
     EXPECT_EQ(StyleOf("Cannot hold a torch while using a bow!"), 2);
     EXPECT_EQ(hero_->Action, ACTION_BOW);
     EXPECT_EQ(hero_->Event_Point, 501); // putting the torch out showed one frame first
-    EXPECT_EQ(Pointer.M1, 0); // the click is used up
+    EXPECT_EQ(Pointer.M1, 0);           // the click is used up
 }
 
 TEST_F(AttackStartTest, RangeRefusals) {
@@ -271,8 +271,8 @@ TEST_F(AttackStartTest, RangeRefusals) {
     };
     const Case cases[] = {
         {51, 9, true, "You see a Goblin Hacker that has spotted you! It is currently out of your attack range.", 1},
-        {51, 9, false, "You see a Goblin Hacker that isn't aware of your presence. It is currently out of your attack range.",
-         5},
+        {51, 9, false,
+         "You see a Goblin Hacker that isn't aware of your presence. It is currently out of your attack range.", 5},
         {51, 60, false, "This person is currently out of your attack range.", 1},
     };
     for (const Case& c : cases) {
@@ -330,8 +330,8 @@ TEST_F(BashStartTest, Refusals) {
         {At(48, 100), 0, 0, true, "Target is obscured!", 2},
         {At(55, 100), SK_BOW, 0, false, "You have no arrows in your quiver!", 2},
         {At(52, 100), 0, 0, false, "Target is out of range!", 2},
-        {At(51, 100), 0, 0, false, nullptr, 0},  // straight neighbour, 52
-        {At(50, 101), 0, 0, false, nullptr, 0},  // diagonal neighbour, 36
+        {At(51, 100), 0, 0, false, nullptr, 0}, // straight neighbour, 52
+        {At(50, 101), 0, 0, false, nullptr, 0}, // diagonal neighbour, 36
         {At(70, 100), SK_BOW, 5, false, nullptr, 0},
     };
     for (const Case& c : cases) {

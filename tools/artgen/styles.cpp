@@ -32,6 +32,7 @@ const std::vector<Style>& AllStyles() {
         AddWidgetStyles(s);
         AddCursorStyles(s);
         AddParticleStyles(s);
+        AddCreatureStyles(s);
         return s;
     }();
     return styles;

@@ -51,5 +51,6 @@ void AddPanelStyles(std::vector<Style>& out);
 void AddWidgetStyles(std::vector<Style>& out);
 void AddCursorStyles(std::vector<Style>& out);
 void AddParticleStyles(std::vector<Style>& out);
+void AddCreatureStyles(std::vector<Style>& out);
 
 } // namespace qv::art

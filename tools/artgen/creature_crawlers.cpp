@@ -1,0 +1,200 @@
+// Many-legged and legless crawlers: the spider, the hive queen (a winged insect) and the
+// grub, a chain of soft segments.
+#include <cmath>
+
+#include "tools/artgen/creature.h"
+#include "tools/artgen/palette.h"
+
+namespace qv::art {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kDeg = kPi / 180.0f;
+
+struct LegSet {
+    int perSide;
+    const float* yaw;  // degrees from straight ahead toward the side, front leg first
+    float reach, knee; // foot distance from the root, knee height
+    float w;
+    Rgba col;
+};
+
+// Jointed legs round a body point: each rises to a knee and comes down to its foot.
+void Legs(Rig& rig, const Motion& m, V3 root, float rootW, const LegSet& l) {
+    for (int s = 0; s < 2; ++s) {
+        float sa = s ? 1.0f : -1.0f;
+        for (int k = 0; k < l.perSide; ++k) {
+            float yaw = l.yaw[k], lift = 0, reach = l.reach, knee = l.knee, footC = 0;
+            bool group = (k + s) % 2 == 0;
+            bool front = k == 0 || (l.perSide > 3 && k == 1);
+            switch (m.act) {
+            case Act::Stand: yaw += m.breath * (front ? 4.0f : 0.0f); break;
+            case Act::Walk: {
+                float ph = 2 * kPi * (m.phase + (group ? 0.0f : 0.5f));
+                yaw += 12 * std::sin(ph);
+                lift = std::max(0.0f, std::cos(ph)) * 3.0f;
+                break;
+            }
+            case Act::Windup:
+                if (front) yaw -= 15, footC = l.knee * 1.1f, reach *= 0.9f;
+                break;
+            case Act::Strike:
+                if (front) yaw -= 25, footC = 1.5f, reach *= 1.1f;
+                break;
+            case Act::Follow:
+                if (front) yaw -= 10;
+                break;
+            case Act::Recoil: reach *= 1.1f, knee *= 0.8f; break;
+            case Act::Falling: reach *= 0.7f, knee *= 1.1f, footC = l.knee * 0.6f; break;
+            case Act::Dead: reach *= 0.45f, knee *= 0.9f, footC = l.knee * 1.2f; break;
+            }
+            V3 h{sa * std::sin(yaw * kDeg), std::cos(yaw * kDeg), 0};
+            V3 r = root + V3{sa * rootW, h.b * rootW * 0.6f, 0};
+            V3 kn = r + h * (reach * 0.45f) + V3{0, 0, knee + lift};
+            V3 ft = r + h * reach;
+            ft.c = footC + lift * 0.6f;
+            rig.Limb(r, kn, l.w * 1.2f, l.w, l.col);
+            rig.Limb(kn, ft, l.w, l.w * 0.55f, Shade(l.col, 0.9f));
+        }
+    }
+}
+
+void Spider(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    float lunge = 0, rear = 0, drop = 0, fang = 0;
+    switch (m.act) {
+    case Act::Stand: drop = -0.3f * m.breath; break;
+    case Act::Walk: drop = 0.4f * std::sin(4 * kPi * m.phase); break;
+    case Act::Windup: rear = 10, lunge = -2, fang = 0.5f; break;
+    case Act::Strike: rear = -4, lunge = 4, fang = 1; break;
+    case Act::Follow: lunge = 2, fang = 0.3f; break;
+    case Act::Recoil: lunge = -2.5f, drop = 1.5f; break;
+    case Act::Falling: drop = 2.5f, rear = -4; break;
+    case Act::Dead: drop = 3.5f; break;
+    }
+    view.lie.tilt = rear;
+    Rgba body = look.col;
+    V3 ceph{0, 3 + lunge, 7 - drop}, abd{0, -6.5f + lunge, 8.5f - drop * 0.8f};
+    rig.centre = {0, lunge, 0};
+    static const float yaw[4] = {30, 70, 110, 150};
+    Legs(rig, m, ceph + V3{0, 0, -0.5f}, 2.5f, {4, yaw, 17, 7, 2.0f, Shade(body, 0.85f)});
+    rig.Ball(abd, 7.5f, 6.5f, body);
+    rig.Spot(abd + V3{0, -4.5f, 4.0f}, abd, 1.6f, look.col2);
+    rig.Spot(abd + V3{0, -2.0f, 5.6f}, abd, 1.1f, look.col2);
+    rig.Ball(ceph, 4.6f, 3.8f, Shade(body, 1.1f), 0.1f);
+    V3 face = ceph + V3{0, 4.0f, 0.6f};
+    for (float sa : {-1.0f, 1.0f}) {
+        rig.Spot(face + V3{sa * 1.0f, 0.2f, 0.8f}, ceph, 0.6f, look.eyes);
+        rig.Spot(face + V3{sa * 2.2f, -0.4f, 0.4f}, ceph, 0.5f, look.eyes);
+        rig.Glint(face + V3{sa * 1.0f, 0.2f, 0.8f}, ceph, 1.6f, WithAlpha(look.eyes, 0.5f));
+        V3 root = face + V3{sa * 1.2f, 0, -1.2f};
+        rig.Limb(root, root + V3{sa * (0.4f + fang), 1.4f + fang, -2.6f}, 1.4f, 0.6f, pal::kBone, 0.2f);
+    }
+}
+
+void Queen(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    float rear = 0, lunge = 0, flutter = 0, jaw = 0, drop = 0;
+    switch (m.act) {
+    case Act::Stand: flutter = m.breath * 4; break;
+    case Act::Walk: flutter = 5 * std::sin(2 * kPi * m.phase); break;
+    case Act::Windup: rear = 14, lunge = -3, jaw = 1, flutter = 10; break;
+    case Act::Strike: rear = -2, lunge = 6, jaw = 0.2f, flutter = -4; break;
+    case Act::Follow: rear = 4, lunge = 3, jaw = 0.5f; break;
+    case Act::Recoil: rear = 8, lunge = -3, flutter = 12, jaw = 1; break;
+    case Act::Falling: rear = -6, drop = 4, flutter = -6; break;
+    case Act::Dead: drop = 7, flutter = -10; break;
+    }
+    view.lie.tilt = rear;
+    rig.centre = {0, lunge - 4, 0};
+    V3 thorax{0, 6 + lunge, 16 - drop}, head{0, 14 + lunge, 17 - drop};
+    static const float yaw[3] = {40, 90, 140};
+    Legs(rig, m, thorax + V3{0, 0, -2}, 4, {3, yaw, 24, 12, 3.0f, Shade(look.col2, 0.8f)});
+    // The long striped abdomen, each segment a little lower.
+    const float rad[5] = {7, 9.5f, 10.5f, 9.5f, 6.5f};
+    for (int k = 0; k < 5; ++k) {
+        float b = -2.0f - 7.5f * static_cast<float>(k) + lunge * 0.6f;
+        float c = 15.0f - 1.9f * static_cast<float>(k) - drop * 0.7f;
+        rig.Ball({0, b, std::max(c, rad[k] * 0.7f)}, rad[k], rad[k] * 0.85f, (k % 2) ? look.col2 : look.col);
+    }
+    rig.Limb({0, -36 + lunge * 0.6f, 5 - drop * 0.5f}, {0, -40 + lunge * 0.6f, 3 - drop * 0.5f}, 3, 0.8f,
+             Shade(look.col2, 0.7f));
+    rig.Ball(thorax, 6.5f, 6.0f, look.col2, 0.05f);
+    // Wings: clear membranes above the back.
+    Rgba wing = Col(200, 220, 230, 0.55f);
+    for (float sa : {-1.0f, 1.0f}) {
+        V3 root = thorax + V3{sa * 3, -1, 4};
+        rig.Sheet({root, root + V3{sa * (14 + flutter * 0.5f), -10, 8 + flutter},
+                   root + V3{sa * (10 + flutter * 0.4f), -24, 4 + flutter * 0.6f}, root + V3{sa * 2, -14, 1}},
+                  wing, 0.4f);
+    }
+    rig.Ball(head, 5.0f, 4.6f, look.col, 0.1f);
+    for (float sa : {-1.0f, 1.0f}) {
+        rig.Spot(head + V3{sa * 2.6f, 3.0f, 1.0f}, head, 1.5f, look.eyes);
+        rig.Glint(head + V3{sa * 2.6f, 3.0f, 1.0f}, head, 2.5f, WithAlpha(look.eyes, 0.4f));
+        V3 ant = head + V3{sa * 1.5f, 2.0f, 4.0f};
+        rig.Limb(ant, ant + V3{sa * 4.0f, 6.0f, 7.0f}, 1.0f, 0.6f, Shade(look.col2, 0.7f), 0.1f);
+        V3 jr = head + V3{sa * 2.0f, 4.0f, -2.5f};
+        rig.Limb(jr, jr + V3{sa * (1.0f + 2.5f * jaw) - sa * 2.2f * (1 - jaw), 4.0f, -1.0f}, 2.0f, 0.8f,
+                 pal::kBone, 0.2f);
+    }
+}
+
+void Grub(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    constexpr int kSegs = 7;
+    const float rad[kSegs] = {4.0f, 4.8f, 5.2f, 5.0f, 4.6f, 4.0f, 3.2f};
+    float rise[kSegs] = {0, 0, 0, 0, 0, 0, 0}, sway[kSegs] = {0, 0, 0, 0, 0, 0, 0};
+    float squash = 1, lunge = 0, jaw = 0;
+    bool spit = false;
+    Rgba col = look.col, band = look.col2;
+    switch (m.act) {
+    case Act::Stand:
+        for (int k = 0; k < kSegs; ++k) rise[k] = m.breath * 0.5f * static_cast<float>(k % 2);
+        break;
+    case Act::Walk:
+        for (int k = 0; k < kSegs; ++k) {
+            float ph = 2 * kPi * (m.phase - static_cast<float>(k) / kSegs);
+            rise[k] = std::max(0.0f, std::sin(ph)) * 2.2f;
+            sway[k] = std::cos(ph) * 0.8f;
+        }
+        break;
+    case Act::Windup: rise[0] = 9, rise[1] = 6, rise[2] = 2.5f, lunge = -2, jaw = 1; break;
+    case Act::Strike: rise[0] = 1, rise[1] = 2, lunge = 4, jaw = 0.6f, spit = look.attack == AttackKind::Spit; break;
+    case Act::Follow: rise[0] = 3, rise[1] = 2, lunge = 2; break;
+    case Act::Recoil: rise[0] = 5, rise[kSegs - 1] = 4, lunge = -2, jaw = 1; break;
+    case Act::Falling: rise[0] = 2, rise[kSegs - 1] = 3, squash = 0.8f; break;
+    case Act::Dead:
+        squash = 0.6f, col = Shade(col, 0.75f), band = Shade(band, 0.75f);
+        break;
+    }
+    (void)view;
+    float b = 11.0f + lunge;
+    V3 head{};
+    for (int k = 0; k < kSegs; ++k) {
+        float r = rad[k];
+        V3 p{sway[k], b, r * 0.8f * squash + rise[k]};
+        if (k == 0) head = p;
+        rig.Ball(p, r, r * 0.85f * squash, k == 0 ? band : ((k % 2) ? col : Mix(col, band, 0.4f)));
+        b -= r * 0.95f * (1.0f - rise[k] * 0.04f);
+    }
+    rig.centre = {0, lunge, 0};
+    for (float sa : {-1.0f, 1.0f}) {
+        rig.Spot(head + V3{sa * 1.6f, 3.4f, 1.2f}, head, 0.6f, look.eyes);
+        V3 jr = head + V3{sa * 1.4f, 3.2f, -1.2f};
+        rig.Limb(jr, jr + V3{sa * (0.5f + 1.5f * jaw), 2.4f, -0.6f}, 1.3f, 0.6f, Col(60, 40, 30), 0.2f);
+    }
+    if (spit || m.act == Act::Windup) {
+        V3 glob = head + V3{0, spit ? 8.0f : 3.5f, spit ? 0.0f : -0.5f};
+        rig.Ball(glob, spit ? 2.0f : 1.2f, spit ? 1.8f : 1.1f, Col(170, 230, 60), 0.3f);
+        rig.Light(glob, spit ? 6.0f : 3.0f, Col(150, 255, 80, 0.6f));
+    }
+}
+
+} // namespace
+
+void AddCrawlerBodies(std::vector<BodyDef>& out) {
+    out.push_back({"spider", Spider, 22, 46, 1.3f, AttackKind::Bite, "col=#4a3a30 col2=#c03020 eyes=#ff4030"});
+    out.push_back({"queen", Queen, 50, 70, 1.25f, AttackKind::Bite, "col=#c89a30 col2=#3a2a20 eyes=#60ff60"});
+    out.push_back({"grub", Grub, 16, 36, 1.1f, AttackKind::Bite, "col=#b8c870 col2=#6a7a3a eyes=#101010"});
+}
+
+} // namespace qv::art
