@@ -99,15 +99,17 @@ int TEntity::FindPath(int tile) {
     int choice = 0;
     for (int d = 1; d <= 8; ++d) {
         TTile& c = Map_Tile[n[d]];
-        if (c.Flag >= FLAG_BLOCKS_DIRECTED) continue;
+        bool blocked = c.Flag >= FLAG_BLOCKS_DIRECTED;
         if (IsFlying == 0) {
-            if (c.Barrier != BARRIER_FREE) {
-                // Every closed door around it is opened, whether or not it then goes through.
-                if (c.Tile_Code != TCODE_DOOR || OpenDoors != 1 || !Open_Door(AreaTile[d], n[d])) continue;
-            }
+            // Every closed door around it is opened, whether or not it then goes through,
+            // and a door on a marked cell (burning, say) too: the mark still blocks it.
+            if (c.Barrier != BARRIER_FREE &&
+                (c.Tile_Code != TCODE_DOOR || OpenDoors != 1 || !Open_Door(AreaTile[d], n[d])))
+                blocked = true;
         } else if (c.Barrier == BARRIER_WALL || c.Barrier == BARRIER_PLAYER) {
-            continue;
+            blocked = true;
         }
+        if (blocked) continue;
         const int back =
             static_cast<int>(static_cast<double>(Distance(n[d], back_tile)) * static_cast<double>(BACK_BONUS));
         const int cost = Distance(n[d], tile) - back;

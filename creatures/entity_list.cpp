@@ -4,12 +4,14 @@
 
 namespace qv {
 
-TEntityList::iterator::iterator(TEntityList* list, std::size_t index) : list_(list), index_(index) {
+TEntityList::iterator::iterator(TEntityList* list, std::size_t index)
+    : list_(list), index_(index), generation_(list->generation_) {
     ++list_->walkers_;
     Skip();
 }
 
-TEntityList::iterator::iterator(const iterator& other) : list_(other.list_), index_(other.index_) {
+TEntityList::iterator::iterator(const iterator& other)
+    : list_(other.list_), index_(other.index_), generation_(other.generation_) {
     ++list_->walkers_;
 }
 
@@ -19,6 +21,7 @@ TEntityList::iterator& TEntityList::iterator::operator=(const iterator& other) {
     TEntityList* old = list_;
     list_ = other.list_;
     index_ = other.index_;
+    generation_ = other.generation_;
     if (--old->walkers_ == 0) old->Compact();
     return *this;
 }
@@ -45,6 +48,10 @@ bool TEntityList::iterator::operator==(const iterator& other) const {
 }
 
 void TEntityList::iterator::Skip() {
+    if (generation_ != list_->generation_) {
+        index_ = static_cast<std::size_t>(-1);
+        return;
+    }
     while (index_ < list_->slots_.size() && !list_->slots_[index_]) ++index_;
 }
 
@@ -89,6 +96,7 @@ bool TEntityList::Contains(const TEntity* entity) const {
 }
 
 void TEntityList::clear() {
+    ++generation_;
     if (walkers_ == 0) {
         slots_.clear();
         holes_ = false;

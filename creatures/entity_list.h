@@ -2,6 +2,8 @@
 // while it is being walked, so it is built to be changed under a walk: removing an
 // entry (the current one included) leaves a hole that the walk skips, entries appended
 // during a walk are visited at its end, and the holes are closed when the last walk ends.
+// Emptying the list ends every walk under way: what is added after that (a new map's
+// creatures) belongs to no walk that began before.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +37,7 @@ public:
         void Skip();
         TEntityList* list_;
         std::size_t index_;
+        unsigned generation_;
     };
 
     TEntityList() = default;
@@ -63,6 +66,7 @@ private:
     void Compact();
     std::vector<Ptr> slots_;
     int walkers_ = 0;
+    unsigned generation_ = 0; // counts the emptyings
     bool holes_ = false;
 };
 

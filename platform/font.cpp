@@ -99,7 +99,10 @@ FontPtr LoadImageFont(const std::string& url, int px, int style) {
     Face face;
     if (FT_New_Memory_Face(ft.lib, bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &face.face) != 0)
         return nullptr;
-    if (FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(px)) != 0) return nullptr;
+    // A face that has only some sizes (bitmap strikes) refuses the others: the font takes
+    // the largest size it accepts at or below the one asked for.
+    while (px > 0 && FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(px)) != 0) --px;
+    if (px == 0) return nullptr;
 
     auto font = std::make_shared<ImageFont>();
     font->px = px;

@@ -52,6 +52,8 @@ int GraphicsWidth();
 int GraphicsHeight();
 int DisplayHz();
 void SetDisplayTitle(const std::string& title);
+// The window's own size in pixels (at full screen the desktop's); 0 x 0 without a display.
+void WindowSize(int& w, int& h);
 // Clears the whole back buffer to black (the viewport is ignored).
 void Cls();
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
@@ -66,11 +68,10 @@ bool RasterEnabled();
 ImagePtr LoadImage(const std::string& url, int flags = DEFAULT_IMAGE_FLAGS);
 // Cells cw x ch, left to right then top to bottom, from cell `first`; null when the
 // picture holds fewer whole cells than first + count.
-ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count,
-                       int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags = DEFAULT_IMAGE_FLAGS);
 ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
-ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count,
-                             int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
+ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count, int flags = DEFAULT_IMAGE_FLAGS,
+                             const std::string& name = "");
 ImagePtr CreateImage(int w, int h, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
 // A new image of the back buffer's region (x, y, w, h).
 ImagePtr GrabImage(int x, int y, int w, int h);
@@ -117,7 +118,8 @@ void ResetDrawState();
 enum : int { SMOOTHFONT = 1, BOLDFONT = 2 };
 struct ImageFont;
 using FontPtr = std::shared_ptr<ImageFont>;
-// A font of the TrueType file at a URL at a pixel size; null when it cannot be read.
+// A font of the TrueType file at a URL at a pixel size, or at the largest smaller size the
+// face accepts; null when it cannot be read or accepts no size from px down to 1.
 FontPtr LoadImageFont(const std::string& url, int px, int style = SMOOTHFONT);
 void SetImageFont(const FontPtr& font);
 FontPtr GetImageFont();
@@ -143,6 +145,9 @@ struct DrawCall {
     float origin_x = 0, origin_y = 0;
     int vp_x = 0, vp_y = 0, vp_w = 0, vp_h = 0;
 };
+// A pointer move at (wx, wy) in the window's own pixels, queued as the system would queue
+// it, so it reaches the input layer through the same mapping to logical pixels (tests).
+void InjectWindowMouseMove(int wx, int wy);
 void StartDrawLog();
 void StopDrawLog();
 void ClearDrawLog();

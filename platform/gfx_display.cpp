@@ -144,11 +144,19 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     }
     // Typed characters come as text events, which SDL sends only while text input is on.
     SDL_StartTextInput();
+    // Stopping the video part forgets the cursor's state: a cursor hidden for an earlier
+    // display stays hidden on this one.
+    if (input::MouseHidden()) SDL_ShowCursor(SDL_DISABLE);
     return true;
 }
 
 void CloseDisplay() {
     if (!g_display.window) return;
+    // Keys and buttons still held go up with the window, where their release can no longer
+    // arrive: without this a button pressed to close the launch window would stay down for
+    // the game display that follows.
+    input::FlushKeys();
+    input::FlushMouse();
     SDL_StopTextInput();
     // The renderer frees every texture made for it; the slots that still point at them
     // become stale with the generation count.
@@ -172,6 +180,22 @@ int GraphicsHeight() {
 }
 int DisplayHz() {
     return g_display.hz;
+}
+
+void WindowSize(int& w, int& h) {
+    w = h = 0;
+    if (g_display.window) SDL_GetWindowSize(g_display.window, &w, &h);
+}
+
+void InjectWindowMouseMove(int wx, int wy) {
+    if (!g_display.window) return;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(g_display.window);
+    e.motion.x = wx;
+    e.motion.y = wy;
+    // Pushed like one from the system, so SDL's own mapping to logical pixels applies.
+    SDL_PushEvent(&e);
 }
 
 void SetDisplayTitle(const std::string& title) {

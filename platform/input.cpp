@@ -4,6 +4,7 @@
 #include "platform/input.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <utility>
@@ -190,6 +191,28 @@ template <typename F> void ForEachCodePoint(const char* text, F&& f) {
     }
 }
 
+// Queues the characters of UTF-8 text as the Latin-1 codes they have; what Latin-1 cannot
+// hold types nothing.
+void QueueUtf8(const char* text) {
+    auto& q = S().queue;
+    ForEachCodePoint(text, [&](unsigned cp) {
+        if (cp <= 255) q.push_back({Kind::Char, static_cast<int>(cp)});
+    });
+}
+
+// SDL gives the pointer in the display's logical pixels, but beyond them too: over the
+// letterbox bars at full screen, or outside a window while a button holds the pointer.
+// The game reads it as a place on its 800 x 600 picture, so it is kept on the picture.
+void ClampToLogical(Uint32 window_id, int& x, int& y) {
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (!renderer) return;
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w > 0) x = std::clamp(x, 0, w - 1);
+    if (h > 0) y = std::clamp(y, 0, h - 1);
+}
+
 // Moves SDL's waiting events into our queue, behind any injected ones.
 void PumpSdl() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
@@ -204,18 +227,22 @@ void PumpSdl() {
             }
             break;
         case SDL_TEXTINPUT:
-            ForEachCodePoint(e.text.text, [&](unsigned cp) {
-                if (cp <= 255) q.push_back({Kind::Char, static_cast<int>(cp)});
-            });
+            QueueUtf8(e.text.text);
             break;
-        case SDL_MOUSEMOTION:
-            q.push_back({Kind::Move, e.motion.x, e.motion.y});
+        case SDL_MOUSEMOTION: {
+            int x = e.motion.x, y = e.motion.y;
+            ClampToLogical(e.motion.windowID, x, y);
+            q.push_back({Kind::Move, x, y});
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            q.push_back({Kind::Move, e.button.x, e.button.y});
+        case SDL_MOUSEBUTTONUP: {
+            int x = e.button.x, y = e.button.y;
+            ClampToLogical(e.button.windowID, x, y);
+            q.push_back({Kind::Move, x, y});
             if (int b = ButtonOf(e.button.button)) q.push_back({Kind::Button, b, 0, e.type == SDL_MOUSEBUTTONDOWN});
             break;
+        }
         case SDL_MOUSEWHEEL: {
             const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             if (y) q.push_back({Kind::Wheel, y});
@@ -392,6 +419,10 @@ void InjectChar(int c) {
 
 void InjectText(const std::string& latin1) {
     for (unsigned char c : latin1) S().queue.push_back({Kind::Char, c});
+}
+
+void InjectTextUtf8(const std::string& utf8) {
+    QueueUtf8(utf8.c_str());
 }
 
 void InjectMouseMove(int x, int y) {

@@ -7,12 +7,36 @@
 namespace plat::input {
 
 enum : int {
-    KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_RETURN = 13, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32,
-    KEY_PAGEUP = 33, KEY_PAGEDOWN = 34, KEY_END = 35, KEY_HOME = 36,
-    KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_INSERT = 45, KEY_DELETE = 46,
-    KEY_0 = 48, KEY_9 = 57, KEY_A = 65, KEY_Z = 90,
-    KEY_F1 = 112, KEY_F2 = 113, KEY_F3 = 114, KEY_F12 = 123,
-    KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_RETURN = 13,
+    KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
+    KEY_SPACE = 32,
+    KEY_PAGEUP = 33,
+    KEY_PAGEDOWN = 34,
+    KEY_END = 35,
+    KEY_HOME = 36,
+    KEY_LEFT = 37,
+    KEY_UP = 38,
+    KEY_RIGHT = 39,
+    KEY_DOWN = 40,
+    KEY_INSERT = 45,
+    KEY_DELETE = 46,
+    KEY_0 = 48,
+    KEY_9 = 57,
+    KEY_A = 65,
+    KEY_Z = 90,
+    KEY_F1 = 112,
+    KEY_F2 = 113,
+    KEY_F3 = 114,
+    KEY_F12 = 123,
+    KEY_LSHIFT = 160,
+    KEY_RSHIFT = 161,
+    KEY_LCONTROL = 162,
+    KEY_RCONTROL = 163,
+    KEY_LALT = 164,
+    KEY_RALT = 165,
     KEY_TILDE = 192,
 };
 
@@ -51,6 +75,9 @@ void InjectKey(int code, bool down);
 void InjectScancode(int scancode, bool down, bool repeat = false);
 void InjectChar(int c);
 void InjectText(const std::string& latin1);
+// Text as the system delivers it (UTF-8), turned into Latin-1 characters as a real text
+// event is: what Latin-1 cannot hold types nothing.
+void InjectTextUtf8(const std::string& utf8);
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
 void InjectWheel(int steps);

@@ -174,7 +174,22 @@ template <typename U> void ToLE(U v, std::uint8_t* b) {
     for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+// What a little-endian stream stands on when the open it was given failed: nothing to
+// read, nowhere to write, so every use fails detectably instead of touching a null pointer.
+class ClosedStream : public Stream {
+public:
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    std::size_t Write(const void*, std::size_t) override { return 0; }
+    bool Eof() override { return true; }
+    std::int64_t Pos() override { return 0; }
+    std::int64_t Size() override { return 0; }
+    bool Seek(std::int64_t pos) override { return pos == 0; }
+    bool Flush() override { return false; }
+};
+
 } // namespace
+
+LEStream::LEStream(StreamPtr s) : s_(s ? std::move(s) : std::make_shared<ClosedStream>()) {}
 
 void LEStream::ReadBytes(void* buf, std::size_t n) {
     auto* p = static_cast<std::uint8_t*>(buf);
@@ -236,8 +251,20 @@ std::string LEStream::ReadLine() {
 }
 
 std::string LEStream::ReadString(std::size_t n) {
-    std::string s(n, '\0');
-    if (n) ReadBytes(s.data(), n);
+    // The length may come from a file: the text grows with the bytes that really arrive, so
+    // a lying length is a read failure and never a huge allocation.
+    constexpr std::size_t kPiece = 1 << 16;
+    std::string s;
+    while (s.size() < n) {
+        const std::size_t at = s.size();
+        const std::size_t piece = std::min(kPiece, n - at);
+        s.resize(at + piece);
+        try {
+            ReadBytes(s.data() + at, piece);
+        } catch (const StreamReadError&) {
+            throw StreamReadError("stream read failed: wanted " + std::to_string(n) + " bytes, got fewer");
+        }
+    }
     return s;
 }
 

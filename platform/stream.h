@@ -85,10 +85,12 @@ private:
 };
 
 // Little-endian reads and writes over any stream. Reads that find fewer bytes than they
-// need throw StreamReadError; writes that are cut short throw StreamWriteError.
+// need throw StreamReadError; writes that are cut short throw StreamWriteError. Over a null
+// stream (an open that failed) it is a stream that holds nothing and takes nothing: every
+// read and write throws, Eof is true and Flush false.
 class LEStream {
 public:
-    explicit LEStream(StreamPtr s) : s_(std::move(s)) {}
+    explicit LEStream(StreamPtr s);
     std::uint8_t ReadByte();
     std::uint16_t ReadShort();
     std::int32_t ReadInt();
@@ -132,8 +134,8 @@ public:
     virtual ~StreamFactory() = default;
     // url: the whole URL; proto: the part before "::", lower-cased; path: the part after.
     // Returns null when this factory does not serve the URL.
-    virtual StreamPtr CreateStream(const std::string& url, const std::string& proto, const std::string& path,
-                                   bool read, bool write) = 0;
+    virtual StreamPtr CreateStream(const std::string& url, const std::string& proto, const std::string& path, bool read,
+                                   bool write) = 0;
 };
 void RegisterStreamFactory(std::shared_ptr<StreamFactory> factory);
 void UnregisterStreamFactory(const std::shared_ptr<StreamFactory>& factory);
@@ -141,8 +143,12 @@ void UnregisterStreamFactory(const std::shared_ptr<StreamFactory>& factory);
 // Opens a URL: one with "::" through the factories (newest first; null when none serves
 // it), any other as a file path.
 StreamPtr OpenStream(const std::string& url, bool read, bool write);
-inline StreamPtr ReadStream(const std::string& url) { return OpenStream(url, true, false); }
-inline StreamPtr WriteStream(const std::string& url) { return OpenStream(url, false, true); }
+inline StreamPtr ReadStream(const std::string& url) {
+    return OpenStream(url, true, false);
+}
+inline StreamPtr WriteStream(const std::string& url) {
+    return OpenStream(url, false, true);
+}
 
 // The whole content of a URL, or nothing when it cannot be opened.
 std::optional<Bytes> LoadBytes(const std::string& url);

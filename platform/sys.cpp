@@ -191,11 +191,16 @@ std::string& Title() {
     return title;
 }
 
-// A message box when a display can show one; false when none was shown.
+// A message box when a screen can show one; false when none was shown. SDL shows it even
+// before any display is open, which is when start-up meets a missing archive; over an open
+// display the box belongs to the game's window, so full screen does not hide it.
 bool ShowBox(const std::string& text, bool serious) {
-    if (g_headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    // The dummy video driver means that no screen is wanted: a box could only wait unseen.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (g_headless || (driver && SDL_strcasecmp(driver, "dummy") == 0)) return false;
     const Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    return SDL_ShowSimpleMessageBox(flags, Title().c_str(), text.c_str(), nullptr) == 0;
+    SDL_Window* parent = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
+    return SDL_ShowSimpleMessageBox(flags, Title().c_str(), text.c_str(), parent) == 0;
 }
 
 void ToStderr(const std::string& text) {

@@ -42,7 +42,9 @@ std::int32_t RndSeed();
 // A random integer from a to b inclusive; the bounds may come in either order. One draw.
 int Rand(int a, int b);
 // A random integer from 1 to a inclusive (a >= 1), as Rand(1, a).
-inline int Rand(int a) { return Rand(1, a); }
+inline int Rand(int a) {
+    return Rand(1, a);
+}
 // A random real from the lower bound up to, not including, the higher one; Rnd(x) is 0 to x.
 double Rnd(double a = 1.0, double b = 0.0);
 
@@ -71,7 +73,8 @@ private:
 std::string CurrentDate();
 std::string CurrentTime();
 
-// A message box when a display can show one, otherwise standard error.
+// A message box when there is a screen to show one (a display need not be open),
+// otherwise standard error.
 void Notify(const std::string& text, bool serious = false);
 // A line to standard output.
 void Print(const std::string& text);

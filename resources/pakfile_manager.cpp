@@ -43,6 +43,12 @@ void CollectFiles(const std::string& folder, const std::string& ext, std::vector
 
 // The whole file, opened as a plain path (a name holding "::" is still a file here).
 bool ReadLooseFile(const std::string& path, plat::Bytes& out, std::string& why) {
+    // Only a regular file has an end: opening a named pipe would wait for a writer, and a
+    // link to a device could be read for ever. A link that leads nowhere lands here too.
+    if (plat::fs::FileType(path) != plat::fs::FILETYPE_FILE) {
+        why = "is not a readable regular file";
+        return false;
+    }
     plat::StreamPtr s = plat::OpenFile(path, true, false);
     if (!s) {
         why = "cannot be opened";

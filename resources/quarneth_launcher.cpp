@@ -164,7 +164,7 @@ bool TLauncher::Frame() {
 void TLauncher::Finish() {
     const std::string path = folder_ + LAUNCH_CONFIG_FILE;
     if (!Write_Launch_Config(path, config_))
-        plat::sys::Notify("The launch settings could not be saved in " + path + "; the game opens in a window.");
+        plat::sys::Notify("The launch settings could not be saved in " + path + ".");
     audio::StopChannel(launch_channel_);
 }
 

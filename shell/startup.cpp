@@ -2,6 +2,8 @@
 
 #include "animation/screen_fx.h"
 #include "creatures/entity.h"
+#include "frontend/new_game.h"
+#include "frontend/star_field.h"
 #include "items/master_item.h"
 #include "magic/spell.h"
 #include "persistence/save_folder.h"
@@ -17,6 +19,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "shell/tw_framework.h"
+#include "ui/pointer.h"
 #include "world/map_model.h"
 
 #include <exception>
@@ -60,9 +63,19 @@ void Read_Spells() {
 }
 
 // The way into the game. The intro and the main menu are not part of the game yet: the
-// title music plays over the cleared display.
+// title music plays over the cleared display. The developer's quick start goes straight
+// into a new game with the premade fighter.
 void Enter_Game() {
-    Sys->Play_TitleMusic();
+    if (FastLaunch == 0) {
+        Sys->Play_TitleMusic();
+        return;
+    }
+    Player = std::make_shared<TEntity>();
+    Player->Alignment = ALIGN_FRIENDLY;
+    Player->Mobility = MOBILITY_WANDER;
+    Player->Load("data/fighter");
+    Sys->Narrative_Exp[2] = 0;
+    INIT_NEW_GAME();
 }
 
 } // namespace
@@ -84,7 +97,8 @@ void Startup_Sequence() {
     // The platform layer is up (main started it); its loaders and drivers need no further set-up.
     qv_incbin_register();
 
-    // The record types need no registration; only the type-level list exists from here.
+    // The record types need no registration; only the type-level lists exist from here.
+    TPointStar::StarField.clear();
     TScreenFX::List.clear();
 
     Open_Graphics_Archive();
@@ -103,7 +117,9 @@ void Startup_Sequence() {
     Load_Startup_Images();
     Make_Save_Folder();
 
-    // The audio layer keeps its one driver; no sound loads or plays before this.
+    // The audio layer keeps its one driver (the other system's driver test always says
+    // no here); no sound loads or plays before this.
+    ccDetectVista();
     plat::audio::OpenAudio();
 
     Launcher(SavePath, 1);
@@ -120,6 +136,7 @@ void Startup_Sequence() {
     SFX_Step.assign(STEP_SOUNDS, nullptr);
     Load_Startup_Sounds();
     LowAlphaFlare.fill(0.0f);
+    TPointer::Create();
 
     Clear_TMP_Cache();
     Enter_Game();
@@ -131,11 +148,16 @@ void Main_Loop_Pass() {
     if (plat::input::AppTerminate()) plat::sys::End(0);
 }
 
-int Main() {
+bool Main_Startup() {
     static bool started = false;
-    if (started) return 0;
+    if (started) return false;
     started = true;
     Startup_Sequence();
+    return true;
+}
+
+int Main() {
+    if (!Main_Startup()) return 0;
     for (;;) Main_Loop_Pass();
 }
 

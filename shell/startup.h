@@ -45,6 +45,9 @@ inline constexpr const char* GAME_TITLE = "Quarneth: Vorn I";
 // The whole start-up, then the frame loop, which never returns; the program ends by
 // ending itself. A second call returns 0 at once.
 int Main();
+// Main's start-up under its run-once flag: false, doing nothing, when it has run before.
+// Play tests run it and then the frame loop a pass at a time.
+bool Main_Startup();
 
 // The start-up steps from the embedded files to the way into the game, in their fixed
 // order. Ends the program (plat::ProgramEnd) on a fatal failure.

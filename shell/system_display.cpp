@@ -1,10 +1,9 @@
 // Start-up of the system object: the launch configuration, the display, the options.
 #include "persistence/save_path.h"
 #include "platform/gfx.h"
-#include "platform/stream.h"
 #include "platform/sys.h"
+#include "resources/quarneth_launcher.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 
 namespace qv {
 
@@ -33,18 +32,15 @@ constexpr std::array<const char*, 10> OPTION_NAMES = {
 };
 constexpr std::array<int, 10> OPTION_DEFAULTS = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0};
 
-// Reads the eight lines of the launch configuration; a file that cannot be opened
-// leaves the fields at 0, and lines past its end read as empty.
+// Reads the launch configuration the launch menu wrote; a file that cannot be opened
+// leaves the four fields at 0, and lines past its end read as empty.
 void ReadLaunchConfig(TSystem& sys) {
-    auto file = plat::OpenFile(SavePath + "quarneth.cfg", true, false);
-    if (!file) return;
-    plat::LEStream in(file);
-    int* const values[4] = {&sys.Renderer, &sys.BitDepth, &sys.Screen, &sys.RefreshHz};
-    for (int* value : values) {
-        in.ReadLine(); // comment
-        *value = ToInt(in.ReadLine());
-    }
-    file->Close();
+    LaunchConfig config{0, 0, 0, 0};
+    Read_Launch_Config(SavePath + LAUNCH_CONFIG_FILE, config);
+    sys.Renderer = config.Renderer;
+    sys.BitDepth = config.BitDepth;
+    sys.Screen = config.Screen;
+    sys.RefreshHz = config.RefreshHz;
 }
 
 } // namespace

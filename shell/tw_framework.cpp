@@ -10,18 +10,26 @@
 namespace qv {
 
 namespace {
-std::uint32_t Mask(int bit) { return 1u << (static_cast<unsigned>(bit) & 31u); }
+std::uint32_t Mask(int bit) {
+    return 1u << (static_cast<unsigned>(bit) & 31u);
+}
 } // namespace
 
 int CheckBit(int value, int bit) {
     return static_cast<int>((static_cast<std::uint32_t>(value) >> (static_cast<unsigned>(bit) & 31u)) & 1u);
 }
 
-void SetBit(int& value, int bit) { value = static_cast<int>(static_cast<std::uint32_t>(value) | Mask(bit)); }
+void SetBit(int& value, int bit) {
+    value = static_cast<int>(static_cast<std::uint32_t>(value) | Mask(bit));
+}
 
-void ClearBit(int& value, int bit) { value = static_cast<int>(static_cast<std::uint32_t>(value) & ~Mask(bit)); }
+void ClearBit(int& value, int bit) {
+    value = static_cast<int>(static_cast<std::uint32_t>(value) & ~Mask(bit));
+}
 
-void ToggleBit(int& value, int bit) { value = static_cast<int>(static_cast<std::uint32_t>(value) ^ Mask(bit)); }
+void ToggleBit(int& value, int bit) {
+    value = static_cast<int>(static_cast<std::uint32_t>(value) ^ Mask(bit));
+}
 
 std::string round(double d) {
     // NaN fails the comparison too.
@@ -84,9 +92,12 @@ std::int32_t ToInt(std::string_view text) {
     for (; i < text.size(); ++i) {
         const int c = std::tolower(static_cast<unsigned char>(text[i]));
         unsigned digit;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else break;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else
+            break;
         if (digit >= base) break;
         value = value * base + digit;
     }
@@ -103,7 +114,8 @@ double ToDouble(std::string_view text) {
     while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
     const char* q = p;
     if (*q == '+' || *q == '-') ++q;
-    if (!(std::isdigit(static_cast<unsigned char>(*q)) || (*q == '.' && std::isdigit(static_cast<unsigned char>(q[1])))))
+    if (!(std::isdigit(static_cast<unsigned char>(*q)) ||
+          (*q == '.' && std::isdigit(static_cast<unsigned char>(q[1])))))
         return 0.0;
     if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) return q == p ? 0.0 : (*p == '-' ? -0.0 : 0.0);
     char* end = nullptr;

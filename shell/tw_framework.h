@@ -25,9 +25,15 @@ void GUI_SHADE(int x, int y, int w, int h);
 int RollDice(int n, int min, int max);
 
 // Window utilities of other systems: they do nothing here.
-inline int CenterWindow() { return 0; }
-inline int SetCornerIcon() { return 0; }
-inline int ccDetectVista() { return 0; }
+inline int CenterWindow() {
+    return 0;
+}
+inline int SetCornerIcon() {
+    return 0;
+}
+inline int ccDetectVista() {
+    return 0;
+}
 
 // The game's text-to-integer rule: leading white space skipped, an optional sign, then
 // decimal digits, or "$" and hexadecimal digits, or "%" and binary digits, up to the first

@@ -55,12 +55,14 @@ bool Squeezer(int tile) {
     return ValidTile(tile) && Squeezes(Map_Tile[tile].Obj);
 }
 
-// The arrival tile a portal names: decimal text by the game's number rule; empty text,
-// or a number that is no cell of a map, means the target map's stored position.
+// The arrival a portal names: decimal text by the game's number rule, a cell or one of
+// the edge arrivals; empty text, or a number that is neither, means the target map's
+// stored position.
 int Portal_Arrival(const std::string& text) {
     if (text.empty()) return 0;
     const int tile = ToInt(text);
-    return ValidTile(tile) ? tile : 0;
+    const bool edge = tile >= PORT_EDGE_WEST && tile <= PORT_EDGE_NORTH;
+    return ValidTile(tile) || edge ? tile : 0;
 }
 
 void Take_Portal(TEntity& player, const TTInfoPtr& portal) {

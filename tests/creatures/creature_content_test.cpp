@@ -69,6 +69,10 @@ TEST(CreatureContentTest, SheetShape) {
         ids.insert(qv::ToInt(row[2]));
         EXPECT_TRUE(row[5] == "15" || row[5] == "2") << row[1];
         EXPECT_TRUE((row[4] == "8" && row[5] == "15") || (row[4] == "1" && row[5] == "2")) << row[1];
+        // The walk animation is timed for these speeds and rates only.
+        static const std::set<std::string> speeds = {"0.35", "0.5", "0.55", "0.75", "1", "1.5"};
+        EXPECT_TRUE(speeds.count(row[17])) << row[1] << " walks at " << row[17];
+        EXPECT_TRUE(qv::ToInt(row[18]) >= 4 && qv::ToInt(row[18]) <= 7) << row[1];
     }
     std::set<int> wanted;
     for (int i = 1; i <= 23; ++i) wanted.insert(i);

@@ -109,6 +109,8 @@ TEST_F(FactoryTest, KindsWithRulesOfTheirOwn) {
         ASSERT_NE(e, nullptr) << id;
         EXPECT_EQ(e->AttackMethod + e->Range + e->OpenDoors + e->IsFlying, 0) << id;
     }
+    // The Chancellor before and after the Crux is in place: one man, two faces.
+    EXPECT_NE(Make(89)->Portrait, Make(90)->Portrait);
     for (int id : {15, 16, 17, 22}) EXPECT_EQ(Make(id)->SND_WEAPON, "") << id;
     const auto guard = Make(23);
     EXPECT_EQ(guard->GFX, 60);
@@ -121,9 +123,29 @@ TEST_F(FactoryTest, KindsWithRulesOfTheirOwn) {
 TEST_F(FactoryTest, EveryKindThatTheRulesNameIsThere) {
     for (int id = 1; id <= 23; ++id) EXPECT_NE(Make(id), nullptr) << id;
     for (int id = 51; id <= 96; ++id) EXPECT_NE(Make(id), nullptr) << id;
-    const std::pair<int, const char*> named[] = {
-        {3, "Walking Corpse"},   {6, "Skeleton"},        {8, "Giant Arachnid"}, {11, "Hive Queen"},
-        {15, "Dimensional Eye"}, {52, "Father Michael"}, {87, "Gramuk"},        {94, "Siam"}};
+    // The names the rules go by: special deaths, creature spells, story events.
+    const std::pair<int, const char*> named[] = {{3, "Walking Corpse"},
+                                                 {5, "Fungal Slime"},
+                                                 {6, "Skeleton"},
+                                                 {7, "Acid Grubb"},
+                                                 {8, "Giant Arachnid"},
+                                                 {9, "Goblin Hacker"},
+                                                 {10, "Goblin Archer"},
+                                                 {11, "Hive Queen"},
+                                                 {14, "Thug"},
+                                                 {15, "Dimensional Eye"},
+                                                 {19, "Goblin Bombthug"},
+                                                 {20, "Poltergeist"},
+                                                 {23, "Spire Guard"},
+                                                 {52, "Michael"},
+                                                 {75, "Jonathon"},
+                                                 {80, "Walter"},
+                                                 {83, "Erubor"},
+                                                 {84, "Shadowmirk Acolyte"},
+                                                 {87, "Gramuk"},
+                                                 {89, "Chancellor Malcolm"},
+                                                 {90, "Chancellor Malcolm"},
+                                                 {94, "Siam"}};
     for (auto [id, name] : named) EXPECT_EQ(Make(id)->Name, name);
 }
 

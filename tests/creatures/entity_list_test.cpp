@@ -58,6 +58,18 @@ TEST(EntityListTest, NestedWalksAndClearing) {
     }
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(list.empty());
+    // Emptied and filled anew under a walk (a map change): the new creatures are not the
+    // old walk's to visit.
+    list = {Being(1), Being(2)};
+    std::vector<int> walked;
+    for (const auto& e : list) {
+        walked.push_back(e->ID);
+        list.clear();
+        list.push_back(Being(8));
+        list.push_back(Being(9));
+    }
+    EXPECT_EQ(walked, std::vector<int>{1});
+    EXPECT_EQ(Ids(list), (std::vector<int>{8, 9}));
     list = {Being(7)};
     EXPECT_EQ(Ids(list), std::vector<int>{7});
     EXPECT_FALSE(list.Remove(nullptr));

@@ -109,6 +109,17 @@ TEST_F(MovementTest, DoorsOpenForThoseWhoMayOpenThem) {
         EXPECT_EQ(other->State, opens ? STATE_OPEN : STATE_CLOSED);
         EXPECT_EQ(Stepped(*e) == 3, opens == 1);
     }
+    // A burning door is opened as well, but its fire still keeps the creature off it.
+    Map_Tile.assign(MAP_TILES, TTile{});
+    Ext_Tile_List.clear();
+    auto e = Walker();
+    e->OpenDoors = 1;
+    const auto burning = Door(e->AreaTile[3], 20);
+    SetBit(Map_Tile[e->AreaTile[3]].Flag, TILE_BURNING);
+    e->FindPath(At(40, 60));
+    EXPECT_EQ(burning->Lock, 0);
+    EXPECT_EQ(burning->State, STATE_OPEN);
+    EXPECT_NE(Stepped(*e), 3);
     // Fliers never open doors.
     Map_Tile.assign(MAP_TILES, TTile{});
     auto bat = Walker();

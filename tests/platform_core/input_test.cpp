@@ -141,6 +141,27 @@ TEST_F(Input, TypedCharactersComeOldestFirstAndTheRingHolds256) {
     EXPECT_EQ(in::GetChar(), 0) << "what came past a full ring is dropped";
 }
 
+TEST_F(Input, TextFromTheSystemTypesItsLatin1Characters) {
+    const struct {
+        const char* utf8;
+        std::vector<int> typed;
+    } cases[] = {
+        {"aZ 9~", {'a', 'Z', ' ', '9', '~'}},
+        {"caf\xC3\xA9 \xC3\xBF\xC2\xA0", {'c', 'a', 'f', 0xE9, ' ', 0xFF, 0xA0}},
+        {"\xE2\x82\xAC!", {'!'}},           // the euro sign is no Latin-1 character
+        {"x\xF0\x9F\x98\x80y", {'x', 'y'}}, // nor is anything past the first plane
+        {"\xC2\x85\xC2\x9F\x7F", {}},       // control codes type nothing
+        {"\xC3(\x80\xFFz", {'(', 'z'}},     // broken sequences are skipped
+        {"\xE2\x82", {}},                   // cut short at the end
+    };
+    for (const auto& c : cases) {
+        in::InjectTextUtf8(c.utf8);
+        std::vector<int> got;
+        while (int ch = in::GetChar()) got.push_back(ch);
+        EXPECT_EQ(got, c.typed) << c.utf8;
+    }
+}
+
 TEST_F(Input, AutoRepeatIsNoNewKeyDown) {
     in::InjectScancode(HID_A, true);
     EXPECT_EQ(in::KeyHit(in::KEY_A), 1);

@@ -65,6 +65,28 @@ TEST(LEStream, ShortReadsThrowAndConsumeWhatWasThere) {
     EXPECT_THROW(e.ReadByte(), plat::StreamReadError);
     EXPECT_THROW(e.ReadDouble(), plat::StreamReadError);
     EXPECT_EQ(e.ReadString(0), "");
+    // A length read from a broken file is a read failure, not an allocation of that size.
+    auto h = Reader("abc");
+    EXPECT_THROW(h.ReadString(std::size_t{1} << 40), plat::StreamReadError);
+    auto big = Reader(std::string(200000, 'x') + "yz");
+    EXPECT_EQ(big.ReadString(200001), std::string(200000, 'x') + "y") << "long texts come whole";
+}
+
+TEST(LEStream, OverAFailedOpenEveryUseFailsDetectably) {
+    qvtest::TempDir dir;
+    plat::LEStream in(plat::OpenFile(dir / "missing", true, false));
+    EXPECT_TRUE(in.Eof());
+    EXPECT_THROW(in.ReadInt(), plat::StreamReadError);
+    EXPECT_THROW(in.ReadString(4), plat::StreamReadError);
+    EXPECT_EQ(in.ReadLine(), "");
+    EXPECT_EQ(in.Pos(), 0);
+    EXPECT_EQ(in.Size(), 0);
+    EXPECT_EQ(plat::ReadAll(in.Base()).size(), 0u);
+
+    plat::LEStream out(plat::OpenFile(dir / "no/such/folder/file", false, true));
+    EXPECT_THROW(out.WriteInt(1), plat::StreamWriteError);
+    EXPECT_THROW(out.WriteLine(""), plat::StreamWriteError);
+    EXPECT_FALSE(out.Flush()) << "nothing was saved";
 }
 
 TEST(LEStream, ReadLineEndsAtLfNulOrEndAndDropsEveryCr) {

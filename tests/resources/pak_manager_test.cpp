@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -148,12 +149,15 @@ TEST(PakManager, UnreadableLooseFileIsSkipped) {
     std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.png");
     WriteFile(dir / "locked.txt", "secret");
     std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+    ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0); // opening it would wait for a writer
     testing::internal::CaptureStderr();
     const auto man = qv::TPakFileManager::Create(dir.Path(), ".pak");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Served(*man, "good.txt"), "good");
     EXPECT_EQ(Served(*man, "dangling.png"), "(none)");
     EXPECT_NE(err.find("dangling.png"), std::string::npos) << err;
+    EXPECT_EQ(Served(*man, "pipe.wav"), "(none)");
+    EXPECT_NE(err.find("pipe.wav"), std::string::npos) << err;
     if (geteuid() != 0) { // root reads any file
         EXPECT_EQ(Served(*man, "locked.txt"), "(none)");
         EXPECT_NE(err.find("locked.txt"), std::string::npos) << err;

@@ -6,6 +6,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "platform/stream.h"
 #include "platform/sys.h"
 #include "shell/system.h"
 
@@ -30,6 +31,45 @@ std::string LaunchFile(const std::string& renderer, const std::string& depth, co
     return "; Renderer - [1] DirectX, [2] OpenGL\r\n" + renderer + "\r\n; Color Depth - [16] 16-bit, [32] 32-bit\r\n" +
            depth + "\r\n; Screen Mode - [1] Full-screen, [2] Windowed\r\n" + screen +
            "\r\n; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!\r\n" + hz + "\r\n";
+}
+
+void WriteCharacterFile(const std::string& path, const std::string& name, const std::string& cls,
+                        const std::string& slot5_item) {
+    plat::fs::CreateDir(path.substr(0, path.rfind('/')));
+    plat::LEStream out(plat::OpenFile(path, false, true));
+    auto ints = [&](int n) {
+        for (int i = 0; i < n; ++i) out.WriteInt(0);
+    };
+    out.WriteInt(0); // ID
+    for (const std::string& text : {name, std::string("Male"), std::string("Aridell"), std::string("Virtuous"), cls})
+        out.WriteLine(text);
+    out.WriteInt(2);              // Alignment
+    ints(8 + 24 + 9 + 34 * 2);    // attributes, skills, points, effects and their levels
+    for (int i = 0; i < 6; ++i) { // portal anchors
+        out.WriteInt(0);
+        out.WriteLine("");
+        out.WriteLine("");
+    }
+    ints(2 + 36);                  // torches, torch time, spells 0 to 35
+    for (int i = 0; i < 10; ++i) { // quick spells
+        out.WriteLine("");
+        out.WriteInt(0);
+    }
+    ints(3); // facing, column, row
+    out.WriteByte(0);
+    out.WriteFloat(0);
+    ints(3 + 2); // light colour, rounds per turn, portrait
+    out.WriteByte(0);
+    for (int slot = 0; slot < 93; ++slot) {
+        out.WriteInt(slot == 5 ? 1 : 0);
+        out.WriteLine(slot == 5 ? slot5_item : "");
+        out.WriteDouble(0);
+        ints(19);
+        out.WriteLine("");
+        out.WriteLine("");
+        ints(2);
+    }
+    out.Flush();
 }
 
 GameFolderTest::GameFolderTest() : old_dir_(plat::fs::CurrentDir()) {

@@ -26,6 +26,11 @@ std::vector<qv::pakwriter::PakEntry> NeededPictures();
 std::string LaunchFile(const std::string& renderer, const std::string& depth, const std::string& screen,
                        const std::string& hz);
 
+// Writes a character file as the game stores one: a character of that name and class with
+// alignment 2, every other number 0, and a pack whose slot 5 holds one item of that name.
+void WriteCharacterFile(const std::string& path, const std::string& name, const std::string& cls,
+                        const std::string& slot5_item);
+
 // How a call ended the program: its status (none when it returned) and what it wrote to
 // standard output and standard error.
 struct Ending {

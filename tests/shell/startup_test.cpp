@@ -1,5 +1,7 @@
 #include "creatures/entity.h"
+#include "frontend/star_field.h"
 #include "magic/spell.h"
+#include "persistence/map_load.h"
 #include "persistence/save_folder.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
@@ -12,6 +14,8 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/shell/startup_fixture.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +78,13 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     for (auto p :
          {Picture("pixelpoint.png", 1, 1), Picture("fx_element.png", 3, 3), Picture("fx_element_smoke.png", 5, 5),
           Picture("fx_divine.png", 52, 52), Picture("fx_entangle.png", 52, 52), Picture("Torch_Flame3.png", 180, 30),
-          Picture("items_mastersheet.png", 42 * 16, 42 * 15)})
+          Picture("items_mastersheet.png", 42 * 16, 42 * 15), Picture("arrow0001.png", 52, 26),
+          Picture("arrow10.png", 26, 20), Picture("arrow12.png", 24, 24)})
         pictures.push_back(p);
     Pak(pictures);
     Press(120, 400); // on the launch button, taken by the launch menu's first frame
+    TPointStar::StarField.push_back(std::make_shared<TPointStar>());
+    Pointer.X = 77;
 
     Startup_Sequence();
 
@@ -139,6 +146,25 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     for (int i = 6; i < 9; ++i) EXPECT_FALSE(SFX_Step[i]) << i;
     ASSERT_TRUE(HeartBeat);
     EXPECT_FALSE(plat::audio::ChannelPlaying(HeartBeat));
+    EXPECT_TRUE(TPointStar::StarField.empty());
+
+    // A new pointer with its cursors, each pointing with its hot spot.
+    EXPECT_EQ(Pointer.X, 0);
+    EXPECT_FALSE(Pointer.GFX[0]);
+    const struct {
+        int n;
+        const char* file;
+        float x, y;
+    } cursors[] = {{2, "arrow0001.png", 37, 5}, {10, "arrow10.png", 0, 19}, {12, "arrow12.png", 0, 0}};
+    for (const auto& c : cursors) {
+        ASSERT_TRUE(Pointer.GFX[c.n]) << c.n;
+        EXPECT_EQ(Pointer.GFX[c.n]->name, std::string("pak::") + c.file);
+        EXPECT_EQ(Pointer.GFX[c.n]->handle_x, c.x) << c.n;
+        EXPECT_EQ(Pointer.GFX[c.n]->handle_y, c.y) << c.n;
+    }
+    EXPECT_FALSE(Pointer.GFX[1]); // not in this archive: no cursor, and start-up goes on
+    EXPECT_FALSE(Player);         // no quick start: the title music plays
+    ASSERT_TRUE(Sys->Music_Channel);
 
     // The frame loop presents frames until the window is closed.
     plat::gfx::SetRasterEnabled(false);
@@ -171,6 +197,33 @@ TEST_F(Startup, LaterStartKeepsTheChoicesAndEmptiesTheCache) {
     EXPECT_EQ(ReadFileText(SaveSlot(2) + "/savename"), "a saved game");
     ASSERT_TRUE(fs::ReadDir(MapStateCache()));
     EXPECT_TRUE(fs::ReadDir(MapStateCache())->empty());
+}
+
+TEST_F(Startup, QuickStartBeginsANewGameWithThePremadeFighter) {
+    Pak(NeededPictures());
+    WriteCharacterFile(game_ / "data/fighter", "Brannoc", "Fighter", "Iron Short Sword");
+    Press(10, 400);
+    struct QuickStart {
+        QuickStart() { FastLaunch = 1; }
+        ~QuickStart() {
+            FastLaunch = 0;
+            Player.reset();
+        }
+    } quick;
+
+    Startup_Sequence();
+
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Player->Class, "Fighter");
+    EXPECT_EQ(Player->Alignment, 1); // the file says 2
+    EXPECT_EQ(Player->Mobility, 1);
+    EXPECT_EQ(Player_Inventory[5]->Description, "Iron Short Sword");
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Sys->STAGE, 1);
+    EXPECT_EQ(Sys->Narrative_Exp[2], 0);
+    EXPECT_TRUE(Message_List.empty());
+    EXPECT_FALSE(Sys->Music_Channel); // no title music: the game itself begins
 }
 
 TEST_F(Startup, CacheThatIsAFileEndsWithError101) {

@@ -4,6 +4,7 @@
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "shell/system.h"
+#include "tests/shell/startup_fixture.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,7 @@ protected:
     qvtest::TempHome home_;
 };
 
-// The file as the launch menu writes it, with the four values given.
-std::string Written(const std::string& renderer, const std::string& depth, const std::string& screen,
-                    const std::string& hz) {
-    return "; Renderer - [1] DirectX, [2] OpenGL\r\n" + renderer + "\r\n; Color Depth - [16] 16-bit, [32] 32-bit\r\n" +
-           depth + "\r\n; Screen Mode - [1] Full-screen, [2] Windowed\r\n" + screen +
-           "\r\n; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!\r\n" + hz + "\r\n";
-}
+using qvtest::LaunchFile;
 
 TEST_F(Initialize, ReadsTheLaunchConfiguration) {
     const struct {
@@ -43,16 +38,16 @@ TEST_F(Initialize, ReadsTheLaunchConfiguration) {
         std::string file; // empty: no file
         int depth, screen, hz, display_hz;
     } cases[] = {
-        {"full screen", Written("2", "32", "1", "60"), 32, 1, 60, 60},
-        {"window", Written("2", "32", "2", "60"), 0, 2, 60, 60},
-        {"renderer 1", Written("1", "16", "2", "75"), 0, 2, 75, 75},
+        {"full screen", LaunchFile("2", "32", "1", "60"), 32, 1, 60, 60},
+        {"window", LaunchFile("2", "32", "2", "60"), 0, 2, 60, 60},
+        {"renderer 1", LaunchFile("1", "16", "2", "75"), 0, 2, 75, 75},
         {"no file", "", 0, 0, 0, 60},
-        {"letters for depth", Written("2", "deep", "1", "60"), 0, 1, 60, 60},
-        {"blanks and trailing letters", Written("2", "  16", "1", "60Hz"), 16, 1, 60, 60},
-        {"hex and binary", Written("2", "$20", "%10", "+72"), 0, 2, 72, 72},
+        {"letters for depth", LaunchFile("2", "deep", "1", "60"), 0, 1, 60, 60},
+        {"blanks and trailing letters", LaunchFile("2", "  16", "1", "60Hz"), 16, 1, 60, 60},
+        {"hex and binary", LaunchFile("2", "$20", "%10", "+72"), 0, 2, 72, 72},
         {"LF only, comments edited", "x\n2\n\n32\nscreen\n1\n\n85\n", 32, 1, 85, 85},
         {"four lines", "; r\n2\n; d\n32\n", 32, 0, 0, 60},
-        {"negative rate", Written("2", "32", "2", "-5"), 0, 2, -5, 60},
+        {"negative rate", LaunchFile("2", "32", "2", "-5"), 0, 2, -5, 60},
         {"empty file", " ", 0, 0, 0, 60},
     };
     for (const auto& c : cases) {

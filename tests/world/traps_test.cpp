@@ -93,6 +93,21 @@ TEST_F(Traps, WithoutAVictimOnlyTheAreaHurts) {
     EXPECT_EQ(Player->Current_HP, 980);
 }
 
+TEST_F(Traps, CreatureKilledByATrapPaysItsExperience) {
+    // The dart on its victim and the powder blast on whoever stands there both pay the
+    // player for the kill.
+    for (int trap : {1, 3}) {
+        ClearWorldKeepPlayer();
+        MovePlayer(2020);
+        auto rat = AddCreature(5070, 0, 1);
+        rat->Award_XP = 30;
+        const int xp = Player->Current_XP;
+        Deploy_Trap(Trapped(trap), trap == 1 ? rat : nullptr);
+        EXPECT_EQ(rat->Action, ACTION_DYING) << trap;
+        EXPECT_EQ(Player->Current_XP - xp, 30) << trap;
+    }
+}
+
 TEST_F(Traps, NagaBitePoisonsAfterTheBite) {
     MovePlayer(2020);
     plat::sys::ScriptedRandom rng({7});

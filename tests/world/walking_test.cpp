@@ -200,9 +200,12 @@ TEST_F(Walking, Portals) {
         const char* map_after;
     } cases[] = {
         {"22", "4071", "", 4071, "22"},
-        {"22", "", "", 0, "22"},       // the target map's stored position
-        {"22", "12abc", "", 12, "22"}, // the game's number rule reads the leading digits
-        {"22", "250000", "", 0, "22"}, // no cell of any map: the stored position
+        {"22", "", "", 0, "22"},                // the target map's stored position
+        {"22", "12abc", "", 12, "22"},          // the game's number rule reads the leading digits
+        {"22", "250000", "", 0, "22"},          // no cell of any map: the stored position
+        {"22", "-2", "", PORT_EDGE_EAST, "22"}, // an edge arrival is an arrival like any
+        {"22", "-4", "", PORT_EDGE_WEST, "22"},
+        {"22", "-5", "", 0, "22"},
         {"35", "", "activate_qt 3", 0, "35"},
         {"../../etc/passwd", "", "", 0, "test"}, // no map stem: not found
         {"", "", "", 0, "test"},

@@ -52,10 +52,10 @@ Look ReadLook(const Entry& e, const BodyDef& body, std::uint32_t seed) {
     k.body = body.name;
     const std::vector<Rgba> skins = {Col(232, 190, 150), Col(214, 168, 124), Col(178, 126, 86), Col(120, 82, 56),
                                      Col(240, 206, 174)};
-    const std::vector<Rgba> hairs = {Col(60, 40, 26),  Col(110, 72, 38),  Col(24, 20, 18),   Col(196, 160, 92),
+    const std::vector<Rgba> hairs = {Col(60, 40, 26),  Col(110, 72, 38),   Col(24, 20, 18), Col(196, 160, 92),
                                      Col(150, 60, 30), Col(170, 166, 160), Col(88, 58, 40)};
-    const std::vector<Rgba> cloths = {Col(150, 44, 40), Col(52, 84, 140), Col(60, 110, 62), Col(170, 140, 80),
-                                      Col(110, 70, 120), Col(150, 120, 90), Col(70, 90, 96), Col(176, 96, 40)};
+    const std::vector<Rgba> cloths = {Col(150, 44, 40),  Col(52, 84, 140),  Col(60, 110, 62), Col(170, 140, 80),
+                                      Col(110, 70, 120), Col(150, 120, 90), Col(70, 90, 96),  Col(176, 96, 40)};
     const std::vector<Rgba> lowers = {Col(92, 70, 48), Col(60, 56, 58), Col(70, 84, 60), Col(104, 88, 70),
                                       Col(48, 50, 70)};
     k.skin = e.Colour("skin", Pick(rng, skins));
@@ -111,17 +111,52 @@ void DrawCreatureSheet(Job& job) {
     if (face < 1 || face > 8) e.Fail("face is a facing from 1 (north) to 8 (north-west)");
     Look look = ReadLook(WithDefaults(e, *body), *body, job.Seed(0));
 
-    for (int i = 0; i < job.Count(); ++i) {
-        Canvas& cell = job.Cell(i);
+    auto build = [&](int i, float cx, float cy, float scale, Rig& rig) {
         int facing = facings == 1 ? face : (i / frames) % 8 + 1;
-        Motion m = MotionForFrame(i % frames, walk);
-        float fitH = (static_cast<float>(cell.H()) - 14.0f) / body->height;
-        float fitW = static_cast<float>(cell.W()) / body->width;
-        float scale = std::min({look.size * body->grow, fitH, fitW});
-        RigView view(facing, static_cast<float>(cell.W()) * 0.5f, static_cast<float>(cell.H()) - 13.0f, scale);
+        RigView view(facing, cx, cy, scale);
+        body->build(rig, view, look, MotionForFrame(i % frames, walk));
+        return view;
+    };
+    // The scale: the body's own, or less where a standing or walking picture would leave
+    // the cell, the feet staying on the floor diamond's centre, 13 pixels above the bottom.
+    const float w = static_cast<float>(e.cell_w), h = static_cast<float>(e.cell_h);
+    const float footX = w * 0.5f, footY = h - 13.0f;
+    // The outline and one clear pixel round the figure: the shapes stay 2.5 pixels inside
+    // the cell's edges (the half pixel for the smallest parts, drawn at least a pixel wide).
+    const float edge = 2.5f;
+    auto fit = [&](const Rig::Box& b) { // the largest scale at which a scale-1 box fits
+        const float room[4] = {footX - edge, w - edge - footX, footY - edge, h - edge - footY};
+        const float need[4] = {-b.x0, b.x1, -b.y0, b.y1};
+        float k = 1e9f;
+        for (int n = 0; n < 4; ++n)
+            if (need[n] > 0) k = std::min(k, room[n] / need[n]);
+        return k;
+    };
+    float scale = look.size * body->grow;
+    for (int i = 0; i < job.Count(); ++i) {
+        if (i % frames > 8) continue;
         Rig rig;
-        body->build(rig, view, look, m);
-        rig.Render(cell, view, body->width * 0.28f);
+        scale = std::min(scale, fit(rig.Bounds(build(i, 0, 0, 1, rig))));
+    }
+    for (int i = 0; i < job.Count(); ++i) {
+        Act act = MotionForFrame(i % frames, walk).act;
+        Rig probe;
+        Rig::Box b = probe.Bounds(build(i, 0, 0, 1, probe));
+        float s = scale, cx = footX, cy = footY;
+        if (act == Act::Falling || act == Act::Dead) {
+            // A fallen body is moved back into the cell, and made smaller only when it is
+            // larger than the cell.
+            s = std::min(
+                {scale, (w - 2 * edge) / std::max(b.x1 - b.x0, 1.0f), (h - 2 * edge) / std::max(b.y1 - b.y0, 1.0f)});
+            cx = std::max(edge - s * b.x0, std::min(footX, w - edge - s * b.x1));
+            cy = std::max(edge - s * b.y0, std::min(footY, h - edge - s * b.y1));
+        } else {
+            // A swing that would leave the cell is drawn a little smaller about the feet.
+            s = std::min(scale, fit(b));
+        }
+        Rig rig;
+        RigView view = build(i, cx, cy, s, rig);
+        rig.Render(job.Cell(i), view, body->shadow);
     }
 }
 

@@ -42,13 +42,13 @@ struct Look {
     float size = 1; // scale against the body's usual size in its cell
 };
 
-// A body draws one picture into a rig; `fit` is the body's scale-1 height and width in
-// pixels, used to fit it to the cell.
+// A body draws one picture into a rig. It is drawn at scale `grow`, or smaller where its
+// living pictures would not fit the cell.
 struct BodyDef {
     std::string name;
     void (*build)(Rig& rig, RigView& view, const Look& look, const Motion& m);
-    float height, width; // its size at scale 1 in pixels, with its reach and weapons
-    float grow;          // the scale it is drawn at in a cell that holds it
+    float shadow;         // radius of the shadow at its feet at scale 1
+    float grow;           // the scale it is drawn at where the cell holds it
     AttackKind attack;    // its usual attack
     const char* defaults; // keys the body takes when the line does not give them
 };

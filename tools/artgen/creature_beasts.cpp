@@ -12,17 +12,17 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 struct Quad {
-    float len = 7;       // half the distance from hips to shoulders
-    float bodyZ = 11;    // height of the spine
+    float len = 7;    // half the distance from hips to shoulders
+    float bodyZ = 11; // height of the spine
     float chestR = 5, hipR = 4.4f;
     float thigh = 5.5f, shin = 5.5f, legW = 2.6f, footW = 2.2f;
-    float sprawl = 0;    // legs thrown out sideways (lizards)
+    float sprawl = 0;            // legs thrown out sideways (lizards)
     float neck = 5, neckUp = 40; // neck length and its rise in degrees
     float headR = 3.4f, snout = 4.5f, snoutW = 2.4f;
-    float ear = 2.5f;    // 0: no ears; negative: round ears
+    float ear = 2.5f; // 0: no ears; negative: round ears
     float tail = 10, tailW = 2.4f, tailDroop = 20;
     int tailSegs = 3;
-    bool crest = false;  // a row of spines on the back
+    bool crest = false; // a row of spines on the back
     bool fangs = false;
     Rgba hide, belly, eye, ears;
 };
@@ -30,9 +30,9 @@ struct Quad {
 struct Gait {
     float swing[4] = {0, 0, 0, 0}; // front left, front right, back left, back right
     float lift[4] = {0, 0, 0, 0};
-    float bodyB = 0, bodyC = 0;    // the body's shift
+    float bodyB = 0, bodyC = 0; // the body's shift
     float headUp = 0, headFwd = 0;
-    float jaw = 0;                 // open, degrees
+    float jaw = 0; // open, degrees
     float tailSway = 0;
     Lie lie;
 };
@@ -182,9 +182,9 @@ void Rat(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 
 void Salamander(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Quad q;
-    q.len = 6, q.bodyZ = 5, q.chestR = 3.6f, q.hipR = 3.4f, q.thigh = 3.4f, q.shin = 3.6f, q.legW = 2.0f;
+    q.len = 5.5f, q.bodyZ = 5, q.chestR = 4.2f, q.hipR = 4.0f, q.thigh = 3.4f, q.shin = 3.6f, q.legW = 2.0f;
     q.footW = 1.9f, q.sprawl = 72, q.neck = 2.5f, q.neckUp = 15, q.headR = 3.2f, q.snout = 3.2f, q.snoutW = 3.0f;
-    q.ear = 0, q.tail = 16, q.tailW = 3.4f, q.tailDroop = 75, q.tailSegs = 4, q.crest = true, q.fangs = true;
+    q.ear = 0, q.tail = 13, q.tailW = 3.6f, q.tailDroop = 75, q.tailSegs = 4, q.crest = true, q.fangs = true;
     q.hide = look.col, q.belly = look.col2, q.eye = look.eyes, q.ears = look.col;
     BuildQuad(rig, view, m, q);
 }
@@ -194,14 +194,31 @@ void Bat(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     float flap = 0, lift = 14, lunge = 0;
     bool down = m.act == Act::Dead;
     switch (m.act) {
-    case Act::Stand: flap = m.breath ? -0.3f : 0.5f; break;
-    case Act::Walk: flap = std::sin(2 * kPi * m.phase); lift += std::cos(2 * kPi * m.phase); break;
-    case Act::Windup: flap = 1, lift += 3, lunge = -2; break;
-    case Act::Strike: flap = -0.6f, lift -= 5, lunge = 5; break;
-    case Act::Follow: flap = 0.2f, lift -= 2, lunge = 2; break;
-    case Act::Recoil: flap = 0.9f, lift += 2, lunge = -3; break;
-    case Act::Falling: flap = 0.8f, lift = 6; break;
-    case Act::Dead: flap = 0, lift = 0; break;
+    case Act::Stand:
+        flap = m.breath ? -0.3f : 0.5f;
+        break;
+    case Act::Walk:
+        flap = std::sin(2 * kPi * m.phase);
+        lift += std::cos(2 * kPi * m.phase);
+        break;
+    case Act::Windup:
+        flap = 1, lift += 3, lunge = -2;
+        break;
+    case Act::Strike:
+        flap = -0.6f, lift -= 5, lunge = 5;
+        break;
+    case Act::Follow:
+        flap = 0.2f, lift -= 2, lunge = 2;
+        break;
+    case Act::Recoil:
+        flap = 0.9f, lift += 2, lunge = -3;
+        break;
+    case Act::Falling:
+        flap = 0.8f, lift = 6;
+        break;
+    case Act::Dead:
+        flap = 0, lift = 0;
+        break;
     }
     view.lie.lift = lift;
     if (down) view.lie.roll = 0;
@@ -232,11 +249,11 @@ void Bat(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 } // namespace
 
 void AddBeastBodies(std::vector<BodyDef>& out) {
-    out.push_back({"wolf", Wolf, 26, 48, 1.45f, AttackKind::Bite, "col=#8a8478 col2=#c4beb0 eyes=#e0c040"});
-    out.push_back({"beast", Wolf, 26, 48, 1.45f, AttackKind::Bite, "col=#8a6440 col2=#c0a080 eyes=#e0a030"});
-    out.push_back({"rat", Rat, 14, 34, 1.2f, AttackKind::Bite, "col=#6a5a4e col2=#9a8a7a eyes=#d02020"});
-    out.push_back({"salamander", Salamander, 16, 42, 1.1f, AttackKind::Bite, "col=#c0502a col2=#e8b040 eyes=#f0e060"});
-    out.push_back({"bat", Bat, 34, 40, 1.0f, AttackKind::Bite, "col=#4a3a36 col2=#6a4a48 eyes=#ff3030"});
+    out.push_back({"wolf", Wolf, 13.4f, 1.45f, AttackKind::Bite, "col=#8a8478 col2=#c4beb0 eyes=#e0c040"});
+    out.push_back({"beast", Wolf, 13.4f, 1.45f, AttackKind::Bite, "col=#8a6440 col2=#c0a080 eyes=#e0a030"});
+    out.push_back({"rat", Rat, 9.5f, 1.2f, AttackKind::Bite, "col=#6a5a4e col2=#9a8a7a eyes=#d02020"});
+    out.push_back({"salamander", Salamander, 11.8f, 1.1f, AttackKind::Bite, "col=#c0502a col2=#e8b040 eyes=#f0e060"});
+    out.push_back({"bat", Bat, 11.2f, 1.0f, AttackKind::Bite, "col=#4a3a36 col2=#6a4a48 eyes=#ff3030"});
 }
 
 } // namespace qv::art

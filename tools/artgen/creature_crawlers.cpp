@@ -29,7 +29,9 @@ void Legs(Rig& rig, const Motion& m, V3 root, float rootW, const LegSet& l) {
             bool group = (k + s) % 2 == 0;
             bool front = k == 0 || (l.perSide > 3 && k == 1);
             switch (m.act) {
-            case Act::Stand: yaw += m.breath * (front ? 4.0f : 0.0f); break;
+            case Act::Stand:
+                yaw += m.breath * (front ? 4.0f : 0.0f);
+                break;
             case Act::Walk: {
                 float ph = 2 * kPi * (m.phase + (group ? 0.0f : 0.5f));
                 yaw += 12 * std::sin(ph);
@@ -45,9 +47,15 @@ void Legs(Rig& rig, const Motion& m, V3 root, float rootW, const LegSet& l) {
             case Act::Follow:
                 if (front) yaw -= 10;
                 break;
-            case Act::Recoil: reach *= 1.1f, knee *= 0.8f; break;
-            case Act::Falling: reach *= 0.7f, knee *= 1.1f, footC = l.knee * 0.6f; break;
-            case Act::Dead: reach *= 0.45f, knee *= 0.9f, footC = l.knee * 1.2f; break;
+            case Act::Recoil:
+                reach *= 1.1f, knee *= 0.8f;
+                break;
+            case Act::Falling:
+                reach *= 0.7f, knee *= 1.1f, footC = l.knee * 0.6f;
+                break;
+            case Act::Dead:
+                reach *= 0.45f, knee *= 0.9f, footC = l.knee * 1.2f;
+                break;
             }
             V3 h{sa * std::sin(yaw * kDeg), std::cos(yaw * kDeg), 0};
             V3 r = root + V3{sa * rootW, h.b * rootW * 0.6f, 0};
@@ -63,14 +71,30 @@ void Legs(Rig& rig, const Motion& m, V3 root, float rootW, const LegSet& l) {
 void Spider(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     float lunge = 0, rear = 0, drop = 0, fang = 0;
     switch (m.act) {
-    case Act::Stand: drop = -0.3f * m.breath; break;
-    case Act::Walk: drop = 0.4f * std::sin(4 * kPi * m.phase); break;
-    case Act::Windup: rear = 10, lunge = -2, fang = 0.5f; break;
-    case Act::Strike: rear = -4, lunge = 4, fang = 1; break;
-    case Act::Follow: lunge = 2, fang = 0.3f; break;
-    case Act::Recoil: lunge = -2.5f, drop = 1.5f; break;
-    case Act::Falling: drop = 2.5f, rear = -4; break;
-    case Act::Dead: drop = 3.5f; break;
+    case Act::Stand:
+        drop = -0.3f * m.breath;
+        break;
+    case Act::Walk:
+        drop = 0.4f * std::sin(4 * kPi * m.phase);
+        break;
+    case Act::Windup:
+        rear = 10, lunge = -2, fang = 0.5f;
+        break;
+    case Act::Strike:
+        rear = -4, lunge = 4, fang = 1;
+        break;
+    case Act::Follow:
+        lunge = 2, fang = 0.3f;
+        break;
+    case Act::Recoil:
+        lunge = -2.5f, drop = 1.5f;
+        break;
+    case Act::Falling:
+        drop = 2.5f, rear = -4;
+        break;
+    case Act::Dead:
+        drop = 3.5f;
+        break;
     }
     view.lie.tilt = rear;
     Rgba body = look.col;
@@ -92,50 +116,75 @@ void Spider(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     }
 }
 
+// The hive queen stands reared up like a mantis: a striped abdomen on the ground behind,
+// an upright thorax, raised claws before its head and clear wings above its back.
 void Queen(Rig& rig, RigView& view, const Look& look, const Motion& m) {
-    float rear = 0, lunge = 0, flutter = 0, jaw = 0, drop = 0;
+    float flutter = 0, jaw = 0, claw = 0, lean = 0, drop = 0;
     switch (m.act) {
-    case Act::Stand: flutter = m.breath * 4; break;
-    case Act::Walk: flutter = 5 * std::sin(2 * kPi * m.phase); break;
-    case Act::Windup: rear = 14, lunge = -3, jaw = 1, flutter = 10; break;
-    case Act::Strike: rear = -2, lunge = 6, jaw = 0.2f, flutter = -4; break;
-    case Act::Follow: rear = 4, lunge = 3, jaw = 0.5f; break;
-    case Act::Recoil: rear = 8, lunge = -3, flutter = 12, jaw = 1; break;
-    case Act::Falling: rear = -6, drop = 4, flutter = -6; break;
-    case Act::Dead: drop = 7, flutter = -10; break;
+    case Act::Stand:
+        flutter = m.breath * 3, claw = m.breath * 0.1f;
+        break;
+    case Act::Walk:
+        flutter = 4 * std::sin(2 * kPi * m.phase), claw = 0.1f * std::sin(2 * kPi * m.phase);
+        break;
+    case Act::Windup:
+        claw = 1, lean = -2, jaw = 1, flutter = 8;
+        break;
+    case Act::Strike:
+        claw = -1, lean = 3, jaw = 0.3f, flutter = -3;
+        break;
+    case Act::Follow:
+        claw = -0.4f, lean = 1.5f, jaw = 0.6f;
+        break;
+    case Act::Recoil:
+        claw = 0.7f, lean = -3, jaw = 1, flutter = 10;
+        break;
+    case Act::Falling:
+        view.lie.roll = 45, claw = 0.5f, drop = 2;
+        break;
+    case Act::Dead:
+        view.lie.roll = 85, view.lie.across = -8, claw = -0.2f, drop = 3, flutter = -8;
+        break;
     }
-    view.lie.tilt = rear;
-    rig.centre = {0, lunge - 4, 0};
-    V3 thorax{0, 6 + lunge, 16 - drop}, head{0, 14 + lunge, 17 - drop};
-    static const float yaw[3] = {40, 90, 140};
-    Legs(rig, m, thorax + V3{0, 0, -2}, 4, {3, yaw, 24, 12, 3.0f, Shade(look.col2, 0.8f)});
-    // The long striped abdomen, each segment a little lower.
-    const float rad[5] = {7, 9.5f, 10.5f, 9.5f, 6.5f};
-    for (int k = 0; k < 5; ++k) {
-        float b = -2.0f - 7.5f * static_cast<float>(k) + lunge * 0.6f;
-        float c = 15.0f - 1.9f * static_cast<float>(k) - drop * 0.7f;
-        rig.Ball({0, b, std::max(c, rad[k] * 0.7f)}, rad[k], rad[k] * 0.85f, (k % 2) ? look.col2 : look.col);
+    view.lie.slide = 4; // the abdomen behind: keep the whole body centred on its tile
+    rig.centre = {0, -4, 0};
+    static const float yaw[2] = {60, 125};
+    Legs(rig, m, {0, -1, 13 - drop}, 3.5f, {2, yaw, 14, 8, 2.8f, Shade(look.col2, 0.85f)});
+    // The abdomen, striped, with its sting.
+    const float rad[4] = {7, 8.5f, 7.5f, 5.5f};
+    for (int k = 0; k < 4; ++k) {
+        float b = -3.0f - 3.8f * static_cast<float>(k);
+        float c = 9.0f - 1.2f * static_cast<float>(k) - drop * 0.5f;
+        rig.Ball({0, b, std::max(c, rad[k] * 0.75f)}, rad[k], rad[k] * 0.8f, (k % 2) ? look.col2 : look.col);
     }
-    rig.Limb({0, -36 + lunge * 0.6f, 5 - drop * 0.5f}, {0, -40 + lunge * 0.6f, 3 - drop * 0.5f}, 3, 0.8f,
-             Shade(look.col2, 0.7f));
-    rig.Ball(thorax, 6.5f, 6.0f, look.col2, 0.05f);
-    // Wings: clear membranes above the back.
+    rig.Limb({0, -15, 4}, {0, -18, 2}, 3, 0.6f, Shade(look.col2, 0.7f));
+    // The upright thorax and the head.
+    V3 base{0, -1, 12 - drop}, top{0, 2 + lean, 26 - drop};
+    rig.Limb(base, top, 11, 9, look.col2, 0.05f);
+    rig.Ball(top + V3{0, 0.5f, -4}, 5.0f, 3.0f, look.col, 0.06f); // a gold band
+    V3 head = top + V3{0, 2.5f + lean * 0.3f, 6.5f};
+    // Wings behind the back.
     Rgba wing = Col(200, 220, 230, 0.55f);
     for (float sa : {-1.0f, 1.0f}) {
-        V3 root = thorax + V3{sa * 3, -1, 4};
-        rig.Sheet({root, root + V3{sa * (14 + flutter * 0.5f), -10, 8 + flutter},
-                   root + V3{sa * (10 + flutter * 0.4f), -24, 4 + flutter * 0.6f}, root + V3{sa * 2, -14, 1}},
-                  wing, 0.4f);
+        V3 root = top + V3{sa * 3, -2.5f, -1};
+        rig.Sheet({root, root + V3{sa * (12 + flutter * 0.4f), -9, 15 + flutter},
+                   root + V3{sa * (14 + flutter * 0.3f), -16, 4 + flutter * 0.5f}, root + V3{sa * 4, -12, -8}},
+                  wing, -0.6f);
     }
-    rig.Ball(head, 5.0f, 4.6f, look.col, 0.1f);
+    rig.Ball(head, 5.5f, 5.0f, look.col, 0.1f);
     for (float sa : {-1.0f, 1.0f}) {
-        rig.Spot(head + V3{sa * 2.6f, 3.0f, 1.0f}, head, 1.5f, look.eyes);
-        rig.Glint(head + V3{sa * 2.6f, 3.0f, 1.0f}, head, 2.5f, WithAlpha(look.eyes, 0.4f));
+        rig.Spot(head + V3{sa * 2.8f, 3.4f, 1.0f}, head, 1.6f, look.eyes);
+        rig.Glint(head + V3{sa * 2.8f, 3.4f, 1.0f}, head, 2.5f, WithAlpha(look.eyes, 0.4f));
         V3 ant = head + V3{sa * 1.5f, 2.0f, 4.0f};
-        rig.Limb(ant, ant + V3{sa * 4.0f, 6.0f, 7.0f}, 1.0f, 0.6f, Shade(look.col2, 0.7f), 0.1f);
-        V3 jr = head + V3{sa * 2.0f, 4.0f, -2.5f};
-        rig.Limb(jr, jr + V3{sa * (1.0f + 2.5f * jaw) - sa * 2.2f * (1 - jaw), 4.0f, -1.0f}, 2.0f, 0.8f,
-                 pal::kBone, 0.2f);
+        rig.Limb(ant, ant + V3{sa * 4.0f, 5.0f, 7.0f}, 1.0f, 0.6f, Shade(look.col2, 0.7f), 0.1f);
+        V3 jr = head + V3{sa * 2.0f, 4.0f, -3.0f};
+        rig.Limb(jr, jr + V3{sa * (2.5f * jaw - 1.5f), 3.0f, -1.5f}, 2.0f, 0.8f, pal::kBone, 0.2f);
+        // The raised claws: up for the blow, down through it.
+        V3 sh = top + V3{sa * 4.5f, 1.5f, -2};
+        V3 elbow = sh + V3{sa * 3.0f, 5.0f + claw * 1.0f, 5.0f + claw * 7.0f};
+        V3 hook = elbow + V3{-sa * 1.5f, 6.0f - claw * 2.0f, -9.0f + claw * 12.0f};
+        rig.Limb(sh, elbow, 3.2f, 2.6f, look.col2, 0.15f);
+        rig.Limb(elbow, hook, 2.6f, 1.0f, Shade(look.col, 0.9f), 0.16f);
     }
 }
 
@@ -157,11 +206,21 @@ void Grub(Rig& rig, RigView& view, const Look& look, const Motion& m) {
             sway[k] = std::cos(ph) * 0.8f;
         }
         break;
-    case Act::Windup: rise[0] = 9, rise[1] = 6, rise[2] = 2.5f, lunge = -2, jaw = 1; break;
-    case Act::Strike: rise[0] = 1, rise[1] = 2, lunge = 4, jaw = 0.6f, spit = look.attack == AttackKind::Spit; break;
-    case Act::Follow: rise[0] = 3, rise[1] = 2, lunge = 2; break;
-    case Act::Recoil: rise[0] = 5, rise[kSegs - 1] = 4, lunge = -2, jaw = 1; break;
-    case Act::Falling: rise[0] = 2, rise[kSegs - 1] = 3, squash = 0.8f; break;
+    case Act::Windup:
+        rise[0] = 9, rise[1] = 6, rise[2] = 2.5f, lunge = -2, jaw = 1;
+        break;
+    case Act::Strike:
+        rise[0] = 1, rise[1] = 2, lunge = 4, jaw = 0.6f, spit = look.attack == AttackKind::Spit;
+        break;
+    case Act::Follow:
+        rise[0] = 3, rise[1] = 2, lunge = 2;
+        break;
+    case Act::Recoil:
+        rise[0] = 5, rise[kSegs - 1] = 4, lunge = -2, jaw = 1;
+        break;
+    case Act::Falling:
+        rise[0] = 2, rise[kSegs - 1] = 3, squash = 0.8f;
+        break;
     case Act::Dead:
         squash = 0.6f, col = Shade(col, 0.75f), band = Shade(band, 0.75f);
         break;
@@ -192,9 +251,9 @@ void Grub(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 } // namespace
 
 void AddCrawlerBodies(std::vector<BodyDef>& out) {
-    out.push_back({"spider", Spider, 22, 46, 1.3f, AttackKind::Bite, "col=#4a3a30 col2=#c03020 eyes=#ff4030"});
-    out.push_back({"queen", Queen, 50, 70, 1.25f, AttackKind::Bite, "col=#c89a30 col2=#3a2a20 eyes=#60ff60"});
-    out.push_back({"grub", Grub, 16, 36, 1.1f, AttackKind::Bite, "col=#b8c870 col2=#6a7a3a eyes=#101010"});
+    out.push_back({"spider", Spider, 12.9f, 1.3f, AttackKind::Bite, "col=#4a3a30 col2=#c03020 eyes=#ff4030"});
+    out.push_back({"queen", Queen, 19.6f, 1.25f, AttackKind::Bite, "col=#c89a30 col2=#3a2a20 eyes=#60ff60"});
+    out.push_back({"grub", Grub, 10.1f, 1.1f, AttackKind::Bite, "col=#b8c870 col2=#6a7a3a eyes=#101010"});
 }
 
 } // namespace qv::art

@@ -29,8 +29,9 @@ void Slab(Rig& rig, const std::vector<V3>& rings, float d, Rgba col, float bias 
 void Weapon(Rig& rig, const Look& look, V3 hand, const Stance& s, float height, bool lying) {
     const std::string& w = look.weapon;
     if (w == "none") return;
-    V3 dir = Swing(s.weapon, 8);
-    if (lying) dir = {0.5f, 0.85f, 0};
+    V3 dir = Swing(s.weapon, s.weaponSide);
+    // Given in the body's own upright frame: once it lies on its back, its "up" is along the ground.
+    if (lying) dir = {0.6f, 0, 0.8f};
     auto shaft = [&](float back, float fwd, float width, Rgba col) {
         rig.Limb(hand - dir * back, hand + dir * fwd, width, col, 0.05f);
     };
@@ -43,7 +44,7 @@ void Weapon(Rig& rig, const Look& look, V3 hand, const Stance& s, float height, 
     } else if (w == "axe") {
         shaft(2.0f, 10.0f, 1.4f, pal::kWood);
         V3 top = hand + dir * 9.0f;
-        V3 back = Swing(s.weapon - 90, 8);
+        V3 back = Swing(s.weapon - 90, s.weaponSide);
         rig.Hull({top + dir * 1.5f, top - dir * 2.5f, top + back * 4.5f + dir * 2.5f, top + back * 4.5f - dir * 3.5f},
                  kSteel, 0.07f);
     } else if (w == "club" || w == "mace") {
@@ -55,14 +56,22 @@ void Weapon(Rig& rig, const Look& look, V3 hand, const Stance& s, float height, 
             rig.Ball(top, 2.4f, 2.4f, kDarkSteel, 0.06f);
     } else if (w == "spear" || w == "halberd" || w == "staff") {
         // Long shafts are held upright at rest and levelled in the strike.
-        V3 pole = s.weapon < 40 || s.weapon > 160 ? Swing(175, 0) : Swing(s.weapon + 45, 0);
-        if (lying) pole = {0.4f, 0.9f, 0};
-        float len = w == "staff" ? height * 0.95f : height * 1.2f;
-        V3 foot = hand - pole * (len * 0.35f), tip = hand + pole * (len * 0.65f);
+        V3 pole = Swing(s.pole, 0);
+        if (lying) pole = {0.45f, 0, 0.9f};
+        float len = w == "staff" ? height * 0.95f : height * 1.05f;
+        // A levelled shaft is gripped nearer its middle, so that its head stays in the cell.
+        float grip = s.pole > 60 && s.pole < 135 ? 0.55f : 0.35f;
+        V3 foot = hand - pole * (len * grip), tip = hand + pole * (len * (1 - grip));
+        if (!lying && foot.c < 0.5f) {
+            // The butt rests on the ground rather than in it.
+            float up = 0.5f - foot.c;
+            foot.c += up;
+            tip.c += up;
+        }
         rig.Limb(foot, tip, 1.4f, w == "staff" ? pal::kWoodDark : pal::kWood, 0.05f);
         if (w == "spear") rig.Limb(tip, tip + pole * 4.0f, 1.8f, 0.6f, kSteel, 0.06f);
         if (w == "halberd") {
-            V3 side = Swing(s.weapon < 40 || s.weapon > 160 ? 85.0f : s.weapon - 45, 0);
+            V3 side = Swing(s.pole - 90, 0);
             rig.Limb(tip, tip + pole * 4.0f, 1.6f, 0.6f, kSteel, 0.06f);
             rig.Hull({tip - pole * 1.0f, tip - pole * 5.0f, tip + side * 4.0f - pole * 1.5f,
                       tip + side * 4.0f - pole * 4.5f},
@@ -115,11 +124,10 @@ void Headgear(Rig& rig, const Look& look, const Frame& f, V3 head, Rgba eyes) {
         rig.Ball(head + V3{0, -0.8f, 0.3f}, r * 1.3f, r * 1.25f, look.col, -0.3f);
         rig.Ball(head + V3{0, -0.3f, 1.6f}, r * 1.15f, r * 0.75f, look.col, 0.2f);
     } else if (g == "helm") {
-        V3 c = head + V3{0, 0, 0.7f};
-        rig.Ball(c, r * 1.1f, r * 1.05f, kSteel, 0.02f);
-        rig.Spot(head + V3{-1.4f, r * 0.95f, -0.2f}, c, 0.5f, Col(20, 20, 24));
-        rig.Spot(head + V3{1.4f, r * 0.95f, -0.2f}, c, 0.5f, Col(20, 20, 24));
-        rig.Spot(head + V3{0, r * 1.02f, -0.2f}, c, 0.5f, Col(20, 20, 24));
+        // Centred on the head, so that it covers it from every side and in every fall.
+        V3 c = head;
+        rig.Ball(c, r * 1.12f, r * 1.12f, kSteel, 0.05f);
+        for (float x : {-1.4f, 0.0f, 1.4f}) rig.Spot(head + V3{x, r * 1.1f, -0.2f}, c, 0.5f, Col(20, 20, 24), 0.06f);
         (void)eyes;
     } else if (g == "cap") {
         rig.Ball(head + V3{0, -0.2f, 1.9f}, r * 1.0f, r * 0.6f, look.col2, 0.1f);
@@ -154,6 +162,7 @@ Paint PaintFor(const Look& look) {
     const std::string& g = look.garb;
     if (g == "robe") {
         p.skirt = look.col;
+        p.legs = look.col; // what shows of the legs through the swinging hem is robe
         p.belt = Shade(look.col, 0.7f);
     } else if (g == "dress") {
         p.skirt = look.col2;
@@ -213,23 +222,29 @@ void BuildHumanoid(Rig& rig, RigView& view, const Look& look, const Motion& m, c
         Slab(rig, {{f.shoulder * 0.8f, lean, top - 0.5f}, {f.waist * 0.9f, lean * 0.6f, hipZ + f.torso * 0.45f}},
              f.depth * 0.8f, pal::kBone);
         for (float z : {0.25f, 0.45f, 0.65f})
-            rig.Spot({0, lean * 0.6f + f.depth + 0.1f, top - z * f.torso * 0.8f}, {0, lean * 0.6f, top - 2},
-                     0.45f, Col(40, 32, 26));
+            rig.Spot({0, lean * 0.6f + f.depth + 0.1f, top - z * f.torso * 0.8f}, {0, lean * 0.6f, top - 2}, 0.45f,
+                     Col(40, 32, 26));
         rig.Ball({0, 0, hipZ}, f.waist * 0.9f, 1.6f, pal::kBone);
     } else {
-        Slab(rig, {{f.shoulder, lean, top}, {f.shoulder * 0.9f, lean * 0.6f, top - f.torso * 0.45f},
-                   {f.waist, lean * 0.2f, hipZ + 0.5f}},
+        Slab(rig,
+             {{f.shoulder, lean, top},
+              {f.shoulder * 0.9f, lean * 0.6f, top - f.torso * 0.45f},
+              {f.waist, lean * 0.2f, hipZ + 0.5f}},
              f.depth, pt.shirt);
         Slab(rig, {{f.waist + 0.2f, lean * 0.2f, hipZ + 1.8f}, {f.waist + 0.2f, lean * 0.2f, hipZ + 0.2f}},
              f.depth + 0.15f, pt.belt, 0.05f);
     }
     if (Has(pt.tabard))
-        rig.Hull({{-2.2f, lean + f.depth + 0.1f, top - 1}, {2.2f, lean + f.depth + 0.1f, top - 1},
-                  {-2.0f, lean * 0.1f + f.depth + 0.2f, hipZ - 4}, {2.0f, lean * 0.1f + f.depth + 0.2f, hipZ - 4}},
+        rig.Hull({{-2.2f, lean + f.depth + 0.1f, top - 1},
+                  {2.2f, lean + f.depth + 0.1f, top - 1},
+                  {-2.0f, lean * 0.1f + f.depth + 0.2f, hipZ - 4},
+                  {2.0f, lean * 0.1f + f.depth + 0.2f, hipZ - 4}},
                  pt.tabard, 0.1f);
     if (Has(pt.apron))
-        rig.Hull({{-2.6f, lean * 0.6f + f.depth + 0.1f, top - 4}, {2.6f, lean * 0.6f + f.depth + 0.1f, top - 4},
-                  {-3.0f, f.depth + 0.6f, hipZ - 6}, {3.0f, f.depth + 0.6f, hipZ - 6}},
+        rig.Hull({{-2.6f, lean * 0.6f + f.depth + 0.1f, top - 4},
+                  {2.6f, lean * 0.6f + f.depth + 0.1f, top - 4},
+                  {-3.0f, f.depth + 0.6f, hipZ - 6},
+                  {3.0f, f.depth + 0.6f, hipZ - 6}},
                  pt.apron, 0.1f);
     if (Has(pt.skirt)) {
         // A long skirt from the waist to the ankles, swinging with the knees.
@@ -243,8 +258,10 @@ void BuildHumanoid(Rig& rig, RigView& view, const Look& look, const Motion& m, c
     }
     // Neck and head.
     V3 head{0, lean * 1.15f, top + f.neck + f.head * 0.9f};
-    if (!f.bony) rig.Limb({0, lean, top - 0.5f}, {0, lean * 1.05f, top + f.neck}, 2.6f, pt.skin);
-    else rig.Limb({0, lean, top - 0.5f}, {0, lean * 1.05f, top + f.neck}, 1.3f, pal::kBone);
+    if (!f.bony)
+        rig.Limb({0, lean, top - 0.5f}, {0, lean * 1.05f, top + f.neck}, 2.6f, pt.skin);
+    else
+        rig.Limb({0, lean, top - 0.5f}, {0, lean * 1.05f, top + f.neck}, 1.3f, pal::kBone);
     if (f.blocky) {
         Slab(rig, {{f.head * 0.8f, head.b, head.c + f.head * 0.7f}, {f.head * 0.8f, head.b, head.c - f.head * 0.7f}},
              f.head * 0.7f, pt.skin);
@@ -253,10 +270,14 @@ void BuildHumanoid(Rig& rig, RigView& view, const Look& look, const Motion& m, c
     }
     if (f.snout) {
         rig.Ball(head + V3{0, f.head * 0.9f, -1.2f}, f.head * 0.6f, f.head * 0.5f, Shade(pt.skin, 1.1f), 0.04f);
-        rig.Spot(head + V3{-0.8f, f.head * 1.45f, -1.2f}, head + V3{0, f.head * 0.9f, -1.2f}, 0.45f,
-                 Col(30, 20, 16));
-        rig.Spot(head + V3{0.8f, f.head * 1.45f, -1.2f}, head + V3{0, f.head * 0.9f, -1.2f}, 0.45f,
-                 Col(30, 20, 16));
+        rig.Spot(head + V3{-0.8f, f.head * 1.45f, -1.2f}, head + V3{0, f.head * 0.9f, -1.2f}, 0.45f, Col(30, 20, 16));
+        rig.Spot(head + V3{0.8f, f.head * 1.45f, -1.2f}, head + V3{0, f.head * 0.9f, -1.2f}, 0.45f, Col(30, 20, 16));
+    }
+    if (f.tusks) {
+        rig.Ball(head + V3{0, f.head * 0.95f, -0.2f}, f.head * 0.35f, f.head * 0.45f, Shade(pt.skin, 1.08f), 0.04f);
+        for (float sa : {-1.0f, 1.0f})
+            rig.Limb(head + V3{sa * f.head * 0.45f, f.head * 0.8f, -f.head * 0.55f},
+                     head + V3{sa * f.head * 0.55f, f.head * 1.0f, -f.head * 0.05f}, 1.4f, 0.6f, pal::kBone, 0.05f);
     }
     if (f.ears)
         for (float sa : {-1.0f, 1.0f})
@@ -293,6 +314,7 @@ void BuildHumanoid(Rig& rig, RigView& view, const Look& look, const Motion& m, c
         elbows[i] = elbow;
         float w = f.bony ? 1.5f : f.armW;
         rig.Limb(shoulder, elbow, w, w * 0.9f, pt.sleeve);
+        if (f.blocky) rig.Ball(shoulder + V3{sa * 0.5f, 0, 1.0f}, w * 0.75f, w * 0.65f, Shade(pt.sleeve, 1.05f), 0.03f);
         rig.Limb(elbow, hand, w * 0.9f, w * 0.8f, f.bony ? pal::kBone : pt.skin);
         rig.Ball(hand, f.handR, f.handR, f.bony ? pal::kBone : pt.skin, 0.02f);
     }

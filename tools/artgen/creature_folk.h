@@ -7,8 +7,8 @@
 namespace qv::art {
 
 struct Frame {
-    float leg = 7.8f;   // thigh and shin each
-    float hipW = 2.6f;  // half the distance between the hips
+    float leg = 7.8f;  // thigh and shin each
+    float hipW = 2.6f; // half the distance between the hips
     float torso = 10.5f;
     float shoulder = 5.0f, waist = 3.7f, depth = 2.3f;
     float upperArm = 6.0f, foreArm = 5.6f;
@@ -20,15 +20,16 @@ struct Frame {
     bool bony = false;   // a skeleton: thin limbs and ribs
     bool ears = false;   // long pointed ears
     bool snout = false;  // a bull's head
-    bool blocky = false; // a stone body of blocks
+    bool blocky = false; // a stone body of blocks, with boulders for shoulders
+    bool tusks = false;  // a troll's tusks and heavy nose
 };
 
 // Colours of the parts, filled from the look.
 struct Paint {
     Rgba skin, shirt, sleeve, legs, boots, belt, hair, eyes;
-    Rgba skirt{};   // alpha 0: no skirt
-    Rgba apron{};   // alpha 0: no apron
-    Rgba tabard{};  // alpha 0: none
+    Rgba skirt{};  // alpha 0: no skirt
+    Rgba apron{};  // alpha 0: no apron
+    Rgba tabard{}; // alpha 0: none
     bool eyeGlow = false;
 };
 
@@ -37,9 +38,11 @@ struct Stance {
     float leg[2] = {0, 0}, knee[2] = {4, 4};
     float arm[2] = {6, 6}, spread[2] = {10, 10}, elbow[2] = {14, 14};
     float lean = 0, bob = 0, crouch = 0;
-    float weapon = 60; // the weapon's angle
-    float glow = 0;    // light in the hands, 0..1
-    bool drawn = false; // bow drawn to the chest
+    float weapon = 60;    // a hand weapon's angle
+    float weaponSide = 8; // and its lean toward the right
+    float pole = 178;     // a long shaft's angle: upright at rest, levelled to strike
+    float glow = 0;       // light in the hands, 0..1
+    bool drawn = false;   // bow drawn to the chest
     Lie lie;
 };
 

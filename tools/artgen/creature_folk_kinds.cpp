@@ -113,7 +113,7 @@ void Troll(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     f.head = 4.8f;
     f.neck = 0.5f;
     f.hunch = 4.0f;
-    f.snout = false;
+    f.tusks = true;
     Paint p = PaintFor(look);
     p.shirt = look.skin;
     p.sleeve = look.skin;
@@ -204,6 +204,7 @@ void Sentinel(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     p.boots = Shade(look.col, 0.75f);
     p.belt = pal::kGold;
     p.tabard = look.col2;
+    p.skin = Shade(look.col, 0.9f); // gauntlets
     Look k = look;
     k.head = "helm";
     BuildHumanoid(rig, view, k, m, f, p);
@@ -214,26 +215,29 @@ void Sentinel(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 } // namespace
 
 void AddFolkBodies(std::vector<BodyDef>& out) {
-    out.push_back({"human", Person, 40, 34, 1.0f, AttackKind::Melee, ""});
-    out.push_back({"woman", Woman, 39, 32, 1.0f, AttackKind::Melee, "garb=dress"});
-    out.push_back({"guard", Person, 40, 34, 1.15f, AttackKind::Melee, "garb=armour head=helm weapon=halberd col=#8a2a24"});
-    out.push_back({"priest", Person, 40, 34, 1.0f, AttackKind::Cast, "garb=robe col=#d8d0bc col2=#8a6a30"});
-    out.push_back({"monk", Person, 40, 34, 1.0f, AttackKind::Melee, "garb=robe head=hood col=#6a4a30"});
-    out.push_back({"mage", Person, 44, 34, 1.0f, AttackKind::Cast, "garb=robe head=hat weapon=staff col=#3a4a8a col2=#2a2a5a"});
-    out.push_back({"merchant", Stout, 40, 36, 1.0f, AttackKind::Melee, "garb=apron"});
-    out.push_back({"noble", Person, 40, 34, 1.0f, AttackKind::Melee, "garb=robe col=#6a2a5a col2=#d6ac48"});
-    out.push_back({"beggar", Beggar, 38, 34, 1.0f, AttackKind::Melee, "garb=rags"});
-    out.push_back({"thug", Thug, 40, 36, 1.0f, AttackKind::Melee, "garb=leather weapon=club"});
-    out.push_back({"goblin", Goblin, 32, 32, 1.0f, AttackKind::Melee,
+    out.push_back({"human", Person, 9.5f, 1.0f, AttackKind::Melee, ""});
+    out.push_back({"woman", Woman, 9.0f, 1.0f, AttackKind::Melee, "garb=dress"});
+    out.push_back(
+        {"guard", Person, 9.5f, 1.15f, AttackKind::Melee, "garb=armour head=helm weapon=halberd col=#8a2a24"});
+    out.push_back({"priest", Person, 9.5f, 1.0f, AttackKind::Cast, "garb=robe col=#d8d0bc col2=#8a6a30"});
+    out.push_back({"monk", Person, 9.5f, 1.0f, AttackKind::Melee, "garb=robe head=hood col=#6a4a30"});
+    out.push_back(
+        {"mage", Person, 9.5f, 1.0f, AttackKind::Cast, "garb=robe head=hat weapon=staff col=#3a4a8a col2=#2a2a5a"});
+    out.push_back({"merchant", Stout, 10.1f, 1.0f, AttackKind::Melee, "garb=apron"});
+    out.push_back({"noble", Person, 9.5f, 1.0f, AttackKind::Melee, "garb=robe col=#6a2a5a col2=#d6ac48"});
+    out.push_back({"beggar", Beggar, 9.5f, 1.0f, AttackKind::Melee, "garb=rags"});
+    out.push_back({"thug", Thug, 10.1f, 1.0f, AttackKind::Melee, "garb=leather weapon=club"});
+    out.push_back({"goblin", Goblin, 9.0f, 1.0f, AttackKind::Melee,
                    "garb=leather weapon=sword skin=#6a9a3a col=#7a5a34 col2=#5a4630 hairstyle=bald"});
-    out.push_back({"skeleton", Skeleton, 40, 34, 1.0f, AttackKind::Melee, "weapon=sword"});
-    out.push_back({"zombie", Zombie, 40, 34, 1.0f, AttackKind::Melee, "skin=#8a9a78 col=#6a6458 col2=#4a4840 hairstyle=short"});
-    out.push_back({"troll", Troll, 60, 56, 1.0f, AttackKind::Melee, "skin=#6a7a4a col2=#5a4030 weapon=club hairstyle=bald"});
-    out.push_back({"golem", Golem, 60, 56, 1.0f, AttackKind::Melee, "col=#8a8680 eyes=#ff9a30"});
-    out.push_back({"minotaur", Minotaur, 62, 56, 1.0f, AttackKind::Melee, "col=#6a4630 col2=#3a3430 weapon=axe"});
-    out.push_back({"sentinel", Sentinel, 64, 44, 1.0f, AttackKind::Melee,
-                   "col=#e0d8c0 col2=#d6ac48 weapon=spear shield=yes"});
+    out.push_back({"skeleton", Skeleton, 9.5f, 1.0f, AttackKind::Melee, "weapon=sword"});
+    out.push_back(
+        {"zombie", Zombie, 9.5f, 1.0f, AttackKind::Melee, "skin=#8a9a78 col=#6a6458 col2=#4a4840 hairstyle=short"});
+    out.push_back(
+        {"troll", Troll, 15.7f, 1.0f, AttackKind::Melee, "skin=#6a7a4a col2=#5a4030 weapon=club hairstyle=bald"});
+    out.push_back({"golem", Golem, 15.7f, 1.0f, AttackKind::Melee, "col=#8a8680 eyes=#ff9a30"});
+    out.push_back({"minotaur", Minotaur, 15.7f, 1.0f, AttackKind::Melee, "col=#6a4630 col2=#3a3430 weapon=axe"});
+    out.push_back(
+        {"sentinel", Sentinel, 12.3f, 1.0f, AttackKind::Melee, "col=#e0d8c0 col2=#d6ac48 weapon=spear shield=yes"});
 }
-
 
 } // namespace qv::art

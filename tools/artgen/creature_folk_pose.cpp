@@ -33,12 +33,15 @@ void Melee(Stance& s, Act act, bool twoHanded) {
     s.arm[0] = 30;
     s.elbow[0] = 60;
     if (act == Act::Windup) {
-        s.arm[1] = 165, s.elbow[1] = 40, s.spread[1] = 18, s.lean = -1.5f, s.weapon = 215;
+        s.arm[1] = 150, s.elbow[1] = 40, s.spread[1] = 22, s.lean = -1.5f, s.weapon = 200, s.pole = 200;
     } else if (act == Act::Strike) {
-        s.arm[1] = 80, s.elbow[1] = 4, s.spread[1] = 8, s.lean = 2.8f, s.weapon = 100;
+        // The blow comes down across the body, so that it reads from the front too.
+        s.arm[1] = 80, s.elbow[1] = 4, s.spread[1] = -14, s.lean = 2.8f, s.weapon = 100, s.pole = 95;
+        s.weaponSide = -35;
         s.leg[0] = 26, s.knee[0] = 22;
     } else {
-        s.arm[1] = 34, s.elbow[1] = 16, s.spread[1] = 14, s.lean = 2.0f, s.weapon = 48;
+        s.arm[1] = 34, s.elbow[1] = 16, s.spread[1] = 14, s.lean = 2.0f, s.weapon = 48, s.pole = 120;
+        s.weaponSide = -20;
     }
     if (twoHanded) {
         // Both hands on the haft.
@@ -114,18 +117,22 @@ Stance StanceFor(const Motion& m, const Frame& f, AttackKind attack, bool twoHan
         s.knee[0] = s.knee[1] = 22, s.crouch = 1.5f;
         s.leg[0] = 12, s.leg[1] = -6;
         s.weapon = 150;
+        s.pole = 160;
         break;
     case Act::Falling:
         s.lie.tilt = 48;
         s.lie.slide = 0.18f; // of the height
+        s.lie.turn = 18;
         s.arm[0] = s.arm[1] = 140, s.elbow[0] = s.elbow[1] = 30, s.spread[0] = s.spread[1] = 40;
         s.knee[0] = s.knee[1] = 45, s.leg[0] = 30, s.leg[1] = 20;
         s.weapon = 200;
+        s.pole = 215;
         break;
     case Act::Dead:
         s.lie.tilt = 90;
         s.lie.slide = 0.47f;
-        s.arm[0] = s.arm[1] = 150, s.elbow[0] = s.elbow[1] = 20, s.spread[0] = s.spread[1] = 60;
+        s.lie.turn = 35; // fallen a little askew, so that it reads as lying from every side
+        s.arm[0] = 40, s.arm[1] = 120, s.elbow[0] = s.elbow[1] = 20, s.spread[0] = s.spread[1] = 45;
         s.leg[0] = 6, s.leg[1] = -2, s.knee[0] = s.knee[1] = 8;
         s.weapon = 175;
         break;

@@ -14,14 +14,30 @@ constexpr float kPi = 3.14159265f;
 void Spirit(Rig& rig, RigView& view, const Look& look, const Motion& m, float alpha) {
     float bob = 0, lean = 0, arm = 70, spread = 18, fade = 1, sink = 0, sway = 0;
     switch (m.act) {
-    case Act::Stand: bob = m.breath; break;
-    case Act::Walk: bob = std::sin(2 * kPi * m.phase), lean = 2, sway = 3 * std::sin(2 * kPi * m.phase); break;
-    case Act::Windup: arm = 160, spread = 30, lean = -2, bob = 2; break;
-    case Act::Strike: arm = 75, spread = 10, lean = 4; break;
-    case Act::Follow: arm = 40, spread = 16, lean = 2.5f; break;
-    case Act::Recoil: arm = 110, spread = 45, lean = -3, fade = 0.8f; break;
-    case Act::Falling: arm = 20, spread = 30, sink = 10, fade = 0.65f; break;
-    case Act::Dead: arm = 0, spread = 60, sink = 21, fade = 0.45f; break;
+    case Act::Stand:
+        bob = m.breath;
+        break;
+    case Act::Walk:
+        bob = std::sin(2 * kPi * m.phase), lean = 2, sway = 3 * std::sin(2 * kPi * m.phase);
+        break;
+    case Act::Windup:
+        arm = 160, spread = 30, lean = -2, bob = 2;
+        break;
+    case Act::Strike:
+        arm = 75, spread = 10, lean = 4;
+        break;
+    case Act::Follow:
+        arm = 40, spread = 16, lean = 2.5f;
+        break;
+    case Act::Recoil:
+        arm = 110, spread = 45, lean = -3, fade = 0.8f;
+        break;
+    case Act::Falling:
+        arm = 20, spread = 30, sink = 10, fade = 0.65f;
+        break;
+    case Act::Dead:
+        arm = 0, spread = 60, sink = 21, fade = 0.45f;
+        break;
     }
     view.lie.lift = std::max(0.0f, 5 + bob - sink);
     float a = alpha * fade;
@@ -30,9 +46,14 @@ void Spirit(Rig& rig, RigView& view, const Look& look, const Motion& m, float al
     float top = 30 * squash;
     rig.centre = {0, 0, top * 0.5f};
     // The robe narrows from the shoulders into a trailing wisp.
-    rig.Hull({{-5.5f, lean, top}, {5.5f, lean, top}, {-5.5f, lean - 3, top}, {5.5f, lean - 3, top},
-              {-6.5f, lean * 0.4f + 1, top * 0.45f}, {6.5f, lean * 0.4f + 1, top * 0.45f},
-              {-6.5f, lean * 0.4f - 3.5f, top * 0.45f}, {6.5f, lean * 0.4f - 3.5f, top * 0.45f}},
+    rig.Hull({{-5.5f, lean, top},
+              {5.5f, lean, top},
+              {-5.5f, lean - 3, top},
+              {5.5f, lean - 3, top},
+              {-6.5f, lean * 0.4f + 1, top * 0.45f},
+              {6.5f, lean * 0.4f + 1, top * 0.45f},
+              {-6.5f, lean * 0.4f - 3.5f, top * 0.45f},
+              {6.5f, lean * 0.4f - 3.5f, top * 0.45f}},
              robe);
     rig.Limb({0, lean * 0.3f - 1, top * 0.45f}, {sway, -5, 0.5f}, 11, 2, robe, -0.1f);
     V3 head{0, lean * 1.2f + 0.5f, top + 4.5f * squash};
@@ -63,24 +84,40 @@ void Ghost(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 }
 
 void Eye(Rig& rig, RigView& view, const Look& look, const Motion& m) {
-    float lift = 12, squash = 1, pupil = 1.6f, glow = 0, lid = 0, wave = 0;
+    float lift = 12, squash = 1, pupil = 1.6f, glow = 0, lid = 0, wave = 0, lunge = 0;
     switch (m.act) {
-    case Act::Stand: lift += m.breath, wave = m.breath * 0.5f; break;
-    case Act::Walk: lift += std::sin(2 * kPi * m.phase) * 1.2f, wave = m.phase; break;
-    case Act::Windup: pupil = 0.9f, glow = 0.4f, lift += 2; break;
-    case Act::Strike: pupil = 2.4f, glow = 1.0f; break;
-    case Act::Follow: pupil = 1.8f, glow = 0.4f; break;
-    case Act::Recoil: squash = 0.85f, lid = 0.6f, lift += 3; break;
-    case Act::Falling: lift = 5, squash = 0.9f, lid = 0.5f; break;
-    case Act::Dead: lift = 0, squash = 0.7f, lid = 1; break;
+    case Act::Stand:
+        lift += m.breath, wave = m.breath * 0.5f;
+        break;
+    case Act::Walk:
+        lift += std::sin(2 * kPi * m.phase) * 1.2f, wave = m.phase;
+        break;
+    case Act::Windup:
+        pupil = 0.9f, glow = 0.4f, lift += 2, lunge = -2, wave = 0.25f;
+        break;
+    case Act::Strike:
+        pupil = 2.4f, glow = 1.0f, lunge = 2.5f, squash = 0.92f, wave = 0.5f;
+        break;
+    case Act::Follow:
+        pupil = 1.8f, glow = 0.4f, lunge = 1, wave = 0.75f;
+        break;
+    case Act::Recoil:
+        squash = 0.85f, lid = 0.6f, lift += 3;
+        break;
+    case Act::Falling:
+        lift = 5, squash = 0.9f, lid = 0.5f;
+        break;
+    case Act::Dead:
+        lift = 0, squash = 0.7f, lid = 1;
+        break;
     }
     view.lie.lift = lift;
-    V3 orb{0, 0, 9 * squash};
+    V3 orb{0, lunge, 9 * squash};
     rig.centre = orb;
     // Feelers hang under it and sway.
     for (int k = 0; k < 4; ++k) {
         float ang = static_cast<float>(k) * kPi * 0.5f + 0.8f;
-        V3 root = orb + V3{std::cos(ang) * 4.0f, std::sin(ang) * 4.0f, -6.5f * squash};
+        V3 root = orb + V3{std::cos(ang) * 4.0f, std::sin(ang) * 4.0f - lunge * 0.5f, -6.5f * squash};
         float w = std::sin(2 * kPi * (wave + static_cast<float>(k) * 0.25f)) * 2.0f;
         V3 mid = root + V3{std::cos(ang) * 1.5f + w * 0.5f, std::sin(ang) * 1.5f, -4.0f * squash};
         V3 tip = mid + V3{w, std::sin(ang) * 1.0f, -4.0f * squash};
@@ -107,18 +144,32 @@ void Slime(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     float r = 10, rv = 7, fwd = 0, glob = 0;
     Rgba col = look.col;
     switch (m.act) {
-    case Act::Stand: rv += m.breath * 0.6f, r -= m.breath * 0.4f; break;
+    case Act::Stand:
+        rv += m.breath * 0.6f, r -= m.breath * 0.4f;
+        break;
     case Act::Walk: {
         float s = std::sin(2 * kPi * m.phase);
         r *= 1 + 0.12f * s, rv *= 1 - 0.15f * s, fwd = 1.5f * s;
         break;
     }
-    case Act::Windup: r = 8, rv = 10.5f, fwd = -1; break;
-    case Act::Strike: r = 11.5f, rv = 5.5f, fwd = 2.5f, glob = 1; break;
-    case Act::Follow: r = 10.5f, rv = 6.5f, fwd = 1, glob = 0.3f; break;
-    case Act::Recoil: r = 12, rv = 5, fwd = -1.5f; break;
-    case Act::Falling: r = 12.5f, rv = 4, col = Shade(col, 0.85f); break;
-    case Act::Dead: r = 14, rv = 2.2f, col = Shade(col, 0.7f); break;
+    case Act::Windup:
+        r = 8, rv = 10.5f, fwd = -1;
+        break;
+    case Act::Strike:
+        r = 11.5f, rv = 5.5f, fwd = 2.5f, glob = 1;
+        break;
+    case Act::Follow:
+        r = 10.5f, rv = 6.5f, fwd = 1, glob = 0.3f;
+        break;
+    case Act::Recoil:
+        r = 12, rv = 5, fwd = -1.5f;
+        break;
+    case Act::Falling:
+        r = 12.5f, rv = 4, col = Shade(col, 0.85f);
+        break;
+    case Act::Dead:
+        r = 14, rv = 2.2f, col = Shade(col, 0.7f);
+        break;
     }
     (void)view;
     V3 blob{0, fwd, rv};
@@ -145,10 +196,10 @@ void Slime(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 } // namespace
 
 void AddOddBodies(std::vector<BodyDef>& out) {
-    out.push_back({"wraith", Wraith, 46, 34, 1.1f, AttackKind::Melee, "col=#3a3e52 col2=#8a90a8 eyes=#80c0ff"});
-    out.push_back({"ghost", Ghost, 46, 34, 1.1f, AttackKind::Melee, "col=#c8ccd4 col2=#e8ecf0 eyes=#a0f0ff"});
-    out.push_back({"eye", Eye, 40, 30, 1.0f, AttackKind::Cast, "col=#c8a0a0 col2=#8a5a6a eyes=#e04030"});
-    out.push_back({"slime", Slime, 18, 34, 1.1f, AttackKind::Spit, "col=#7a9a4a col2=#c0a070 eyes=#101010"});
+    out.push_back({"wraith", Wraith, 9.5f, 1.1f, AttackKind::Melee, "col=#3a3e52 col2=#8a90a8 eyes=#80c0ff"});
+    out.push_back({"ghost", Ghost, 9.5f, 1.1f, AttackKind::Melee, "col=#c8ccd4 col2=#e8ecf0 eyes=#a0f0ff"});
+    out.push_back({"eye", Eye, 8.4f, 1.0f, AttackKind::Cast, "col=#c8a0a0 col2=#8a5a6a eyes=#e04030"});
+    out.push_back({"slime", Slime, 9.5f, 1.1f, AttackKind::Spit, "col=#7a9a4a col2=#c0a070 eyes=#101010"});
 }
 
 } // namespace qv::art

@@ -47,6 +47,32 @@ void ShadedPolygon(Canvas& c, const std::vector<Vec2>& pts, Rgba col) {
     });
 }
 
+// Light from the upper left on the silhouette's edges and the one-pixel dark outline round
+// it, in one pass over a mask of the opaque pixels.
+void LightAndOutline(Canvas& c) {
+    static std::vector<unsigned char> mask;
+    const int w = c.W(), h = c.H();
+    mask.assign(static_cast<std::size_t>((w + 2) * (h + 2)), 0);
+    auto at = [&](int x, int y) -> unsigned char& {
+        return mask[static_cast<std::size_t>((y + 1) * (w + 2) + (x + 1))];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x, y) = c.Alpha(x, y) > 0.5f ? 1 : 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
+            if (at(x, y)) {
+                bool lit = !l || !u, dark = !r || !d;
+                if (lit && !dark)
+                    c.Set(x, y, Shade(c.Get(x, y), 1.12f));
+                else if (dark && !lit)
+                    c.Set(x, y, Shade(c.Get(x, y), 0.82f));
+            } else if (l || r || u || d) {
+                c.Set(x, y, pal::kOutline);
+            }
+        }
+}
+
 } // namespace
 
 V3 Swing(float deg, float side) {
@@ -75,6 +101,10 @@ V3 RigView::Place(V3 p) const {
     }
     p.b += lie.slide;
     p.a += lie.across;
+    if (lie.turn != 0) {
+        float t = lie.turn * kDeg, ct = std::cos(t), st = std::sin(t);
+        p = {p.a * ct + p.b * st, -p.a * st + p.b * ct, p.c};
+    }
     if (lying) p.c = std::max(p.c, 0.4f);
     p.c += lie.lift;
     return p;
@@ -107,8 +137,8 @@ void Rig::Sheet(std::vector<V3> pts, Rgba col, float bias) {
     parts_.push_back({Kind::Sheet, std::move(pts), 0, 0, col, bias});
 }
 
-void Rig::Spot(V3 p, V3 anchor, float r, Rgba col) {
-    parts_.push_back({Kind::Spot, {p, anchor}, r, r, col, 0});
+void Rig::Spot(V3 p, V3 anchor, float r, Rgba col, float bias) {
+    parts_.push_back({Kind::Spot, {p, anchor}, r, r, col, bias});
 }
 
 void Rig::Light(V3 p, float r, Rgba col) {
@@ -117,6 +147,37 @@ void Rig::Light(V3 p, float r, Rgba col) {
 
 void Rig::Glint(V3 p, V3 anchor, float r, Rgba col) {
     glows_.push_back({p, r, col, true, anchor});
+}
+
+Rig::Box Rig::Bounds(const RigView& v) const {
+    Box b;
+    const float s = v.scale;
+    for (const Part& p : parts_) {
+        switch (p.kind) {
+        case Kind::Limb:
+            for (int k = 0; k < 2; ++k) {
+                Vec2 q = v.P(p.pts[static_cast<std::size_t>(k)]);
+                b.Add(q.x, q.y, std::max((k ? p.w1 : p.w0) * s * 0.5f, 0.5f));
+            }
+            break;
+        case Kind::Ball: {
+            Vec2 q = v.P(p.pts[0]);
+            b.Add(q.x - p.w0 * s, q.y - p.w1 * s, 0);
+            b.Add(q.x + p.w0 * s, q.y + p.w1 * s, 0);
+            break;
+        }
+        case Kind::Hull:
+        case Kind::Sheet:
+            for (V3 q3 : p.pts) {
+                Vec2 q = v.P(q3);
+                b.Add(q.x, q.y, 0);
+            }
+            break;
+        case Kind::Spot:
+            break; // always on a part
+        }
+    }
+    return b;
 }
 
 void Rig::Render(Canvas& cell, const RigView& v, float shadowR) const {
@@ -148,7 +209,12 @@ void Rig::Render(Canvas& cell, const RigView& v, float shadowR) const {
     std::stable_sort(order.begin(), order.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     const float mid = v.Depth(centre);
 
-    Canvas paint(cell.W(), cell.H());
+    // One scratch surface for every cell of a size: sheets hold hundreds of cells.
+    static Canvas paint;
+    if (paint.W() != cell.W() || paint.H() != cell.H())
+        paint = Canvas(cell.W(), cell.H());
+    else
+        paint.Clear();
     for (const Item& it : order) {
         const Part& p = *it.p;
         switch (p.kind) {
@@ -202,8 +268,7 @@ void Rig::Render(Canvas& cell, const RigView& v, float shadowR) const {
         }
         }
     }
-    LightEdges(paint, 1.12f, 0.82f);
-    Outline(paint, pal::kOutline);
+    LightAndOutline(paint);
     for (const Glow& g : glows_) {
         if (g.gated && v.Depth(g.p) < v.Depth(g.anchor) - 0.2f) continue;
         Vec2 c = v.P(g.p);

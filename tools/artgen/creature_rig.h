@@ -3,6 +3,7 @@
 // facings, sorted by depth, shaded with light from the upper left and outlined.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "tools/artgen/canvas.h"
@@ -31,9 +32,10 @@ V3 Swing(float deg, float side = 0);
 
 // How the whole body lies: tilt falls it over backward about the feet (90 lies flat on its
 // back), roll turns it onto its right side (90 lies on the side); lift raises it above the
-// ground (flyers); slide and across move it along its own forward and right axes.
+// ground (flyers); slide and across move it along its own forward and right axes; turn
+// then swings the fallen body about the upright axis (degrees, toward its right).
 struct Lie {
-    float tilt = 0, roll = 0, lift = 0, slide = 0, across = 0;
+    float tilt = 0, roll = 0, lift = 0, slide = 0, across = 0, turn = 0;
 };
 
 // The facing (1 north .. 8 north-west, clockwise), scale and the screen point of the feet.
@@ -63,11 +65,24 @@ public:
     void Sheet(std::vector<V3> pts, Rgba col, float bias = 0);
     // A small detail on the surface of a part centred at `anchor` (eyes, buttons): shown
     // only while it lies on the side of the anchor that faces the viewer.
-    void Spot(V3 p, V3 anchor, float r, Rgba col);
+    void Spot(V3 p, V3 anchor, float r, Rgba col, float bias = 0);
     // Light that the outline does not touch: glowing eyes, a halo, a spell in the hands.
     void Light(V3 p, float r, Rgba col);
     // The same, shown only on the viewer's side of `anchor` (glowing eyes).
     void Glint(V3 p, V3 anchor, float r, Rgba col);
+
+    // The screen box that the solid parts cover, without the outline (glows and the shadow
+    // are soft and left out): x0, y0, x1, y1.
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void Add(float x, float y, float r) {
+            x0 = std::min(x0, x - r);
+            y0 = std::min(y0, y - r);
+            x1 = std::max(x1, x + r);
+            y1 = std::max(y1, y + r);
+        }
+    };
+    Box Bounds(const RigView& v) const;
 
     // Draws the body into the cell: the ground shadow first, then the parts, lit and outlined.
     void Render(Canvas& cell, const RigView& v, float shadowR = 8) const;

@@ -14,12 +14,6 @@ namespace qv::art {
 
 namespace {
 
-std::string Spaced(std::string s) {
-    for (char& ch : s)
-        if (ch == '_') ch = ' ';
-    return s;
-}
-
 std::vector<std::string> Names(const Entry& e, const std::string& key) {
     std::vector<std::string> out;
     std::stringstream ss(e.Str(key));

@@ -33,6 +33,9 @@ const std::vector<Style>& AllStyles() {
         AddCursorStyles(s);
         AddParticleStyles(s);
         AddCreatureStyles(s);
+        AddLockGameStyles(s);
+        AddWorldWindowStyles(s);
+        AddLaunchMenuStyles(s);
         return s;
     }();
     return styles;

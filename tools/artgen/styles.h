@@ -52,5 +52,8 @@ void AddWidgetStyles(std::vector<Style>& out);
 void AddCursorStyles(std::vector<Style>& out);
 void AddParticleStyles(std::vector<Style>& out);
 void AddCreatureStyles(std::vector<Style>& out);
+void AddLockGameStyles(std::vector<Style>& out);
+void AddWorldWindowStyles(std::vector<Style>& out);
+void AddLaunchMenuStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -2,6 +2,8 @@
 // rows, the compass letters, panel labels). Lower-case letters are drawn as capitals.
 #pragma once
 
+#include <string>
+
 #include <string_view>
 
 #include "tools/artgen/canvas.h"
@@ -19,5 +21,12 @@ void DrawText(Canvas& c, int x, int y, std::string_view text, Rgba col, int scal
 void DrawTextShadowed(Canvas& c, int x, int y, std::string_view text, Rgba col, Rgba shadow, int scale = 1);
 // One digit 0..9 as its 5 x 7 glyph.
 void DrawDigit(Canvas& c, int x, int y, int digit, Rgba col);
+
+// Manifest keys cannot hold blanks: an underscore in a label stands for one.
+inline std::string Spaced(std::string s) {
+    for (char& ch : s)
+        if (ch == '_') ch = ' ';
+    return s;
+}
 
 } // namespace qv::art

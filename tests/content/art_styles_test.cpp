@@ -1,0 +1,285 @@
+// The drawn creature sheets, the lock and trap pictures, the container windows, the blank
+// automap and the launch menu against what the game does with them: every creature cell
+// holds a figure that fits its cell, facings and actions look different, the frame leaves
+// its opening clear, and wells and buttons lie where the pointer's hit regions are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/fs.h"
+#include "platform/pixmap.h"
+#include "tests/support/temp_home.h"
+
+namespace {
+
+const std::string kArtDir = QV_BINARY_DIR "/content/art/";
+const std::string kManifest = QV_SOURCE_DIR "/content/art/manifest";
+const std::string kArtgen = QV_BINARY_DIR "/tools/artgen/qv_artgen";
+
+bool Built(const std::string& file) {
+    return plat::fs::FileType(kArtDir + file) == 1;
+}
+
+std::uint32_t Alpha(std::uint32_t argb) {
+    return argb >> 24;
+}
+int Luma(std::uint32_t argb) {
+    return static_cast<int>(((argb >> 16) & 0xFFu) * 3 + ((argb >> 8) & 0xFFu) * 6 + (argb & 0xFFu)) / 10;
+}
+
+struct Sheet {
+    int lineno = 0;
+    std::string file;
+    int cw = 0, ch = 0, count = 0, frames = 15;
+    std::string body;
+};
+
+// The manifest's creature lines.
+std::vector<Sheet> CreatureSheets() {
+    std::ifstream in(kManifest);
+    std::vector<Sheet> out;
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+        std::istringstream ws(text);
+        Sheet s;
+        std::string handle, style, kv;
+        if (!(ws >> s.file >> s.cw >> s.ch >> s.count >> handle >> style) || style != "creature") continue;
+        s.lineno = n;
+        while (ws >> kv) {
+            if (kv.rfind("frames=", 0) == 0) s.frames = std::atoi(kv.c_str() + 7);
+            if (kv.rfind("body=", 0) == 0) s.body = kv.substr(5);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+// One cell of a sheet, whatever its layout.
+struct Cell {
+    const plat::Pixmap* pm;
+    int x0, y0, w, h;
+    std::uint32_t At(int x, int y) const { return plat::ReadPixel(*pm, x0 + x, y0 + y); }
+    bool Opaque(int x, int y) const { return Alpha(At(x, y)) > 128; }
+};
+
+Cell CellOf(const plat::Pixmap& pm, const Sheet& s, int i) {
+    int cols = pm.width / s.cw;
+    return {&pm, (i % cols) * s.cw, (i / cols) * s.ch, s.cw, s.ch};
+}
+
+// Bounds of the figure's solid pixels (the soft ground shadow is not solid).
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < 0; }
+};
+Box Solid(const Cell& c) {
+    Box b;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (Alpha(c.At(x, y)) > 200) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+int Differing(const Cell& a, const Cell& b) {
+    int n = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+TEST(CreatureSheets, EveryCellHoldsAFigureThatFitsAndStandsOnItsTile) {
+    std::vector<Sheet> sheets = CreatureSheets();
+    if (sheets.empty() || !Built(sheets[0].file)) GTEST_SKIP() << "no creature sheets built in " << kArtDir;
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE("manifest:" + std::to_string(s.lineno) + " " + s.file + " body=" + s.body);
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
+        ASSERT_TRUE(pm);
+        for (int i = 0; i < s.count; ++i) {
+            Box b = Solid(CellOf(*pm, s, i));
+            ASSERT_FALSE(b.Empty()) << "cell " << i << " is empty";
+            int frame = i % s.frames;
+            if (frame <= 1 || frame >= 12) {
+                // Standing and falling figures keep clear of the cell's sides and top.
+                EXPECT_GT(b.x0, 0) << "cell " << i;
+                EXPECT_LT(b.x1, s.cw - 1) << "cell " << i;
+                EXPECT_GT(b.y0, 0) << "cell " << i;
+            }
+            // Standing (or hovering) and lying, they reach down to the floor diamond, whose
+            // centre is 13 pixels above the cell's bottom.
+            if (frame <= 1 || frame == 14) {
+                EXPECT_GE(b.y1, s.ch - 26) << "cell " << i << " floats above its tile";
+            }
+        }
+    }
+}
+
+TEST(CreatureSheets, FacingsAndActionsLookDifferent) {
+    std::vector<Sheet> sheets = CreatureSheets();
+    if (sheets.empty() || !Built(sheets[0].file)) GTEST_SKIP() << "no creature sheets built in " << kArtDir;
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.file + " body=" + s.body);
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
+        ASSERT_TRUE(pm);
+        if (s.frames == 2) {
+            // A person who never turns breathes between its two pictures.
+            EXPECT_GT(Differing(CellOf(*pm, s, 0), CellOf(*pm, s, 1)), 0);
+            continue;
+        }
+        ASSERT_EQ(s.frames, 15);
+        ASSERT_EQ(s.count, 120);
+        for (int d = 0; d < 8; ++d) {
+            // Each facing differs from the next one round.
+            int cell = d * 15, next = ((d + 1) % 8) * 15;
+            EXPECT_GT(Differing(CellOf(*pm, s, cell), CellOf(*pm, s, next)), 20)
+                << "facings " << d + 1 << ", " << (d + 1) % 8 + 1;
+            // Standing, a step, the wind-up, the strike, the recoil and lying dead are six pictures.
+            const int pictures[] = {0, 4, 9, 10, 12, 14};
+            for (int a : pictures)
+                for (int b : pictures) {
+                    if (a >= b) continue;
+                    EXPECT_GT(Differing(CellOf(*pm, s, cell + a), CellOf(*pm, s, cell + b)), 10)
+                        << "facing " << d + 1 << ": pictures " << a << " and " << b << " are the same";
+                }
+            // The fallen body lies low: it reaches less high than the standing one.
+            Box up = Solid(CellOf(*pm, s, cell)), down = Solid(CellOf(*pm, s, cell + 14));
+            EXPECT_GT(down.y0, up.y0) << "facing " << d + 1 << ": lying no lower than standing";
+        }
+    }
+}
+
+TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
+    if (!Built("Tumbler_Frame.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    plat::PixmapPtr frame = plat::LoadPixmap(kArtDir + "Tumbler_Frame.png");
+    plat::PixmapPtr trap = plat::LoadPixmap(kArtDir + "Trap.png");
+    plat::PixmapPtr pins = plat::LoadPixmap(kArtDir + "Tumbler_Anim.png");
+    ASSERT_TRUE(frame && trap && pins);
+    // The game draws the frame at (32, 42) over the trap at (52, 62), and at (28, 40) over
+    // pin i at (48 + 50 i, 60): both fill the frame from (20, 20), 250 pixels wide.
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            bool opening = x >= 20 && x < 270 && y >= 20 && y < 20 + 99;
+            std::uint32_t a = Alpha(plat::ReadPixel(*frame, x, y));
+            if (opening)
+                ASSERT_EQ(a, 0u) << "frame covers the game at (" << x << ", " << y << ")";
+            else
+                ASSERT_EQ(a, 255u) << "frame has a hole at (" << x << ", " << y << ")";
+        }
+    // The trap and the pins are opaque across the opening, so nothing of the map shows.
+    for (const plat::PixmapPtr& pm : {trap, pins})
+        for (int y = 0; y < std::min(pm->height, 99); ++y)
+            for (int x = 0; x < pm->width; ++x) ASSERT_EQ(Alpha(plat::ReadPixel(*pm, x, y)), 255u);
+    // The four trap states and the three pin states are different pictures.
+    Sheet t{0, "Trap.png", 250, 99, 4, 4, ""};
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_GT(Differing(CellOf(*trap, t, a), CellOf(*trap, t, b)), 50) << "trap " << a << " and " << b;
+    Sheet p{0, "Tumbler_Anim.png", 50, 100, 15, 15, ""};
+    for (int pin = 0; pin < 5; ++pin) {
+        EXPECT_GT(Differing(CellOf(*pins, p, pin), CellOf(*pins, p, pin + 5)), 50) << "pin " << pin << " jiggled";
+        EXPECT_GT(Differing(CellOf(*pins, p, pin), CellOf(*pins, p, pin + 10)), 50) << "pin " << pin << " set";
+    }
+}
+
+TEST(ContainerWindows, SlotsAndButtonsLieOnTheirHitRegions) {
+    if (!Built("container_chest.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    for (const char* file : {"container_chest.png", "container_rock.png"}) {
+        SCOPED_TRACE(file);
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + file);
+        ASSERT_TRUE(pm);
+        ASSERT_EQ(pm->width, 220);
+        ASSERT_EQ(pm->height, 110);
+        for (int y = 0; y < pm->height; ++y)
+            for (int x = 0; x < pm->width; ++x) ASSERT_EQ(Alpha(plat::ReadPixel(*pm, x, y)), 255u);
+        // Slot s: 42 x 42 from (23 + 42 (s mod 4), 14 + 42 (s div 4)), a dark well round
+        // the icon drawn at its centre.
+        for (int s = 0; s < 8; ++s) {
+            int x0 = 23 + 42 * (s % 4), y0 = 14 + 42 * (s / 4);
+            for (int y = y0 + 3; y < y0 + 39; ++y)
+                for (int x = x0 + 3; x < x0 + 39; ++x)
+                    ASSERT_LT(Luma(plat::ReadPixel(*pm, x, y)), 40) << "slot " << s << " at (" << x << ", " << y << ")";
+        }
+        // No well outside the grid, where a click takes nothing.
+        for (int y = 14; y < 98; ++y)
+            for (int x : {18, 194, 196}) EXPECT_GE(Luma(plat::ReadPixel(*pm, x, y)), 20) << x << ", " << y;
+        // The close button right of x 196 above y 19 is red; the take-all button between
+        // y 19 and 39 carries light lettering; row 19 belongs to neither.
+        long red = 0, green = 0;
+        for (int y = 4; y < 17; ++y)
+            for (int x = 199; x < 215; ++x) {
+                std::uint32_t p = plat::ReadPixel(*pm, x, y);
+                red += (p >> 16) & 0xFF;
+                green += (p >> 8) & 0xFF;
+            }
+        EXPECT_GT(red, green * 3 / 2);
+        int light = 0;
+        for (int y = 21; y < 38; ++y)
+            for (int x = 198; x < 216; ++x) light += Luma(plat::ReadPixel(*pm, x, y)) > 150;
+        EXPECT_GT(light, 15);
+        for (int y : {19})
+            for (int x = 199; x < 215; ++x) EXPECT_LT(Luma(plat::ReadPixel(*pm, x, y)), 150);
+    }
+}
+
+TEST(WorldPictures, AutomapIsDarkAndOpaqueAndLaunchWellsAreDark) {
+    if (!Built("Automap_Window.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    plat::PixmapPtr am = plat::LoadPixmap(kArtDir + "Automap_Window.png");
+    ASSERT_TRUE(am);
+    ASSERT_EQ(am->width, 200);
+    ASSERT_EQ(am->height, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            std::uint32_t p = plat::ReadPixel(*am, x, y);
+            ASSERT_EQ(Alpha(p), 255u);
+            ASSERT_LT(Luma(p), 40);
+        }
+    plat::PixmapPtr menu = plat::LoadPixmap(kArtDir + "linux_launch.png");
+    ASSERT_TRUE(menu);
+    // The launcher writes its labels in white and green, centred on x 165, at these rows.
+    for (int y : {219, 278, 335})
+        for (int dy = 0; dy < 16; ++dy)
+            for (int x = 60; x < 270; ++x)
+                ASSERT_LT(Luma(plat::ReadPixel(*menu, x, y + dy)), 60) << x << ", " << y + dy;
+}
+
+// The generator refuses creature lines it cannot draw, naming the line.
+TEST(CreatureStyle, RefusesBadLinesWithTheirLine) {
+    if (plat::fs::FileType(kArtgen) != 1) GTEST_SKIP() << "qv_artgen not built";
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"MO1.png 52 52 120 0 creature cols=15", "body"},
+        {"MO1.png 52 52 120 0 creature body=dragon", "body"},
+        {"MO1.png 52 52 120 0 creature body=wolf walk=5", "walk"},
+        {"MO1.png 52 52 2 0 creature body=human frames=3", "frames"},
+        {"MO1.png 52 52 120 0 creature body=human garb=toga", "garb"},
+        {"MO1.png 52 52 120 0 creature body=human size=900", "size"},
+        {"MO1.png 52 52 120 0 creature body=human col=#zz0000", "col"},
+        {"MO1.png 52 52 120 0 creature body=human wings=yes", "wings"},
+    };
+    qvtest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        qvtest::WriteFile(dir / "manifest", std::string("# a comment line\n") + c.line + "\n");
+        std::string cmd = "'" + kArtgen + "' '" + (dir / "manifest") + "' '" + (dir / "out") + "' 2> '" +
+                          (dir / "err") + "' > /dev/null";
+        EXPECT_NE(std::system(cmd.c_str()), 0);
+        std::string err = qvtest::ReadFileText(dir / "err");
+        EXPECT_NE(err.find("manifest:2:"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+}
+
+} // namespace

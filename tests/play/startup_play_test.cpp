@@ -1,0 +1,112 @@
+// The real start-up against the built game folder, driven by injected input: the launch
+// menu, the display, the shared assets and the title music, then the window closed.
+#include "persistence/save_folder.h"
+#include "platform/audio.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "shell/startup.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "tests/support/temp_home.h"
+#include "ui/pointer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace qv;
+namespace fs = plat::fs;
+
+// Start-up runs once per program, so this one test carries the whole run.
+TEST(PlayStartup, LaunchMenuOpensTheGameWithTheTitleMusicUntilTheWindowCloses) {
+    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    qvtest::TempHome home;
+    const std::string old_dir = fs::CurrentDir();
+    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
+    plat::gfx::SetRasterEnabled(false);
+    // The launch button lies below the three rows of the launch window, whatever the column.
+    plat::input::InjectMouseMove(165, 420);
+    plat::input::InjectMouseButton(1, true);
+
+    ASSERT_TRUE(Main_Startup());
+    plat::input::InjectMouseButton(1, false);
+
+    EXPECT_TRUE(plat::gfx::DisplayOpen());
+    EXPECT_EQ(plat::gfx::GraphicsWidth(), 800);
+    EXPECT_EQ(plat::gfx::GraphicsHeight(), 600);
+    EXPECT_EQ(SavePath, home.Documents() + "/Quarneth Vorn 1 Saved Games/");
+    for (int n = 1; n <= SAVE_SLOTS; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_DIR);
+    EXPECT_EQ(fs::FileType(SavePath + "quarneth.cfg"), fs::FILETYPE_FILE);
+
+    for (const auto& font : {GameFont, SmallFont, StatFont, LabelFont}) EXPECT_TRUE(font);
+    const std::pair<const char*, ImagePtr> pictures[] = {
+        {"Iso_Tileset_Base", Iso_Tileset_Base},
+        {"Iso_Tileset_Obj_A", Iso_Tileset_Obj_A},
+        {"Iso_Tileset_Obj_B", Iso_Tileset_Obj_B},
+        {"Iso_Tileset_Obj_C", Iso_Tileset_Obj_C},
+        {"Iso_Tileset_Base_Decal", Iso_Tileset_Base_Decal},
+        {"Iso_Tileset_Obj_Decal", Iso_Tileset_Obj_Decal},
+        {"Iso_Trees", Iso_Trees},
+        {"Iso_Grid", Iso_Grid},
+        {"Water_Anim", Water_Anim},
+        {"Fire_Anim", Fire_Anim},
+        {"Torch_Flame", Torch_Flame},
+        {"Player_GFX", Player_GFX},
+        {"Item_Icons", Item_Icons},
+        {"MagFrame", MagFrame},
+        {"SunMoon", SunMoon},
+        {"combcorn", combcorn},
+        {"phasedial", phasedial},
+        {"QT_Menu", QT_Menu},
+        {"QT_Menu_Active", QT_Menu_Active},
+        {"QT_Menu_HL", QT_Menu_HL},
+        {"Menu_Bar", Menu_Bar},
+        {"LevelUp", LevelUp},
+        {"SOL1", SOL1},
+        {"SOL2", SOL2},
+        {"Compass", Compass},
+        {"Color_Bar", Color_Bar},
+        {"MiniNumbers", MiniNumbers},
+        {"Player_Marker", Player_Marker},
+        {"PixelPoint", PixelPoint},
+        {"Reticle", Reticle},
+        {"OL_CLOAK", OL_CLOAK},
+    };
+    for (const auto& [name, img] : pictures) EXPECT_TRUE(img) << name;
+    ASSERT_EQ(FX_Bitmap.size(), 16u);
+    for (int i = 0; i < FX_BITMAPS; ++i) EXPECT_TRUE(FX_Bitmap[i]) << "FX_Bitmap " << i;
+    EXPECT_TRUE(MouseMap);
+    for (int n = 1; n < POINTER_IMAGES; ++n) EXPECT_TRUE(Pointer.GFX[n]) << "cursor " << n;
+
+    ASSERT_TRUE(Sys);
+    ASSERT_TRUE(Sys->Music_Channel);
+    EXPECT_EQ(Sys->Music_Track_Name[0], "Title Track");
+    EXPECT_TRUE(plat::audio::ChannelPlaying(Sys->Music_Channel));
+
+    // The frame loop runs until the window is closed, which ends the program with status 0.
+    Main_Loop_Pass();
+    plat::input::InjectTerminate();
+    int status = -100;
+    try {
+        for (int frame = 0; frame < 10; ++frame) Main_Loop_Pass();
+    } catch (const plat::ProgramEnd& end) {
+        status = end.status;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Main(), 0); // start-up never runs twice
+
+    Sys->Stop_Sound();
+    Sys.reset();
+    plat::gfx::CloseDisplay();
+    plat::audio::CloseAudio();
+    plat::gfx::SetRasterEnabled(true);
+    plat::input::ResetInput();
+    plat::input::ShowMouse();
+    fs::ChangeDir(old_dir);
+}
+
+} // namespace
