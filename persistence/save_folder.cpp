@@ -41,7 +41,9 @@ bool SaveSlot_Used(int n) {
 void Make_Save_Folder() {
     SavePath = Save_Folder_Path(plat::fs::DocumentsFolder());
 
-    if (!plat::fs::ReadDir(SavePath) && !plat::fs::CreateDir(SavePath))
+    // A Linux home need not have a documents folder yet (a fresh or minimal account): make
+    // it too rather than refuse to start.
+    if (!plat::fs::ReadDir(SavePath) && !plat::fs::CreateDir(SavePath, true))
         Fatal("Error: Unable to create Saved Games directory in " + SavePath);
     // Also in a folder that exists already: a slot deleted by hand would otherwise make
     // every later save into it fail.

@@ -69,6 +69,15 @@ TEST_F(SaveFolder, ExistingFolderGainsOnlyWhatItLacks) {
     EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_DIR);
 }
 
+TEST_F(SaveFolder, MissingDocumentsFolderIsMadeToo) {
+    fs::DeleteDir(home_.Documents(), true);
+    ASSERT_EQ(fs::FileType(home_.Documents()), fs::FILETYPE_NONE);
+    Make_Save_Folder();
+    EXPECT_EQ(SavePath, Folder());
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(fs::FileType(SaveSlot(n)), fs::FILETYPE_DIR) << n;
+    EXPECT_EQ(fs::FileType(MapStateCache()), fs::FILETYPE_DIR);
+}
+
 TEST_F(SaveFolder, FolderThatCannotBeMadeEndsTheProgram) {
     const struct {
         const char* what;
