@@ -421,7 +421,7 @@ void HeartRender(const Params& p, RenderContext& ctx, Audio& out) {
 } // namespace
 
 void AddEffectGenerators(std::vector<Generator>& g) {
-    ParamSpec attack = Num("attack", 0.005, 0, 10), release = Num("release", 0.03, 0, 10);
+    ParamRule attack = Num("attack", 0.005, 0, 10), release = Num("release", 0.03, 0, 10);
     g.push_back(
         {"tone",
          {NoteList("notes", "A4"), Num("step", 0.1, 0, 5), Num("dur", 0.15, 0.005, 10), Choice("wave", "sine", Waves()),

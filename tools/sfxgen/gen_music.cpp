@@ -287,7 +287,7 @@ void AddMusicGenerator(std::vector<Generator>& g) {
                  Num("tempo", 90, 30, 240),
                  Num("meter", 4, 2, 7),
                  Num("bars", 8, 1, 64),
-                 ParamSpec{"chords", Kind::Numbers, "1,6,4,5", 1, 7, {}},
+                 ParamRule{"chords", Kind::Numbers, "1,6,4,5", 1, 7, {}},
                  Choice("lead", "flute", {"flute", "reed", "brass", "pluck", "bell", "none"}),
                  Choice("pad", "strings", {"strings", "organ", "choir", "none"}),
                  Choice("bass", "pluck", {"pluck", "bowed", "drone", "none"}),

@@ -246,7 +246,7 @@ void FrogsRender(const Params& p, RenderContext& ctx, Audio& out) {
 } // namespace
 
 void AddTextureGenerators(std::vector<Generator>& g) {
-    ParamSpec dur = Num("dur", 2, 0.05, 60), attack = Num("attack", 0.01, 0, 10), release = Num("release", 0.1, 0, 10);
+    ParamRule dur = Num("dur", 2, 0.05, 60), attack = Num("attack", 0.01, 0, 10), release = Num("release", 0.1, 0, 10);
     g.push_back({"crackle",
                  {dur, Num("density", 30, 0, 2000), Num("bright", 3000, 100, 12000), Num("hiss", 0.2, 0, 1),
                   Num("roar", 0.3, 0, 1), Num("swell", 0.3, 0, 1), attack, release},

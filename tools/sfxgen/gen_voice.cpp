@@ -126,7 +126,7 @@ void MurmurRender(const Params& p, RenderContext& ctx, Audio& out) {
 void AddVoiceGenerators(std::vector<Generator>& g) {
     g.push_back(
         {"voice",
-         {ParamSpec{"vowels", Kind::Letters, "a", 0, 0, {"aeiou"}}, NoteKey("pitch", "120"), Num("to", 0, 0, 2000),
+         {ParamRule{"vowels", Kind::Letters, "a", 0, 0, {"aeiou"}}, NoteKey("pitch", "120"), Num("to", 0, 0, 2000),
           Num("dur", 0.4, 0.03, 10), Num("syllables", 1, 1, 32), Num("gap", 0.06, 0, 2), Num("breath", 0.1, 0, 1),
           Num("rough", 0, 0, 1), Num("vibrato", 0, 0, 30), Num("depth", 0.3, 0, 4), Num("formant", 1, 0.4, 3),
           Num("attack", 0.02, 0, 2), Num("release", 0.08, 0, 2), Num("aspirate", 0, 0, 1)},

@@ -23,22 +23,22 @@ const Generator* FindGenerator(const std::string& name) {
     return nullptr;
 }
 
-ParamSpec Num(const std::string& name, double def, double min, double max) {
+ParamRule Num(const std::string& name, double def, double min, double max) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6f", def);
-    return ParamSpec{name, Kind::Number, buf, min, max, {}};
+    return ParamRule{name, Kind::Number, buf, min, max, {}};
 }
 
-ParamSpec Choice(const std::string& name, const std::string& def, std::vector<std::string> choices) {
-    return ParamSpec{name, Kind::Choice, def, 0, 0, std::move(choices)};
+ParamRule Choice(const std::string& name, const std::string& def, std::vector<std::string> choices) {
+    return ParamRule{name, Kind::Choice, def, 0, 0, std::move(choices)};
 }
 
-ParamSpec NoteKey(const std::string& name, const std::string& def) {
-    return ParamSpec{name, Kind::Note, def, 16.0, 12000.0, {}};
+ParamRule NoteKey(const std::string& name, const std::string& def) {
+    return ParamRule{name, Kind::Note, def, 16.0, 12000.0, {}};
 }
 
-ParamSpec NoteList(const std::string& name, const std::string& def) {
-    return ParamSpec{name, Kind::Notes, def, 16.0, 12000.0, {}};
+ParamRule NoteList(const std::string& name, const std::string& def) {
+    return ParamRule{name, Kind::Notes, def, 16.0, 12000.0, {}};
 }
 
 Wave ParseWave(const std::string& text) {

@@ -28,7 +28,7 @@ struct RenderContext {
 
 struct Generator {
     std::string name;
-    std::vector<ParamSpec> specs;
+    std::vector<ParamRule> rules;
     // Events (separate strikes, notes, pings) loop by folding their tails onto the start;
     // continuous textures (noise beds, wind) loop by a cross-fade.
     bool events = true;
@@ -49,10 +49,10 @@ void AddVoiceGenerators(std::vector<Generator>& out);
 void AddMusicGenerator(std::vector<Generator>& out);
 
 // Helpers shared by the generator files.
-ParamSpec Num(const std::string& name, double def, double min, double max);
-ParamSpec Choice(const std::string& name, const std::string& def, std::vector<std::string> choices);
-ParamSpec NoteKey(const std::string& name, const std::string& def);
-ParamSpec NoteList(const std::string& name, const std::string& def);
+ParamRule Num(const std::string& name, double def, double min, double max);
+ParamRule Choice(const std::string& name, const std::string& def, std::vector<std::string> choices);
+ParamRule NoteKey(const std::string& name, const std::string& def);
+ParamRule NoteList(const std::string& name, const std::string& def);
 Wave ParseWave(const std::string& text);
 NoiseColor ParseColor(const std::string& text);
 FilterMode ParseFilter(const std::string& text);

@@ -9,10 +9,10 @@ namespace qv::sfxgen {
 
 namespace {
 
-const std::vector<ParamSpec>& LayerCommonSpecs() {
-    static const std::vector<ParamSpec> specs = {Num("gain", 1, 0, 8), Num("delay", 0, 0, 60),
+const std::vector<ParamRule>& LayerCommonRules() {
+    static const std::vector<ParamRule> rules = {Num("gain", 1, 0, 8), Num("delay", 0, 0, 60),
                                                  Num("seed", 0, 0, 4294967295.0)};
-    return specs;
+    return rules;
 }
 
 std::vector<std::string> Tokens(const std::string& line) {
@@ -109,7 +109,7 @@ private:
 
     bool Options(int number, const std::map<std::string, std::string>& given, Entry& e) {
         Params opt;
-        std::string err = opt.Build(EntryOptionSpecs(), given);
+        std::string err = opt.Build(EntryOptionRules(), given);
         if (!err.empty()) {
             Error(number, err.find("unknown key") != std::string::npos
                               ? err.substr(0, err.find(':')) + ": unknown option (recipe names come before their keys)"
@@ -150,15 +150,15 @@ private:
                 if (!SplitKeyValue(toks[i], key, value))
                     return Error(number, "expected key=value, found \"" + toks[i] + "\"");
                 bool is_common = false;
-                for (const ParamSpec& s : LayerCommonSpecs()) is_common |= s.name == key;
+                for (const ParamRule& s : LayerCommonRules()) is_common |= s.name == key;
                 auto& into = is_common ? common : given;
                 if (into.count(key)) return Error(number, key + ": given twice");
                 into[key] = value;
             }
-            std::string err = layer.params.Build(layer.gen->specs, given);
+            std::string err = layer.params.Build(layer.gen->rules, given);
             if (!err.empty()) return Error(number, layer.gen->name + ": " + err);
             Params c;
-            err = c.Build(LayerCommonSpecs(), common);
+            err = c.Build(LayerCommonRules(), common);
             if (!err.empty()) return Error(number, layer.gen->name + ": " + err);
             layer.gain = c.Num("gain");
             layer.delay = c.Num("delay");
@@ -179,12 +179,12 @@ private:
 
 } // namespace
 
-const std::vector<ParamSpec>& EntryOptionSpecs() {
-    static const std::vector<ParamSpec> specs = {Num("rate", 22050, 8000, 48000), Choice("stereo", "0", {"0", "1"}),
+const std::vector<ParamRule>& EntryOptionRules() {
+    static const std::vector<ParamRule> rules = {Num("rate", 22050, 8000, 48000), Choice("stereo", "0", {"0", "1"}),
                                                  Num("peak", 0.8, 0.01, 1.0),     Choice("loop", "0", {"0", "1"}),
                                                  Num("xfade", 0.3, 0.01, 5),      Num("fade", 0.01, 0, 10),
                                                  Num("quality", 0.3, -0.1, 1.0)};
-    return specs;
+    return rules;
 }
 
 Manifest ParseManifest(const std::string& text, const std::string& label) {

@@ -54,6 +54,6 @@ struct Manifest {
 Manifest ParseManifest(const std::string& text, const std::string& label);
 
 // The entry options a manifest line may set, for error messages and tests.
-const std::vector<ParamSpec>& EntryOptionSpecs();
+const std::vector<ParamRule>& EntryOptionRules();
 
 } // namespace qv::sfxgen

@@ -31,13 +31,13 @@ std::vector<std::string> SplitCommas(const std::string& text) {
     return parts;
 }
 
-std::string RangeText(const ParamSpec& spec) {
+std::string RangeText(const ParamRule& rule) {
     auto fmt = [](double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", v);
         return std::string(buf);
     };
-    return fmt(spec.min) + " to " + fmt(spec.max);
+    return fmt(rule.min) + " to " + fmt(rule.max);
 }
 
 } // namespace
@@ -63,36 +63,36 @@ bool ParseNote(const std::string& text, double& hz) {
     return true;
 }
 
-std::string ParseValue(const ParamSpec& spec, const std::string& text, Value& out) {
+std::string ParseValue(const ParamRule& rule, const std::string& text, Value& out) {
     out = Value{};
     out.text = text;
-    switch (spec.kind) {
+    switch (rule.kind) {
     case Kind::Number:
         if (!ParseNumber(text, out.num)) return "\"" + text + "\" is not a number";
-        if (out.num < spec.min || out.num > spec.max) return "\"" + text + "\" is outside " + RangeText(spec);
+        if (out.num < rule.min || out.num > rule.max) return "\"" + text + "\" is outside " + RangeText(rule);
         return "";
     case Kind::Choice:
-        for (const std::string& c : spec.choices) {
+        for (const std::string& c : rule.choices) {
             if (c != text) continue;
             if (!ParseNumber(text, out.num)) out.num = 0; // a numeric choice such as 0|1 reads as its number
             return "";
         }
         {
             std::string all;
-            for (const std::string& c : spec.choices) all += (all.empty() ? "" : "|") + c;
+            for (const std::string& c : rule.choices) all += (all.empty() ? "" : "|") + c;
             return "\"" + text + "\" is not one of " + all;
         }
     case Kind::Note:
         if (!ParseNote(text, out.num)) return "\"" + text + "\" is not a note";
-        if (out.num < spec.min || out.num > spec.max) return "\"" + text + "\" is outside " + RangeText(spec) + " Hz";
+        if (out.num < rule.min || out.num > rule.max) return "\"" + text + "\" is outside " + RangeText(rule) + " Hz";
         return "";
     case Kind::Notes:
     case Kind::Numbers:
         for (const std::string& part : SplitCommas(text)) {
             double v = 0;
-            bool ok = spec.kind == Kind::Notes ? ParseNote(part, v) : ParseNumber(part, v);
-            if (!ok) return "\"" + part + "\" is not a " + (spec.kind == Kind::Notes ? "note" : "number");
-            if (v < spec.min || v > spec.max) return "\"" + part + "\" is outside " + RangeText(spec);
+            bool ok = rule.kind == Kind::Notes ? ParseNote(part, v) : ParseNumber(part, v);
+            if (!ok) return "\"" + part + "\" is not a " + (rule.kind == Kind::Notes ? "note" : "number");
+            if (v < rule.min || v > rule.max) return "\"" + part + "\" is outside " + RangeText(rule);
             out.list.push_back(v);
         }
         if (out.list.size() > 64) return "more than 64 values";
@@ -100,8 +100,8 @@ std::string ParseValue(const ParamSpec& spec, const std::string& text, Value& ou
     case Kind::Letters:
         if (text.empty() || text.size() > 64) return "\"" + text + "\" must be 1 to 64 letters";
         for (char c : text) {
-            if (spec.choices.empty() || spec.choices[0].find(c) == std::string::npos) {
-                return "\"" + text + "\" may hold only the letters " + (spec.choices.empty() ? "" : spec.choices[0]);
+            if (rule.choices.empty() || rule.choices[0].find(c) == std::string::npos) {
+                return "\"" + text + "\" may hold only the letters " + (rule.choices.empty() ? "" : rule.choices[0]);
             }
         }
         return "";
@@ -109,23 +109,23 @@ std::string ParseValue(const ParamSpec& spec, const std::string& text, Value& ou
     return "unknown kind";
 }
 
-std::string Params::Build(const std::vector<ParamSpec>& specs, const std::map<std::string, std::string>& given) {
+std::string Params::Build(const std::vector<ParamRule>& rules, const std::map<std::string, std::string>& given) {
     values_.clear();
     given_.clear();
-    for (const ParamSpec& s : specs) {
+    for (const ParamRule& s : rules) {
         Value v;
         std::string err = ParseValue(s, s.def, v);
         if (!err.empty()) return s.name + ": bad default " + err; // a fault in the tool itself
         values_[s.name] = v;
     }
     for (const auto& [key, text] : given) {
-        const ParamSpec* spec = nullptr;
-        for (const ParamSpec& s : specs) {
-            if (s.name == key) spec = &s;
+        const ParamRule* rule = nullptr;
+        for (const ParamRule& s : rules) {
+            if (s.name == key) rule = &s;
         }
-        if (!spec) return key + ": unknown key";
+        if (!rule) return key + ": unknown key";
         Value v;
-        std::string err = ParseValue(*spec, text, v);
+        std::string err = ParseValue(*rule, text, v);
         if (!err.empty()) return key + ": " + err;
         values_[key] = v;
         given_[key] = true;

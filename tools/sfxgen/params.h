@@ -17,7 +17,7 @@ enum class Kind {
     Letters, // a word made only of the letters in choices[0]
 };
 
-struct ParamSpec {
+struct ParamRule {
     std::string name;
     Kind kind = Kind::Number;
     std::string def; // default, written as in the manifest
@@ -31,8 +31,8 @@ struct Value {
     std::vector<double> list; // Notes, Numbers
 };
 
-// Parses one value for its spec. Empty result: fine; otherwise the reason it is wrong.
-std::string ParseValue(const ParamSpec& spec, const std::string& text, Value& out);
+// Parses one value for its rule. Empty result: fine; otherwise the reason it is wrong.
+std::string ParseValue(const ParamRule& rule, const std::string& text, Value& out);
 
 // Frequency of a note name such as "A4", "C#3", "Bb2" or a plain number of Hz; false when
 // the text is neither.
@@ -46,9 +46,9 @@ public:
     const std::vector<double>& List(const std::string& key) const { return Get(key).list; }
     bool Given(const std::string& key) const { return given_.count(key) != 0; }
 
-    // Fills every key of the specs with its default, then applies the given texts.
+    // Fills every key of the rules with its default, then applies the given texts.
     // Returns the first error as "key: reason", or empty.
-    std::string Build(const std::vector<ParamSpec>& specs, const std::map<std::string, std::string>& given);
+    std::string Build(const std::vector<ParamRule>& rules, const std::map<std::string, std::string>& given);
 
 private:
     const Value& Get(const std::string& key) const;
