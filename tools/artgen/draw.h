@@ -49,4 +49,7 @@ void Outline(Canvas& c, Rgba col, float threshold = 0.5f);
 // pixels whose lower or right neighbour is transparent darken.
 void LightEdges(Canvas& c, float up = 1.18f, float down = 0.78f);
 
+// The convex hull of a point set.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> p);
+
 } // namespace qv::art

@@ -60,24 +60,6 @@ const Rgba kCloak = Col(44, 84, 52);
 
 constexpr int kIdBody = 1, kIdCloak = 2;
 
-std::vector<Vec2> Hull(std::vector<Vec2> p) {
-    std::sort(p.begin(), p.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (p.size() < 3) return p;
-    auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vec2> h(2 * p.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
-        h[k++] = p[i];
-    }
-    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
-        h[k++] = p[i - 1];
-    }
-    h.resize(k - 1);
-    return h;
-}
-
 // A box-like hull: the corners (+-w, b +- d, c) for each given (w, b, c) ring.
 void AddSlab(std::vector<Part>& parts, const std::vector<V3>& rings, float d, Rgba col, int id, float bias = 0) {
     Part p{Shape::Hull, {}, 0, col, id, bias};
@@ -187,7 +169,7 @@ void DrawPart(Target& t, const View& v, const Part& p, float shade) {
     } else {
         std::vector<Vec2> pts;
         for (V3 q : p.pts) pts.push_back(v.P(q));
-        FillPolygon(t.c, Hull(pts), [&](int x, int y) { return put(x, y); });
+        FillPolygon(t.c, ConvexHull(pts), [&](int x, int y) { return put(x, y); });
     }
 }
 
