@@ -1,13 +1,24 @@
 #include "animation/effects.h"
 
+#include "animation/screen_fx.h"
+
 #include "creatures/entity.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 #include "world/map_model.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace qv {
+
+std::vector<std::shared_ptr<Tfx>> FX_List;
+std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
+
+void Reset_Animation_State() {
+    FX_List.clear();
+    Projectile_List.clear();
+    TScreenFX::List.clear();
+}
 
 namespace {
 

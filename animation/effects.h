@@ -15,8 +15,12 @@ struct Tfx {
     int Variant = 0;
 };
 
-// The effects running on the current map; made by the start-up (shell/startup.cpp).
+struct TLinePlot;
+
+// The effects running on the current map and the projectiles in flight; both belong to
+// the map and are emptied when another map loads or the game ends.
 extern std::vector<std::shared_ptr<Tfx>> FX_List;
+extern std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
 
 // Starts the named effect at a map tile, but only within 8 columns and 17 rows of the
 // player; first drops the effects outside that reach, and marks the tile with TILE_FX.
@@ -24,5 +28,8 @@ int Add_Effect(const std::string& name, int tile, int variant);
 
 // Recomputes the equipment layers drawn over the player.
 int Overlay_Update();
+
+// Drops every map effect, projectile and screen particle.
+void Reset_Animation_State();
 
 } // namespace qv

@@ -21,5 +21,5 @@ function(qv_embed_files target name)
         COMMENT "Embedding ${name} files"
         VERBATIM)
     add_library(${target} STATIC ${_out})
-    target_link_libraries(${target} PUBLIC qv_platform)
+    target_link_libraries(${target} PUBLIC qv_plat_core)
 endfunction()

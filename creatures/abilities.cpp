@@ -2,8 +2,8 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "shell/sound_effects.h"
-#include "shell/startup.h"
 #include "ui/message_log.h"
+#include "ui/windows.h"
 
 #include <algorithm>
 #include <array>

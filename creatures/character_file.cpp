@@ -2,9 +2,9 @@
 // the 93 slots of the pack. The whole file is read before anything changes, so a file
 // that is missing or cut short is reported and leaves the player as he was.
 #include "creatures/entity.h"
+#include "creatures/entity_support.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
 
 #include <vector>
 

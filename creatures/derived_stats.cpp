@@ -4,8 +4,8 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "script/script.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 #include "turns/armor_check.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "animation/effects.h"
 #include "creatures/entity.h"
 #include "platform/sys.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/name_tables.h"
 #include "shell/sound_effects.h"
-#include "shell/tw_framework.h"
 #include "ui/message_log.h"
 
 namespace qv {

@@ -332,6 +332,9 @@ extern std::shared_ptr<TEntity> Player;
 // The creatures and persons of the current map, in the order in which they were added.
 extern TEntityList Entity_List;
 
+// No player, no creatures, and a pack of blank items in every slot.
+void Reset_Creature_State();
+
 // The opposite of direction d (1 to 8).
 constexpr int Opposite_Dir(int d) {
     return d <= 4 ? d + 4 : d - 4;

@@ -5,9 +5,8 @@
 #include "platform/gfx.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
-#include "shell/tw_framework.h"
 #include "world/map_model.h"
 
 namespace qv {

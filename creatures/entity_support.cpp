@@ -1,11 +1,12 @@
 #include "creatures/entity_support.h"
 
 #include "platform/audio.h"
-#include "shell/startup.h"
 #include "shell/startup_assets.h"
 #include "world/map_model.h"
 
 namespace qv {
+
+std::vector<TItemPtr> Player_Inventory;
 
 const TItem& Slot_Item(int slot) {
     static const TItem blank;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -26,6 +27,11 @@ enum : int {
     SLOT_LAST_WORN = 83,
     SLOT_LAST = 92,
 };
+
+// The pack, equipment and quick slots (index 0 is no slot). Every entry holds an item; an
+// empty slot holds a blank one, never null.
+inline constexpr int PLAYER_INVENTORY_ENTRIES = 93;
+extern std::vector<TItemPtr> Player_Inventory;
 
 // Cell deltas of the own tile and the neighbours in directions 1 to 8, for a being on an
 // even row (0) and on an odd row (1).

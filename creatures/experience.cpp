@@ -3,9 +3,9 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "shell/sound_effects.h"
-#include "shell/startup.h"
 #include "shell/system.h"
 #include "ui/message_log.h"
+#include "ui/windows.h"
 
 #include <array>
 #include <string_view>

@@ -4,9 +4,9 @@
 #include "animation/screen_fx.h"
 #include "creatures/entity.h"
 #include "render/game_screen.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 
 #include <algorithm>
 #include <array>

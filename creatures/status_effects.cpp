@@ -7,9 +7,9 @@
 #include "magic/spell.h"
 #include "platform/audio.h"
 #include "platform/sys.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/name_tables.h"
 #include "shell/sound_effects.h"
-#include "shell/tw_framework.h"
 #include "ui/message_log.h"
 
 #include <algorithm>

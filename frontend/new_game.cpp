@@ -9,10 +9,9 @@ namespace qv {
 
 int INIT_NEW_GAME() {
     TSystem& sys = *Sys;
-    // Index 0 of each table is no story entry and keeps its value.
-    for (std::size_t n = 1; n < sys.Narrative_Exp.size(); ++n) sys.Narrative_Exp[n] = 0;
-    for (std::size_t n = 1; n < sys.Quest.size(); ++n) sys.Quest[n] = 0;
-    for (std::size_t n = 1; n < sys.NPCHistory.size(); ++n) sys.NPCHistory[n] = 0;
+    // The caller reset the game state before it made the character; the story tables
+    // are cleared again here, as the set-up always does.
+    Reset_Story_Tables(sys);
 
     Map_Filename = FIRST_MAP;
     Load_Dungeon_Level(FIRST_MAP, 0);
@@ -21,7 +20,7 @@ int INIT_NEW_GAME() {
     sys.TGTurns = 0;
     sys.MilliStart = plat::sys::Millisecs();
     // A new log: what the map load wrote belongs to no game yet.
-    Message_List = {};
+    Reset_Message_Log();
     sys.STAGE = 1;
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "items/sheet_keywords.h"
 #include "platform/stream.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "magic/spell.h"
 
 #include "magic/spell_data.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 #include <algorithm>
 #include <array>

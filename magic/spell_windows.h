@@ -18,4 +18,7 @@ class TMixer {};
 extern std::shared_ptr<TSpell_Selector> GUI_Spell;
 extern std::shared_ptr<TMixer> GUI_Mixer;
 
+// No spell being cast and neither window open.
+void Reset_Magic_State();
+
 } // namespace qv

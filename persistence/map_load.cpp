@@ -10,4 +10,8 @@ int Load_Dungeon_Level(const std::string& name, int /*mode*/) {
     return 0;
 }
 
+void Reset_Persistence_State() {
+    Map_Filename.clear();
+}
+
 } // namespace qv

@@ -12,4 +12,7 @@ extern std::string Map_Filename;
 // Loads the map of that name; mode 1 is a transition during play, 0 a new game or a load.
 int Load_Dungeon_Level(const std::string& name, int mode);
 
+// No current map.
+void Reset_Persistence_State();
+
 } // namespace qv

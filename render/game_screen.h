@@ -19,4 +19,7 @@ extern std::shared_ptr<TEntity> HL_Entity;
 extern int Global_Map_HandleX;
 extern int Global_Map_HandleY;
 
+// Nothing under the pointer and the view at the map's corner.
+void Reset_Render_State();
+
 } // namespace qv

@@ -3,7 +3,7 @@
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 namespace qv {
 

@@ -2,11 +2,12 @@
 
 #include "platform/sys.h"
 #include "shell/sound_effects.h"
-#include "shell/startup.h"
 
 #include <string>
 
 namespace qv {
+
+std::string GFXpath = "resources/packedgraphics/";
 
 FontPtr GameFont;
 FontPtr SmallFont;

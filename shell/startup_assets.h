@@ -7,9 +7,13 @@
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
 
+#include <string>
 #include <vector>
 
 namespace qv {
+
+// Prefix of every picture name; "pak::" once the archives are open, before any picture loads.
+extern std::string GFXpath;
 
 using plat::PixmapPtr;
 using plat::audio::ChannelPtr;

@@ -114,8 +114,20 @@ public:
     static void Initialize();
 };
 
+// Developer switch: a quick start with the premade fighter in place of the intro and the
+// main menu. 0 in the shipped game; read by the start-up and the new-game set-up.
+extern int FastLaunch;
+
 // The one system object; none until TSystem::Initialize.
 extern std::shared_ptr<TSystem> Sys;
+
+// Entries 1 up of the story tables Narrative_Exp, Quest and NPCHistory become 0; entry 0
+// of each is never used and keeps its value.
+void Reset_Story_Tables(TSystem& sys);
+
+// The game's part of Sys, when there is one: the story tables, the play time, a pending level-up notice and the
+// unlocked quick-travel destinations with their list.
+void Reset_Shell_State();
 
 // Starts the combat music when the option allows and it does not play yet (music.cpp).
 void Trigger_Combat_Music();

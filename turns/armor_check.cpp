@@ -1,7 +1,7 @@
 #include "turns/armor_check.h"
 
 #include "creatures/entity.h"
-#include "shell/startup.h"
+#include "creatures/entity_support.h"
 
 #include <array>
 

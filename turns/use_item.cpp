@@ -2,8 +2,8 @@
 
 #include "animation/effects.h"
 #include "creatures/entity.h"
+#include "creatures/entity_support.h"
 #include "platform/audio.h"
-#include "shell/startup.h"
 #include "shell/startup_assets.h"
 #include "ui/message_log.h"
 

@@ -2,6 +2,8 @@
 
 namespace qv {
 
+std::vector<std::shared_ptr<TTextLine>> Message_List;
+
 namespace {
 constexpr std::size_t MAX_LINES = 30;
 }
@@ -14,6 +16,10 @@ int Add_Message(const std::string& text, int style) {
     Message_List.push_back(std::move(line));
     if (Message_List.size() > MAX_LINES) Message_List.erase(Message_List.begin());
     return 0;
+}
+
+void Reset_Message_Log() {
+    Message_List.clear();
 }
 
 } // namespace qv

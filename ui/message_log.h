@@ -21,11 +21,14 @@ struct TTextLine {
     int Style = 0;
 };
 
-// Oldest line first; made by the start-up (shell/startup.cpp).
+// Oldest line first. A new game and a load start it afresh.
 extern std::vector<std::shared_ptr<TTextLine>> Message_List;
 
 // Adds the text as the newest line(s) of the log, then drops the oldest line once when
 // the log holds more than 30.
 int Add_Message(const std::string& text, int style);
+
+// Empties the log.
+void Reset_Message_Log();
 
 } // namespace qv

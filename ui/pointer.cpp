@@ -1,7 +1,7 @@
 #include "ui/pointer.h"
 
 #include "platform/input.h"
-#include "shell/startup.h"
+#include "shell/startup_assets.h"
 
 namespace qv {
 

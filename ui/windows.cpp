@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "shell/sound_effects.h"
+#include "ui/message_log.h"
 #include "world/map_model.h"
 
 #include <algorithm>
@@ -9,6 +10,14 @@ namespace qv {
 
 std::shared_ptr<TInventory> GUI_Inventory;
 std::shared_ptr<TContainer> GUI_Container;
+std::array<float, MENU_BAR_FLARES> LowAlphaFlare{};
+
+void Reset_UI_State() {
+    GUI_Inventory = nullptr;
+    GUI_Container = nullptr;
+    LowAlphaFlare.fill(0.0f);
+    Reset_Message_Log();
+}
 
 void TInventory::Close() {
     SFX("SFX_CloseWin");

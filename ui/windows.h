@@ -2,6 +2,7 @@
 // it is open; its global is null otherwise.
 #pragma once
 
+#include <array>
 #include <memory>
 
 namespace qv {
@@ -25,5 +26,13 @@ public:
 
 extern std::shared_ptr<TInventory> GUI_Inventory;
 extern std::shared_ptr<TContainer> GUI_Container;
+
+// Flash strength of each button of the menu bar.
+inline constexpr int MENU_BAR_FLARES = 13;
+extern std::array<float, MENU_BAR_FLARES> LowAlphaFlare;
+
+// Drops the open windows without their closing sounds, empties the message log and puts
+// out every menu bar flash.
+void Reset_UI_State();
 
 } // namespace qv

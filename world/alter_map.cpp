@@ -2,8 +2,8 @@
 
 #include "animation/effects.h"
 #include "script/script.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
-#include "shell/tw_framework.h"
 #include "ui/message_log.h"
 #include "world/area_effects.h"
 

@@ -6,6 +6,7 @@ namespace qv {
 
 std::vector<TTile> Map_Tile(MAP_TILES);
 std::vector<TTInfoPtr> Ext_Tile_List;
+std::vector<TFire_TilePtr> Fire_List;
 TTInfoPtr Selected_Ext_Tile;
 
 TTInfo::TTInfo() {

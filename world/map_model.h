@@ -150,10 +150,14 @@ using TFire_TilePtr = std::shared_ptr<TFire_Tile>;
 extern std::vector<TTile> Map_Tile;
 // The object records of the current map, in map-file order, later additions at the end.
 extern std::vector<TTInfoPtr> Ext_Tile_List;
-// The burning cells of the current map (made with the other global lists at start-up).
+// The burning cells of the current map.
 extern std::vector<TFire_TilePtr> Fire_List;
 // The object record the player's current action works on; null when none.
 extern TTInfoPtr Selected_Ext_Tile;
+
+// Puts the world's per-game state back as a new run has it: empty cells, no object
+// records, burning cells or selection, no pending portal, no automap, no shaking object.
+void Reset_World_State();
 
 // Whether a tile index taken from a file or a script lies on the map.
 inline bool ValidTile(int tile) {

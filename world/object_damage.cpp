@@ -12,6 +12,8 @@
 
 namespace qv {
 
+std::array<int, 2> Tile_Shake{};
+
 namespace {
 
 constexpr int MAX_DAMAGE = 100;

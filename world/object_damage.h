@@ -4,6 +4,7 @@
 
 #include "world/map_model.h"
 
+#include <array>
 #include <memory>
 
 namespace qv {
@@ -20,6 +21,9 @@ enum : int {
 // Damages the object of record ext (null: nothing). An object whose condition falls
 // below 1 breaks the way its tile code says; one that holds may spring its trap. A record
 // that the break removes stays valid for the caller. Always 0.
+// The tile of the object that shakes after a bash, and the frame count when it began.
+extern std::array<int, 2> Tile_Shake;
+
 int TileTrauma(const std::shared_ptr<TTInfo>& ext, float force, int kind);
 
 } // namespace qv

@@ -7,7 +7,6 @@
 #include "render/game_screen.h"
 #include "script/script.h"
 #include "shell/sound_effects.h"
-#include "shell/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "turns/turn_stages.h"

@@ -1,8 +1,8 @@
 // Loading a character file into the player and his pack.
 #include "tests/creatures/creature_fixture.h"
 
+#include "creatures/entity_support.h"
 #include "platform/stream.h"
-#include "shell/startup.h"
 #include "tests/support/temp_home.h"
 
 #include <fstream>

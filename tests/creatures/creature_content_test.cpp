@@ -3,7 +3,7 @@
 // kind appears), and every sound it names in the sound manifest.
 #include "creatures/entity_factory.h"
 #include "items/master_item.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "tests/creatures/creature_fixture.h"
 
 #include "animation/effects.h"
+#include "creatures/entity_support.h"
 #include "magic/spell.h"
 #include "platform/gfx.h"
 #include "platform/stream.h"
 #include "render/game_screen.h"
-#include "shell/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/support/temp_home.h"
@@ -14,28 +14,6 @@
 #include "world/map_model.h"
 
 namespace qvtest {
-
-namespace {
-
-void Clear_World() {
-    qv::Map_Tile.assign(qv::MAP_TILES, qv::TTile{});
-    qv::Ext_Tile_List.clear();
-    qv::Entity_List.clear();
-    qv::Message_List.clear();
-    qv::FX_List.clear();
-    qv::Selected_Ext_Tile = nullptr;
-    qv::GUI_Inventory = nullptr;
-    qv::GUI_Container = nullptr;
-    qv::HL_Tile = 0;
-    qv::HL_Entity = nullptr;
-    qv::Casting_Spell = nullptr;
-    qv::LowAlphaFlare.fill(0.0f);
-    qv::Entity_Sprite.assign(qv::ENTITY_SPRITES, nullptr);
-    qv::Player_Inventory.assign(qv::PLAYER_INVENTORY_ENTRIES, nullptr);
-    for (auto& slot : qv::Player_Inventory) slot = std::make_shared<qv::TItem>();
-}
-
-} // namespace
 
 void Use_Content_Sheet() {
     static const std::string bytes = ReadFileText(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv");
@@ -50,7 +28,6 @@ void Fake_Sprite(int g) {
 }
 
 CreatureTest::CreatureTest() {
-    Clear_World();
     qv::Sys = std::make_shared<qv::TSystem>();
     hero_ = std::make_shared<qv::TEntity>();
     hero_->Name = "Hero";
@@ -65,11 +42,7 @@ CreatureTest::CreatureTest() {
     qv::Player = hero_;
 }
 
-CreatureTest::~CreatureTest() {
-    Clear_World();
-    qv::Player.reset();
-    qv::Sys.reset();
-}
+CreatureTest::~CreatureTest() = default;
 
 qv::TItemPtr CreatureTest::Equip(int slot, const std::string& description, int skill_req) {
     auto item = std::make_shared<qv::TItem>();

@@ -1,11 +1,12 @@
 // A small world for the creature tests: a fresh system object, an empty 100 x 200 map,
 // a player at column 50, row 100 with an empty pack, and no creatures, messages or
-// effects. Everything is put back afterwards.
+// effects. The game's reset puts everything back afterwards (GameTest).
 #pragma once
 
 #include "animation/effects.h"
 #include "creatures/entity.h"
 #include "items/item.h"
+#include "tests/support/game_test.h"
 #include "ui/message_log.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace qvtest {
 
 constexpr int HERO_TILE = 50 + 100 * 100;
 
-class CreatureTest : public ::testing::Test {
+class CreatureTest : public GameTest {
 protected:
     CreatureTest();
     ~CreatureTest() override;

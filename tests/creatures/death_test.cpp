@@ -3,8 +3,8 @@
 
 #include "creatures/entity_factory.h"
 #include "platform/sys.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 #include "world/map_model.h"
 
 #include <algorithm>

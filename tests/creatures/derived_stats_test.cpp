@@ -1,9 +1,9 @@
 // The player's derived statistics, and the scaling rule they are built with.
 #include "tests/creatures/creature_fixture.h"
 
-#include "shell/startup.h"
+#include "creatures/entity_support.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 
 namespace qvtest {
 namespace {

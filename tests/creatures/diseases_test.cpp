@@ -2,7 +2,7 @@
 #include "tests/creatures/creature_fixture.h"
 
 #include "platform/sys.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 namespace qvtest {
 namespace {

@@ -7,9 +7,8 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
-#include "shell/tw_framework.h"
 #include "tests/support/temp_home.h"
 #include "world/map_model.h"
 

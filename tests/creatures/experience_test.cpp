@@ -1,8 +1,8 @@
 // Experience thresholds, level titles, the level-up announcement and class titles.
 #include "tests/creatures/creature_fixture.h"
 
-#include "shell/startup.h"
 #include "shell/system.h"
+#include "ui/windows.h"
 
 namespace qvtest {
 namespace {

@@ -4,7 +4,7 @@
 #include "creatures/heartbeat.h"
 #include "magic/spell.h"
 #include "platform/sys.h"
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 namespace qvtest {
 namespace {

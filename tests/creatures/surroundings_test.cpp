@@ -4,10 +4,11 @@
 
 #include "animation/screen_fx.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/windows.h"
 #include "world/map_model.h"
 
 namespace qvtest {

@@ -2,8 +2,8 @@
 #include "tests/creatures/creature_fixture.h"
 
 #include "render/game_screen.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 #include "ui/pointer.h"
 #include "ui/windows.h"
 #include "world/map_geometry.h"

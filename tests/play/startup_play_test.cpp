@@ -6,7 +6,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/program/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/support/temp_home.h"

@@ -2,6 +2,7 @@
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "shell/system.h"
+#include "tests/support/game_test.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -11,12 +12,10 @@ namespace {
 
 using namespace qv;
 
-class Frame : public ::testing::Test {
+class Frame : public qvtest::GameTest {
 protected:
     Frame() { Sys = std::make_shared<TSystem>(); }
     ~Frame() override {
-        Sys.reset();
-        TScreenFX::List.clear();
         plat::gfx::StopDrawLog();
         plat::gfx::CloseDisplay();
     }

@@ -67,23 +67,15 @@ SoundTest::SoundTest() : old_dir_(plat::fs::CurrentDir()) {
     plat::fs::CreateDir(dir_ / "music");
     plat::fs::ChangeDir(dir_.Path());
     DrainMixer();
-    qv::SoundCache.clear();
-    qv::HeartBeat.reset();
     qv::Player = std::make_shared<qv::TEntity>();
     qv::Player->X = 50;
     qv::Player->Y = 100;
     qv::Player->Tile = 10050;
-    qv::Entity_List.clear();
     NewSys();
 }
 
 SoundTest::~SoundTest() {
-    if (qv::Sys) qv::Sys->Stop_Sound();
-    qv::Sys.reset();
-    qv::HeartBeat.reset();
-    qv::SoundCache.clear();
-    qv::Player.reset();
-    qv::Entity_List.clear();
+    ResetEverything();
     DrainMixer();
     plat::fs::ChangeDir(old_dir_);
 }

@@ -2,6 +2,7 @@
 // system object and player, and the mixer run by hand to hear what plays.
 #pragma once
 
+#include "tests/support/game_test.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ void DrainMixer();
 // Changes into a scratch working folder (with "sound/" and "music/") for the test and
 // back afterwards; gives a fresh Sys with the option defaults and a Player at (50, 100);
 // silences everything when it ends.
-class SoundTest : public ::testing::Test {
+class SoundTest : public GameTest {
 protected:
     SoundTest();
     ~SoundTest() override;

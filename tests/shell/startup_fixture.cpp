@@ -78,8 +78,7 @@ GameFolderTest::GameFolderTest() : old_dir_(plat::fs::CurrentDir()) {
 }
 
 GameFolderTest::~GameFolderTest() {
-    if (qv::Sys) qv::Sys->Stop_Sound();
-    qv::Sys.reset();
+    ResetEverything();
     qv::SavePath.clear();
     plat::gfx::CloseDisplay();
     // A device left open would mix in the background and steal what other tests mix by hand.

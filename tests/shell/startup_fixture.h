@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/sys.h"
+#include "tests/support/game_test.h"
 #include "tests/support/temp_home.h"
 #include "tools/pakwriter/pak_writer.h"
 
@@ -54,7 +55,7 @@ template <class F> Ending EndingOf(F f) {
     return e;
 }
 
-class GameFolderTest : public ::testing::Test {
+class GameFolderTest : public GameTest {
 protected:
     GameFolderTest();
     ~GameFolderTest() override;

@@ -13,15 +13,13 @@ namespace {
 
 using namespace qv;
 
-class Initialize : public ::testing::Test {
+class Initialize : public qvtest::GameTest {
 protected:
     Initialize() {
         SavePath = home_.Documents() + "/Quarneth Vorn 1 Saved Games/";
         plat::fs::CreateDir(SavePath);
     }
     ~Initialize() override {
-        if (Sys) Sys->Stop_Sound();
-        Sys.reset();
         SavePath.clear();
         plat::gfx::CloseDisplay();
     }

@@ -2,12 +2,14 @@
 // software renderer), so no test needs a screen or a sound card.
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "tests/support/suite_hooks.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    qvtest::InstallSuiteHooks();
     plat::UseHeadlessDrivers();
     plat::sys::SetHeadless(true);
     plat::Startup();

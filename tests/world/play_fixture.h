@@ -5,14 +5,14 @@
 
 #include "animation/effects.h"
 #include "creatures/entity.h"
+#include "creatures/entity_support.h"
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 #include "tests/world/world_fixture.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -35,30 +35,10 @@ protected:
         qv::Sys = std::make_shared<qv::TSystem>();
         qv::Sys->STAGE = 1;
         qv::Sys->Map_Outdoors = 1;
-        qv::Player_Inventory.assign(93, nullptr);
-        for (auto& slot : qv::Player_Inventory) slot = std::make_shared<qv::TItem>();
-        qv::Message_List.clear();
-        qv::FX_List.clear();
-        qv::Entity_List.clear();
-        qv::HL_Tile = 0;
-        qv::HL_Entity = nullptr;
-        qv::Pointer = qv::TPointer{};
-        qv::GUI_Container = nullptr;
-        qv::GUI_Inventory = nullptr;
-        qv::GUI_Spell = nullptr;
-        qv::GUI_Mixer = nullptr;
         qv::Map_Filename = "test";
-        qv::Player_Port_To = 0;
         PlacePlayer(5050);
     }
     ~PlayTest() override {
-        qv::Player = nullptr;
-        qv::Entity_List.clear();
-        qv::Message_List.clear();
-        qv::FX_List.clear();
-        qv::GUI_Container = nullptr;
-        qv::GUI_Inventory = nullptr;
-        qv::Sys = nullptr;
         plat::input::ResetInput();
         plat::gfx::SetRasterEnabled(true);
     }

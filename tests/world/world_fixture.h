@@ -5,6 +5,7 @@
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
 #include "shell/startup_assets.h"
+#include "tests/support/game_test.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,10 @@ inline plat::PixmapPtr MakeMouseMap() {
     return pm;
 }
 
+// An empty map and view in the middle of a test: the world's and the view's own resets.
 inline void ClearWorld() {
-    qv::Map_Tile.assign(qv::MAP_TILES, qv::TTile{});
-    qv::Ext_Tile_List.clear();
-    qv::Fire_List.clear();
-    qv::Selected_Ext_Tile = nullptr;
-    qv::Global_Map_HandleX = 0;
-    qv::Global_Map_HandleY = 0;
+    qv::Reset_World_State();
+    qv::Reset_Render_State();
 }
 
 // Lays an ASCII grid on the map with its first character at (column, row); each row of
@@ -89,16 +87,10 @@ struct AsciiMap {
     }
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public GameTest {
 protected:
-    WorldTest() {
-        ClearWorld();
-        qv::MouseMap = MakeMouseMap();
-    }
-    ~WorldTest() override {
-        ClearWorld();
-        qv::MouseMap = nullptr;
-    }
+    WorldTest() { qv::MouseMap = MakeMouseMap(); }
+    ~WorldTest() override { qv::MouseMap = nullptr; }
 };
 
 } // namespace qvtest

@@ -1,6 +1,5 @@
-#include "shell/startup.h"
+#include "shell/program/startup.h"
 
-#include "animation/screen_fx.h"
 #include "creatures/entity.h"
 #include "frontend/new_game.h"
 #include "frontend/star_field.h"
@@ -15,12 +14,12 @@
 #include "resources/pak_stream_factory.h"
 #include "resources/pakfile_manager.h"
 #include "resources/quarneth_launcher.h"
+#include "shell/framework/tw_framework.h"
+#include "shell/game_state.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
-#include "shell/tw_framework.h"
 #include "ui/pointer.h"
-#include "world/map_model.h"
 
 #include <exception>
 
@@ -28,18 +27,6 @@
 void qv_incbin_register();
 
 namespace qv {
-
-std::string GFXpath = "resources/packedgraphics/";
-int FastLaunch = 0;
-
-std::vector<std::shared_ptr<TTextLine>> Message_List;
-std::vector<std::shared_ptr<Tfx>> FX_List;
-std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
-std::vector<std::shared_ptr<TFire_Tile>> Fire_List;
-
-std::vector<TItemPtr> Player_Inventory;
-std::array<int, 2> Tile_Shake{};
-std::array<float, MENU_BAR_FLARES> LowAlphaFlare{};
 
 namespace {
 
@@ -70,6 +57,8 @@ void Enter_Game() {
         Sys->Play_TitleMusic();
         return;
     }
+    // A new game begins from a clean game state, before its character is made.
+    Reset_Game_State();
     Player = std::make_shared<TEntity>();
     Player->Alignment = ALIGN_FRIENDLY;
     Player->Mobility = MOBILITY_WANDER;
@@ -99,17 +88,13 @@ void Startup_Sequence() {
 
     // The record types need no registration; only the type-level lists exist from here.
     TPointStar::StarField.clear();
-    TScreenFX::List.clear();
 
     Open_Graphics_Archive();
     Load_Startup_Fonts();
 
-    Ext_Tile_List.clear();
-    Entity_List.clear();
-    Fire_List.clear();
-    Message_List.clear();
-    FX_List.clear();
-    Projectile_List.clear();
+    // The global lists, the pack of blank items and the empty map: a game state with no
+    // game in it. Sys does not exist yet; TSystem::Initialize makes it fresh.
+    Reset_Game_State();
     SoundCache.clear();
 
     // The name tables are compiled in.
@@ -129,13 +114,8 @@ void Startup_Sequence() {
     plat::input::HideMouse();
 
     Read_Spells();
-    Player_Inventory.resize(PLAYER_INVENTORY_ENTRIES);
-    for (TItemPtr& slot : Player_Inventory) slot = std::make_shared<TItem>();
-    Map_Tile.assign(MAP_TILES, TTile{});
-    Tile_Shake = {0, 0};
     SFX_Step.assign(STEP_SOUNDS, nullptr);
     Load_Startup_Sounds();
-    LowAlphaFlare.fill(0.0f);
     TPointer::Create();
 
     Clear_TMP_Cache();

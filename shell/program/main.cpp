@@ -3,7 +3,7 @@
 #include "platform/fs.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
-#include "shell/startup.h"
+#include "shell/program/startup.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "shell/tw_framework.h"
+#include "shell/framework/tw_framework.h"
 
 #include "platform/gfx.h"
 #include "platform/sys.h"

@@ -1,0 +1,25 @@
+#include "shell/game_state.h"
+
+#include "animation/effects.h"
+#include "creatures/entity.h"
+#include "magic/spell_windows.h"
+#include "persistence/map_load.h"
+#include "render/game_screen.h"
+#include "shell/system.h"
+#include "ui/windows.h"
+#include "world/map_model.h"
+
+namespace qv {
+
+void Reset_Game_State() {
+    Reset_UI_State();
+    Reset_Magic_State();
+    Reset_Creature_State();
+    Reset_Shell_State();
+    Reset_World_State();
+    Reset_Render_State();
+    Reset_Animation_State();
+    Reset_Persistence_State();
+}
+
+} // namespace qv

@@ -1,0 +1,15 @@
+// The one reset of everything a running game holds. Start-up, a new game, loading a game,
+// clearing a game and the test fixtures all go through it, so a global added to its
+// owner's reset is cleared on every one of those paths.
+#pragma once
+
+namespace qv {
+
+// Puts every subsystem's per-game state back as a fresh run has it, in a fixed order:
+// the windows and the log, magic, the player and the creatures, the story tables and play
+// time of Sys, the map, the view, the effects, and the current map's name. The program's
+// own objects stay: the tables, the pictures, the sound cache, the pointer, and Sys
+// itself with its options and clocks.
+void Reset_Game_State();
+
+} // namespace qv
