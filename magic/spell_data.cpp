@@ -1,6 +1,7 @@
 // The spells of Quarneth Vorn, in spell-number order: name, realm, difficulty, range class
 // and the text the spell book shows. Divination first (1 to 21), then Elemental (22 to 39),
 // each realm by difficulty. Saved games store spells by number: append, never reorder.
+// Where a text names a duration that the spell does not keep, the number follows the spell.
 #include "magic/spell_data.h"
 
 namespace qv {
@@ -11,282 +12,286 @@ const std::array<SpellDatum, SPELL_TOTAL* 5 + 1> Spell_Data = {{
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "A prayer answered: the caster's hand grows steady and every blow lands harder. Each casting level adds 1 to "
-    "the chance to hit and 1 to damage, and the blessing holds for 100 rounds.",
+    "This incantation bestows upon the caster a divine blessing, increasing the caster's ToHit and Maximum Damage. The "
+    "effect of blessing is +1 ToHit probability and +1 Damage per casting level, lasting 100 rounds.",
 
     "Cat's Eyes",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "Opens the caster's eyes to the dark the way a cat's are opened, so that shapes stand out where others see "
-    "only shadow. The sight lasts 70 rounds for every casting level.",
+    "Gives the caster cat-like vision in low light. Duration of spell is 70 rounds per Casting Level.",
 
     "Detox",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "Draws poison out of the caster's blood. A low casting level only thins a strong venom; the highest levels "
-    "wash out all but the deadliest of toxins.",
+    "Removes poisons from the bloodstream of the caster. The higher the casting level, the more powerful the "
+    "detoxification effect is.",
 
     "Divine Heal",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "A warm light settles over the caster and closes wounds, restoring 3 to 6 Hit Points for each casting level. "
-    "It does nothing for disease or poison.",
+    "Upon casting, you are bathed in divine light which binds your physical wounds. Heals 3-6 Hit Points for every "
+    "casting level. Does not cure disease or remove poisoning.",
 
     "Entangle",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_TARGET,
-    "Roots and bramble burst from the ground around one creature and hold it fast for 4 rounds per casting level. "
-    "Big or powerful creatures tear free of weak castings; a higher level is needed to bind them.",
+    "Causes vines and tanglebrush to rise from the ground, ensnaring a target. Spell duration is 4 rounds per Casting "
+    "Level. Large or very strong creatures may cut the spell's duration in half.",
 
     "Fleshboil",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_TARGET,
-    "Sears a single creature at a distance with holy fire that raises blisters on its skin, dealing 2 to 4 points "
-    "of Magick damage per casting level.",
+    "A ranged spell which bathes a single target with divine energy, causing blisters and lesions upon exposed flesh. "
+    "Effect is 2-4 hit points of Magick damage per casting level.",
 
     "Leatherskin",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "Thickens the caster's hide until it turns like tanned leather, adding to the Armor Rating and blunting "
-    "physical blows. The casting level sets the strength; the effect lasts 100 rounds and cannot stand beside "
-    "Stoneskin.",
+    "Causes the skin of the caster to become thick and leathery, increasing the caster's Armor Rating and reducing the "
+    "effects of physical damage. Casting level determines amount of effect and duration is 100 rounds.",
 
     "Lore",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_SELF,
-    "Reveals the true nature of an unknown item in the pack. Cast it on the item itself; rarer things need a "
-    "higher casting level to give up their secrets.",
+    "Used to identify unknown items. Effectiveness of the spell is determined by the casting level.",
 
     "Poison Spray",
     REALM_DIVINATION,
     1,
     SPELL_RANGE_TARGET,
-    "A cloud of sickly vapour leaps from the caster's palm and settles on one creature, poisoning it. The higher "
-    "the casting level, the stronger the poison.",
+    "Sprays the target creature with a vaporous mist of toxic fumes, causing the target to become sickened with "
+    "poison. Casting level determines the potentcy of the poisonous effect.",
 
     "Nimbleness",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Quickens the caster's hands and feet: Dexterity rises by 5 points per casting level for 160 rounds, and with "
-    "it everything Dexterity governs, from aim to the base Armor Rating.",
+    "Temporarily increases the Dexterity of the caster, improving any stat affected by Dexterity such as combat "
+    "accuracy or base Armor Rating. The effect is +5 Dexterity points per casting level, the duration is 160 rounds.",
 
     "Ogre Strength",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Fills the caster's arms with the brute power of an ogre: Strength rises by 5 points per casting level for "
-    "160 rounds, which means harder blows and a heavier load carried.",
+    "Temporarily increases the Strength of the caster, improving any stat affected by Strength such as combat damage "
+    "or encumbrance limit. The effect is +5 Strength points per casting level, the duration is 160 rounds.",
 
     "Charm",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_TARGET,
-    "Bends the will of one creature so that it turns on whatever attacks the caster. The charm holds for 50 "
-    "rounds; the creature stays where it is rather than follow, but while the charm lasts it fights anything "
-    "near it that means the caster harm. A creature may shake the spell off with a save against Magick, and the "
-    "casting level decides how strong a creature can be charmed at all.",
+    "Charms a single creature, causing it to turn and fight any other creature attacking the caster. The duration of "
+    "the charm is 50 rounds. The charmed creature will not follow the caster around, but as long as the charm is "
+    "active it will attack any other creature nearby that is aggressive towards the caster. The casting level "
+    "determines the level of creature that can be charmed.",
 
     "Cure Disease",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Purges sickness from the caster's body. Each casting level reaches a graver disease, so the mildest fevers "
-    "yield at level 1 and every disease there is yields at level 6. It does not lift curses.",
+    "Cures any disease that may be inflicting the caster. Each casting level represents a certain chance for the "
+    "disease to be eliminated, with the highest casting level (6) being a guaranteed removal of the disease.",
 
     "Enchanted Weapon",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Lays a glow of holy power on whatever weapon the caster holds, so that each strike deals 2 extra points of "
-    "Magick damage per casting level. A struck creature may save against Magick to escape the extra harm. Lasts "
-    "50 rounds.",
+    "This spell, while active, temporarily enchants any weapon placed in the caster's hand. Enchanted weapons deliver "
+    "an additional 2 points magickal damage upon striking a target. The target may save versus Magick to avoid this "
+    "extra damage. The spell's duration is 50 rounds.",
 
     "Haste",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Speeds the caster until the world seems to crawl, granting an extra action every round. The haste lasts 4 "
-    "rounds per casting level.",
+    "Causes the caster to move at increased speed, allowing him to perform an extra action per round. The duration is "
+    "4 rounds per casting level.",
 
     "Sunder Flesh",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_TARGET,
-    "Tears at the body of one enemy from within, dealing 5 to 7 points of Magick damage for each casting level.",
+    "Casting upon an ememy causes their flesh to rip apart, inflicting 5-7 points of magick damage per casting level.",
 
     "Stoneskin",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SELF,
-    "Hardens the caster's skin to living stone without slowing a step, greatly raising the Armor Rating and "
-    "shrugging off much physical harm. The casting level sets the strength; it lasts 160 rounds and replaces "
-    "Leatherskin.",
+    "Causes the skin of the caster to become hard like stone, greatly increasing the caster's Armor Rating and "
+    "reducing the effects of physical damage. Casting level determines amount of effect and duration is 160 rounds.",
 
     "Turn Undead",
     REALM_DIVINATION,
     3,
     SPELL_RANGE_SPECIAL,
-    "Drives the restless dead back from the caster. Weak castings sometimes fail to take hold; strong ones never "
-    "fail and can wound the creature with the sheer force of the rebuke.",
+    "Causes an undead target to be repulsed by the caster; at lower casting levels, there is a chance that the spell "
+    "may fail. At higher casting levels, the spell works every time and additionally may distress the target to the "
+    "point of causing physical damage as well.",
 
     "Mass Boil",
     REALM_DIVINATION,
     5,
     SPELL_RANGE_VIEW,
-    "Fleshboil loosed on a crowd: every living creature in sight of the caster, save the caster, is scorched by "
-    "holy light for 3 to 5 points of Magick damage per casting level.",
+    "Much like the spell Fleshboil, Massboil causes all living creatures in view (except the caster himself) to be "
+    "bathed in searing divine light, causing blisters and lesions. The effect is 3-5 points of magick damage per "
+    "casting level.",
 
     "Smite",
     REALM_DIVINATION,
     5,
     SPELL_RANGE_TOUCH,
-    "The caster lays a hand on an adjacent foe and lets a higher power strike through it, dealing 6 to 10 points "
-    "of Magick damage per casting level.",
+    "The caster lays his hands upon his opponent, channeling a higher power to inflict terrible damage into the target "
+    "creature. The effect of the spell is 6-10 points of magick damage per casting level.",
 
     "Dehex",
     REALM_DIVINATION,
     5,
     SPELL_RANGE_SELF,
-    "Breaks any curse or hex that clings to the caster, however deeply it has taken root.",
+    "Removes any curses or hexes that may be plaguing the caster.",
 
     // Elemental
     "Dancing Lights",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_TARGET,
-    "Sets bright flickering motes whirling around a creature until it flees in fright. Larger or cleverer "
-    "creatures are not easily fooled and need a higher casting level.",
+    "Causes some enemies to flee in fright of the magical display of lights. Larger or more intelligent creatures "
+    "require a higher casting level for the spell to be effective.",
 
     "Air Shield",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SELF,
-    "Wraps the caster in a shell of pressed air that turns most missiles aside, for 25 rounds per casting level. "
-    "It only stops shots loosed from more than one square away and does nothing against melee blows or point-blank "
-    "shots from an adjacent square.",
+    "Creates a bubble of dense, high-pressure air around the caster, shielding him from most projectiles. Duration is "
+    "25 rounds per casting level. Note: Air Shield works only when the source of the projectile is greater than one "
+    "space away. It does not prevent damage from melee weapons or point-blank (adjacent square) shot projectiles.",
 
     "Fire Dart",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_TARGET,
-    "Flicks a glowing ember from the caster's fingers at a target, burning it for 2 to 4 points of fire damage "
-    "per casting level.",
+    "Causes a searing hot ember to shoot from the caster's hands towards the target. Effect is 2-4 hit points of fire "
+    "damage per casting level.",
 
     "Gravedigger's Flame",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SELF,
-    "Kindles a small floating flame above the caster's head that lights the way through the dark without a torch. "
-    "It burns for 70 rounds per casting level.",
+    "This spell creates a magickal torch that floats above the caster's head, illuminating the darkness around him. "
+    "The duration of the spell is based on the casting level.",
 
     "Element Armor",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SELF,
-    "Hardens the caster against fire, cold and lightning, adding 10% Resistance to Elements per casting level. The "
-    "ward lasts 50 rounds.",
+    "Gives the caster an increased level of protection from elements (fire, cold, electricity). Duration of the spell "
+    "is 50 rounds and the effect is +10% Resistance to Elements per casting level.",
 
     "Reveal Map",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SELF,
-    "Sharpens the caster's sense of place, adding 3 points of Cartography per casting level for 10 rounds per "
-    "casting level, and redraws the map of the surroundings at once.",
+    "This spell grants the caster +3 points of Cartography Skill per casting level, and the duration of the spell is "
+    "10 rounds per casting level.",
 
     "Predator Sight",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SELF,
-    "Lets the caster see the faint heat that every creature gives off, living, animated or from beyond. By day it "
-    "adds little, but in darkness every creature glows green and the caster fights without the penalty of poor "
-    "light. Lasts 40 rounds per casting level.",
+    "This spell allows the caster to see the faint electromagnetic aura that all creatures emit, whether they are "
+    "living, animated or extra dimentional. In daylight this has practically no effect, but in darkness the caster is "
+    "able to see all creatures glowing green which clearly reveals their location. Using Predator Sight, a caster does "
+    "not receive any penalty for attacking in low light conditions. Spell duration is 40 rounds per casting level.",
 
     "Sonic Blast",
     REALM_ELEMENTAL,
     1,
     SPELL_RANGE_SPECIAL,
-    "Releases a deep thrumming wave that stuns everything close to the caster, weakening its attack and defence "
-    "for a while. The casting level sets both the strength and the reach of the wave.",
+    "This spell creates an intense subsonic wave which temporarily stuns all nearby targets, lowering their combative "
+    "and defensive abilities. The casting level determines the overall power and range of the blast.",
 
     "Compress Atmosphere",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_TARGET,
-    "Squeezes the air around a target square into a crushing bubble that strikes everything on it and on the "
-    "squares around it for 4 to 6 points of damage per casting level.",
+    "This spell creates a bubble of crushing air around several targets, inflicting 6-9 points of damage per casting "
+    "level.",
 
     "Enkindled Weapon",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_SELF,
-    "Wreathes the weapon in the caster's hand in flame, adding 2 points of fire damage per casting level to every "
-    "strike. The fire burns for 50 rounds.",
+    "This spell, while active, temporarily imbues any weapon held in the caster's hand with bonus fire damage. The "
+    "effect of the spell is 2 points of fire damage per casting level. The spell duration is 50 rounds.",
 
     "Deep Freeze",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_TARGET,
-    "Hurls a ball of bitter ice at a single living creature for 5 to 8 points of cold damage per casting level. "
-    "The cold has no hold on objects and leaves them untouched.",
+    "This spell blasts a single living target with a sub-freezing ball of ice, inflicting a massive 5-8 hit points of "
+    "freeze damage per casting level. However, the extremely cold temperature generated by this spell has no effect on "
+    "inanimate objects.",
 
     "Fireball",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_TARGET,
-    "Sends a roaring ball of flame at a target that bursts for 4 to 7 points of damage per casting level. The "
-    "blast also catches the creatures and objects around the point of impact, the caster too if he stands too "
-    "close.",
+    "Caster projects a fireball towards his target. Effect is 4-7 points of fire damage per casting level, affecting "
+    "both living and non-living targets. The concussion of the fireball's blast also produces collateral damage to "
+    "surrounding creatures and objects.",
 
     "Chameleon",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_SELF,
-    "Bends light around the caster so that he melts into his surroundings and is harder to hit. Lasts 20 rounds "
-    "per casting level.",
+    "Causes the caster to blend with the environment, making him harder To hit. Duration is 20 rounds per casting "
+    "level.",
 
     "Lock Melt",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_TOUCH,
-    "Pours heat into the lock of an adjacent door or chest until its workings soften and give way. Finer locks "
-    "of better metal resist the heat and need a higher casting level.",
+    "This spell concentrates heat onto the lock mechanism of a door or chest, softening the metal components of the "
+    "lock and causing them to fail. Higher quality locks require a more powerful casting level as the quality of the "
+    "metal and craftsmanship of the lock are less susceptible to heat damage.",
 
     "Trapkill",
     REALM_ELEMENTAL,
     3,
     SPELL_RANGE_TOUCH,
-    "Batters an adjacent trap or trapped object with sudden surges of air pressure until its mechanism breaks, or "
-    "sets it off from a safe distance. Simple traps give way easily, cunning ones may take several castings; the "
-    "higher the casting level, the better the chance.",
+    "When cast upon a trap or trapped object, waves of atmospheric pressure compress upon the trap forcing it into "
+    "mechanical failure. Most traps, especially those of simpler design, are susceptible to these rapid fluxations of "
+    "pressure and can fail or be remotely triggered through the casting of this spell. The stronger the casting level, "
+    "the better chance there is of the trap being eliminated. This spell may be cast multiple times on the same trap "
+    "in effort to disarm it.",
 
     "Portal",
     REALM_ELEMENTAL,
     5,
     SPELL_RANGE_SELF,
-    "Lets the caster fix an anchor anywhere in the world and later open a gate back to it. Every casting level "
-    "holds an anchor of its own, so keeping many places costs ever more Mana to return to.",
+    "This spell allows the caster to set an anchor point anywhere in the world, and then later recast the spell to "
+    "open a portal back to that anchor point. Each casting level represents a different portal anchor point, so the "
+    "more locations you wish to anchor, the more Mana it costs to teleport back to that location.",
 
     "Invisibility",
     REALM_ELEMENTAL,
     5,
     SPELL_RANGE_SELF,
-    "Folds light around the caster so completely that no eye can follow him, and creatures hunting him lose "
-    "their quarry. Lasts 5 rounds per casting level.",
+    "Renders the caster invisible by physically warping light around him, making him completely invisible and "
+    "impossible to visually track by enemies. The duration of the spell is 5 rounds per casting level.",
 
     "Supernova",
     REALM_ELEMENTAL,
     5,
     SPELL_RANGE_VIEW,
-    "The caster bursts into a blaze of white fire that sweeps everything in view, creatures and objects alike, "
-    "for 3 to 4 points of fire damage per casting level.",
+    "Supernova sends a fiery blast that emanates from the caster causing 3-4 points of fire damage per casting level "
+    "on every object and creature in the area.",
 
     "END",
 }};

@@ -229,6 +229,62 @@ TEST_F(ItemSheetTest, FormatOfEveryLine) {
               "\"AR m\",\"RES m\",\"Effect\",\"Script (called when USED)\"");
 }
 
+TEST_F(ItemSheetTest, TypicalRowsFieldByField) {
+    // Whole rows as the game ships them, before any keyword becomes a number: quotes dropped,
+    // split at every comma, an empty last field for a row without a script.
+    const struct {
+        int line;
+        std::vector<std::string> fields;
+    } rows[] = {
+        // clang-format off
+        {1, {"ITEM CATEGORY", "DESCRIPTION", "LBS", "SKILL REQUIRED", "RARE", "ICON", "$$", "COMB", "DAM",
+             "AR", "ATTR", "AT m", "SKILL", "SK m",
+             "HP m", "MANA m", "2H m", "DMG m", "AR m", "RES m", "Effect",
+             "Script (called when USED)"}},
+        {15, {"IC_WEAPON", "Adamantine Dagger", "1.5", "SKILL_WEAPON_SHORT_BLADE", "3", "3", "450", "0", "5",
+              "0", "0", "0", "0", "0",
+              "0", "0", "0", "0", "0", "0", "0",
+              ""}},
+        {29, {"IC_AMULET", "Amulet of the Master Merchant", "0.1", "0", "3", "177", "425", "0", "0",
+              "0", "0", "0", "SKILL_MERCANTILE", "3",
+              "0", "0", "0", "0", "0", "0", "0",
+              ""}},
+        {111, {"IC_RANDOM", "Empty", "0", "0", "8", "0", "0", "0", "0",
+               "0", "0", "0", "0", "0",
+               "0", "0", "0", "0", "0", "0", "0",
+               ""}},
+        {134, {"IC_POTION", "Healing Elixir I", "0.3", "0", "1", "134", "15", "1", "0",
+               "0", "0", "0", "0", "0",
+               "0", "0", "0", "0", "0", "0", "0",
+               "cond_health ; Message(You feel the elixir course through your veins.) ; Heal 15 0 ; "
+               "Sound(SFX_quaff) ; Sound(SFX_Heal) ; to_flask"}},
+        {248, {"IC_RANDOM", "Random", "0", "0", "8", "0", "0", "0", "0",
+               "0", "0", "0", "0", "0",
+               "0", "0", "0", "0", "0", "0", "0",
+               ""}},
+        // clang-format on
+    };
+    const auto lines = Lines(text_);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.fields.size(), 22u) << "line " << r.line;
+        ASSERT_LE(static_cast<std::size_t>(r.line), lines.size());
+        std::vector<std::string> got(1);
+        for (const char c : lines[r.line - 1]) {
+            if (c == ',')
+                got.emplace_back();
+            else if (c != '"')
+                got.back() += c;
+        }
+        ASSERT_EQ(got.size(), 22u) << "line " << r.line;
+        for (std::size_t f = 0; f < 22; ++f) EXPECT_EQ(got[f], r.fields[f]) << "line " << r.line << ", field " << f + 1;
+    }
+    // The same rows as items: the item number is the line number.
+    EXPECT_EQ(Master_Item[134]->Script, rows[4].fields[21]);
+    EXPECT_EQ(Master_Item[15]->Skill_Req, 22);
+    EXPECT_EQ(Master_Item[29]->Skill_Effected, 12);
+    EXPECT_EQ(Master_Item[1]->ToHit_Mod, 2) << "\"2H m\" reads as 2";
+}
+
 TEST_F(ItemSheetTest, RowsAreDistinctAndInAlphabeticalOrder) {
     std::set<std::string> names;
     std::string previous;

@@ -89,6 +89,53 @@ TEST_F(SpellTableTest, ThirtyNineSpellsInTheirNumberedOrder) {
     }
 }
 
+TEST_F(SpellTableTest, DescriptionsAreTheGameTextsByteForByte) {
+    // The texts are the game's own, slips of spelling and capitals kept; where a text names a
+    // duration the spell does not keep, only that duration is set to what the spell does.
+    const struct {
+        int number;
+        const char* text;
+    } cases[] = {
+        {1, "This incantation bestows upon the caster a divine blessing, increasing the caster's ToHit and Maximum "
+            "Damage. The effect of blessing is +1 ToHit probability and +1 Damage per casting level, lasting 100 "
+            "rounds."},
+        // Kept as the game has it: "ememy".
+        {16,
+         "Casting upon an ememy causes their flesh to rip apart, inflicting 5-7 points of magick damage per casting "
+         "level."},
+        // Kept: the capital in "harder To hit".
+        {34, "Causes the caster to blend with the environment, making him harder To hit. Duration is 20 rounds per "
+             "casting level."},
+        // Parentheses and a colon; its duration set to the 25 rounds per level the shield keeps.
+        {23, "Creates a bubble of dense, high-pressure air around the caster, shielding him from most projectiles. "
+             "Duration is 25 rounds per casting level. Note: Air Shield works only when the source of the projectile "
+             "is greater than one space away. It does not prevent damage from melee weapons or point-blank (adjacent "
+             "square) shot projectiles."},
+        // Kept: "dimentional".
+        {28, "This spell allows the caster to see the faint electromagnetic aura that all creatures emit, whether "
+             "they are living, animated or extra dimentional. In daylight this has practically no effect, but in "
+             "darkness the caster is able to see all creatures glowing green which clearly reveals their location. "
+             "Using Predator Sight, a caster does not receive any penalty for attacking in low light conditions. "
+             "Spell duration is 40 rounds per casting level."},
+        // Durations set to what the spells keep: 70 per level, 50 in all, 50 rounds.
+        {2, "Gives the caster cat-like vision in low light. Duration of spell is 70 rounds per Casting Level."},
+        {14, "This spell, while active, temporarily enchants any weapon placed in the caster's hand. Enchanted weapons "
+             "deliver an additional 2 points magickal damage upon striking a target. The target may save versus "
+             "Magick to avoid this extra damage. The spell's duration is 50 rounds."},
+        {26, "Gives the caster an increased level of protection from elements (fire, cold, electricity). Duration of "
+             "the spell is 50 rounds and the effect is +10% Resistance to Elements per casting level."},
+        {21, "Removes any curses or hexes that may be plaguing the caster."},
+        {39, "Supernova sends a fiery blast that emanates from the caster causing 3-4 points of fire damage per "
+             "casting level on every object and creature in the area."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Master_Spell[c.number]) << c.number;
+        EXPECT_EQ(Master_Spell[c.number]->description, c.text) << Master_Spell[c.number]->Name;
+    }
+    // The trade screen reads the text through a fetched copy.
+    EXPECT_EQ(TSpell::Fetch_Spell("Sunder Flesh", 1)->description, cases[1].text);
+}
+
 TEST_F(SpellTableTest, FetchSpellMakesAnIndependentCopy) {
     auto a = TSpell::Fetch_Spell("Bless", 3);
     ASSERT_TRUE(a);
