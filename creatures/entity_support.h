@@ -51,6 +51,14 @@ bool Slot_Filled(int slot);
 // The cell at tile t, or null off the map.
 TTile* Cell(int t);
 
+// "+n", as the log shows a gain. Built by appending: GCC 12 mistakes the usual
+// "+" + std::to_string(n) for an overlapping copy and warns in optimised builds.
+inline std::string Plus(int n) {
+    std::string text(1, '+');
+    text += std::to_string(n);
+    return text;
+}
+
 // The notice sound that goes with a refusal, played on a fresh channel.
 void Play_Notice();
 

@@ -90,7 +90,7 @@ int TEntity::Level() {
 
 int TEntity::Gain_Experience(int amount) {
     Current_XP = Add(Current_XP, amount);
-    Add_Message("+" + std::to_string(amount) + " experience points.", MSG_INFO);
+    Add_Message(Plus(amount) + " experience points.", MSG_INFO);
     const int earned = Level();
     if (Current_Level < earned && Sys && Sys->Level_Notify == 0) {
         SFX("SFX_Level");

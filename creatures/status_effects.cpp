@@ -248,8 +248,7 @@ int TEntity::Heal(int amount, int silent) {
         const int cell = X + 100 * Y;
         Add_Effect("Blue Sparkles", cell, 0);
         Add_Effect("Flare", cell, 4);
-        Add_Message("+" + std::to_string(gained) + " Hit Points (" + std::to_string(Current_HP) + "/" +
-                        std::to_string(MAX_HP) + ")",
+        Add_Message(Plus(gained) + " Hit Points (" + std::to_string(Current_HP) + "/" + std::to_string(MAX_HP) + ")",
                     MSG_INFO);
     }
     AdjHeartBeat();
@@ -263,8 +262,7 @@ int TEntity::Restore(int amount) {
     const int cell = X + 100 * Y;
     Add_Effect("Flare", cell, 3);
     Add_Effect("Green Sparkles", cell, 0);
-    Add_Message("+" + std::to_string(gained) + " Mana Points (" + std::to_string(Current_MP) + "/" +
-                    std::to_string(MAX_MP) + ")",
+    Add_Message(Plus(gained) + " Mana Points (" + std::to_string(Current_MP) + "/" + std::to_string(MAX_MP) + ")",
                 MSG_INFO);
     return 0;
 }
