@@ -141,6 +141,18 @@ TEST(SoundManifest, BadLinesAreRefusedWithTheirLine) {
     EXPECT_EQ(ParseManifest("sound/a.wav bogus\n+ tone\n+ tone", "m").errors.size(), 1u);
 }
 
+TEST(SoundManifest, ASharpInsideAWordIsNoComment) {
+    // F#5 is MIDI note 78: 440 Hz * 2^(9/12). Only a word that begins with '#' is a comment.
+    Manifest m = ParseManifest("sound/a.wav chime notes=D5,F#5 step=0.08 # step=0.5\n", "manifest");
+    ASSERT_TRUE(m.errors.empty()) << m.errors.front();
+    ASSERT_EQ(m.entries.size(), 1u);
+    const Params& p = m.entries[0].layers.at(0).params;
+    ASSERT_EQ(p.List("notes").size(), 2u);
+    EXPECT_NEAR(p.List("notes")[0], 587.330, 0.001);
+    EXPECT_NEAR(p.List("notes")[1], 739.989, 0.001);
+    EXPECT_DOUBLE_EQ(p.Num("step"), 0.08);
+}
+
 Entry OneEntry(const std::string& line) {
     Manifest m = ParseManifest(line, "test");
     EXPECT_TRUE(m.errors.empty()) << (m.errors.empty() ? "" : m.errors[0]);
