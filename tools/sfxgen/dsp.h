@@ -148,7 +148,8 @@ private:
 
 enum class Wave { Sine, Square, Saw, Tri, Pulse };
 // Phase-accumulating oscillator; saw, square and pulse are smoothed at their edges
-// (polyBLEP) so that high notes at 22 kHz do not alias into hiss.
+// (polyBLEP) so that high notes at 22 kHz do not alias into hiss. Every wave averages zero
+// over its period.
 class Osc {
 public:
     explicit Osc(Wave w = Wave::Sine, double phase = 0.0) : wave_(w), phase_(phase) {}
@@ -174,6 +175,9 @@ public:
             double q = p - width;
             if (q < 0) q += 1.0;
             v -= Blep(q, dt);
+            // High for a quarter of the period and low for the rest, the pulse would average
+            // 2 * width - 1 (a held reed note sat a half below zero): lift it to average zero.
+            v += 1.0 - 2.0 * width;
             break;
         }
         }
