@@ -74,8 +74,8 @@ int TEntity::Clear_To_Walk(int d) {
     Travel_Dir = d;
     Facing = d;
     RevDir = Opposite_Dir(d);
-    ToX = AreaTile[d] % MAP_WIDTH;
-    ToY = AreaTile[d] / MAP_WIDTH;
+    ToX = TileColumn(AreaTile[d]);
+    ToY = TileRow(AreaTile[d]);
     if (TTile* c = Cell(AreaTile[d])) SetBit(c->Flag, TILE_RESERVED);
     Action = ACTION_WALK;
     const TTile* here = Cell(Tile);
@@ -154,8 +154,8 @@ int TEntity::MoveAway(int tile) {
     const int straight_tile = AreaTile[away];
     const TTile& straight = Map_Tile[straight_tile];
     if (straight.Barrier == BARRIER_FREE && straight.Flag < FLAG_BLOCKS_AWAY) {
-        const int col = straight_tile % MAP_WIDTH;
-        const int row = straight_tile / MAP_WIDTH;
+        const int col = TileColumn(straight_tile);
+        const int row = TileRow(straight_tile);
         // Fleeing toward the map's edge would corner it there: it holds its ground instead.
         if (col < EDGE_MARGIN || col > MAP_WIDTH - EDGE_MARGIN || row < EDGE_MARGIN || row > MAP_HEIGHT - EDGE_MARGIN)
             return 0;

@@ -7,13 +7,12 @@
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
+#include "world/map_geometry.h"
 #include "world/map_model.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int CELL_BASE = 52;
 
 int Int_Cell(const std::string& text) {
     return ToInt(text);
@@ -41,9 +40,10 @@ void Load_Sprite_Sheet(const TEntity& e) {
     if (in_table && Entity_Sprite[e.GFX]) return;
     plat::gfx::ImagePtr sheet;
     const int cells = Mul(e.Directions, e.FrameCount);
-    if (in_table && cells > 0 && e.XoFF + CELL_BASE > 0 && e.YoFF + CELL_BASE > 0)
-        sheet = plat::gfx::LoadAnimImage(GFXpath + "MO" + std::to_string(e.GFX) + ".png", e.XoFF + CELL_BASE,
-                                         e.YoFF + CELL_BASE, 0, cells);
+    // A sprite cell is a square one map cell wide, widened by XoFF and heightened by YoFF.
+    if (in_table && cells > 0 && e.XoFF + CELL_W > 0 && e.YoFF + CELL_W > 0)
+        sheet = plat::gfx::LoadAnimImage(GFXpath + "MO" + std::to_string(e.GFX) + ".png", e.XoFF + CELL_W,
+                                         e.YoFF + CELL_W, 0, cells);
     if (!sheet) {
         plat::sys::Notify("Tried to load " + std::to_string(e.GFX) + " but failed.", false);
         plat::sys::End(1);
@@ -120,8 +120,8 @@ std::shared_ptr<TEntity> Generate_Entity(int id, int tile) {
                          "; no creature is made.");
         return nullptr;
     }
-    e->X = tile % MAP_WIDTH;
-    e->Y = tile / MAP_WIDTH;
+    e->X = TileColumn(tile);
+    e->Y = TileRow(tile);
     e->Tile = tile;
     e->HomeTile = tile;
     e->Current_HP = e->MAX_HP;

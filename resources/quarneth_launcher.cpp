@@ -18,12 +18,6 @@ constexpr const char* COMMENT_DEPTH = "; Color Depth - [16] 16-bit, [32] 32-bit"
 constexpr const char* COMMENT_SCREEN = "; Screen Mode - [1] Full-screen, [2] Windowed";
 constexpr const char* COMMENT_HZ = "; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!";
 
-constexpr int RENDERER_OPENGL = 2;
-constexpr int DEPTH_16 = 16;
-constexpr int DEPTH_32 = 32;
-constexpr int SCREEN_FULL = 1;
-constexpr int SCREEN_WINDOW = 2;
-
 // The window's size when the picture is missing: enough for the rows and the launch button.
 constexpr int FALLBACK_WIDTH = 330;
 constexpr int FALLBACK_HEIGHT = 460;

@@ -158,8 +158,6 @@ int FinishQuest(int n) {
 }
 
 int Special_Condition(int n) {
-    constexpr int EVENT_RAMPAGE_ENDING = 11;
-    constexpr int EVENT_END_ALL_CREATURES = 20;
     if (n == EVENT_END_ALL_CREATURES) {
         for (const auto& e : Entity_List.Snapshot()) e->Death();
     } else if (n == EVENT_RAMPAGE_ENDING) {

@@ -24,7 +24,6 @@ constexpr int DECAL_RUBBLE = 78;
 constexpr int OBJ_CONTAINER_OPEN_WINDOW = 50;
 constexpr int OBJ_BROKEN = 6;
 constexpr int KEG_BLAST_DAMAGE = 100;
-constexpr int SMOKE_GREY = 4;
 
 bool IsSconceEmpty(int decal) {
     return decal == 15 || decal == 16;

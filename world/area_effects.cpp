@@ -20,8 +20,6 @@ namespace qv {
 
 namespace {
 
-constexpr int SMOKE_ACID = 2;
-constexpr int SMOKE_FIRE = 5;
 constexpr int FIRE_DURATION_BASE = 18;
 constexpr int FIRE_FED_DURATION = 20;
 constexpr int DECAL_BURNT = 23;

@@ -68,7 +68,7 @@ int AutoMapUpdate() {
         const int y = std::clamp(unclamped_row, 1, 199);
         for (int c = 1; c <= 14; ++c) {
             const int x = std::clamp(Global_Map_HandleX + 3 + c, 1, 99);
-            const int tile = x + 100 * y;
+            const int tile = TileAt(x, y);
             if (LineOfSight(Player->Tile, tile, 0) == 1) continue;
             const AutoMapColour colour = AutoMap_Colour(tile, k);
             const int q = std::clamp(2 * x + p, 0, 198);

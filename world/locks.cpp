@@ -29,7 +29,6 @@ namespace {
 
 namespace gfx = plat::gfx;
 
-constexpr int LAST_SLOT = 92;
 constexpr int SLIDER_TRAP_TILE = 3472;
 constexpr int SLIDER_TRAP_BLAST = 100;
 constexpr int PINS = 5;
@@ -73,7 +72,7 @@ bool Is_Lockpick(const TItemPtr& item) {
 
 // The first (or the last) slot 0 to 92 that holds a lockpick; -1 for none.
 int Lockpick_Slot(bool last) {
-    const int end = std::min<int>(LAST_SLOT, static_cast<int>(Player_Inventory.size()) - 1);
+    const int end = std::min<int>(SLOT_LAST, static_cast<int>(Player_Inventory.size()) - 1);
     int found = -1;
     for (int i = 0; i <= end; ++i) {
         if (!Is_Lockpick(Player_Inventory[i])) continue;

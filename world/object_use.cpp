@@ -28,7 +28,6 @@ namespace {
 // Where an object's use stands: the steps of the lock and trap rules move it.
 enum class Course { Use, Disarm, Pick, Stop };
 
-constexpr int NEXT_TO = 52;
 constexpr int READ_REACH = 200;
 constexpr int TORCH_BUTTON_FLARE = 1;
 
@@ -182,7 +181,7 @@ int Obj_Action() {
             return 0;
         }
     }
-    if (d > NEXT_TO) return 0;
+    if (d > NEIGHBOUR_DISTANCE) return 0;
     if (Cell_Of(*record).Tile_Code == TCODE_KEG) return 0;
 
     // Using: script, known trap, lock.
