@@ -6,6 +6,16 @@
 
 namespace qv::art {
 
+namespace {
+
+// Keys of the content catalogue (tools/catalogue), which names numbers for the game: they
+// draw nothing, so every kind takes them and the drawing never sees them.
+bool IsCatalogueKey(const std::string& key) {
+    return key == "name" || key == "group";
+}
+
+} // namespace
+
 Recipe Recipe::Load(const std::string& dir, const std::string& name, const std::vector<KindKeys>& kinds, int first,
                     int last) {
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
@@ -45,6 +55,7 @@ Recipe Recipe::Load(const std::string& dir, const std::string& name, const std::
             auto eq = w[i].find('=');
             if (eq == std::string::npos || eq == 0) rl.Fail("expected key=value, not \"" + w[i] + "\"");
             std::string key = w[i].substr(0, eq);
+            if (IsCatalogueKey(key)) continue;
             if (std::find(k->keys.begin(), k->keys.end(), key) == k->keys.end())
                 rl.Fail("kind " + rl.kind + " has no key \"" + key + "\"");
             if (!rl.keys.emplace(key, w[i].substr(eq + 1)).second) rl.Fail("key " + key + " is given twice");
