@@ -2,6 +2,7 @@
 // away from a tile, at random, or off a burning cell. Each looks at the eight neighbours
 // only and starts at most one step; the animation completes it.
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/sys.h"
@@ -19,7 +20,6 @@ namespace qv {
 
 namespace {
 
-constexpr int WATER_ABOVE = 124;
 constexpr int MOVING_FRAMES = 15;
 constexpr float BACK_BONUS = 1.44f;
 constexpr int EDGE_MARGIN = 5;
@@ -79,7 +79,7 @@ int TEntity::Clear_To_Walk(int d) {
     if (TTile* c = Cell(AreaTile[d])) SetBit(c->Flag, TILE_RESERVED);
     Action = ACTION_WALK;
     const TTile* here = Cell(Tile);
-    if (here && here->Base > WATER_ABOVE && IsFlying == 0)
+    if (here && here->Base > FLOOR_LAST_DRY && IsFlying == 0)
         Add_Effect("Footsplash", Tile, -1);
     else
         ADVANCED_SFX(SND_WALK, Tile);

@@ -1,5 +1,6 @@
 #include "resources/quarneth_launcher.h"
 
+#include "content/catalogue.h"
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
@@ -77,7 +78,8 @@ int Launch_Row(int y) {
 }
 
 TLauncher::TLauncher(std::string folder, int fromPak) : folder_(std::move(folder)) {
-    background_ = gfx::LoadImage(fromPak != 0 ? "pak::linux_launch.png" : "resources/packedgraphics/linux_launch.png");
+    background_ =
+        gfx::LoadImage(std::string(fromPak != 0 ? "pak::" : "resources/packedgraphics/") + PIC_LINUX_LAUNCH.file);
     font_ = gfx::LoadImageFont("incbin::incbin/f1.ttf", 16, gfx::SMOOTHFONT);
 
     plat::sys::SetAppTitle("Launch Menu");

@@ -1,5 +1,6 @@
 #include "world/locks.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/audio.h"
@@ -166,8 +167,8 @@ bool Describe_Lock() {
 void Disarm_Game() {
     const auto record = Selected_Ext_Tile;
     if (!record || !Player) return;
-    const gfx::ImagePtr trap = gfx::LoadAnimImage(GFXpath + "Trap.png", 250, 99, 0, 4);
-    const gfx::ImagePtr frame = gfx::LoadImage(GFXpath + "Tumbler_Frame.png");
+    const gfx::ImagePtr trap = LoadPicture(PIC_TRAP);
+    const gfx::ImagePtr frame = LoadPicture(PIC_TUMBLER_FRAME);
     const plat::audio::SoundPtr click = plat::audio::LoadSound("sound/trap_click.wav", false);
     const int chance = Player->Ability_Disarm(record->Trap);
     const int roll = plat::sys::Rand(1, 100);
@@ -214,8 +215,8 @@ bool PickLock_Game() {
         Notice();
         return false;
     }
-    const gfx::ImagePtr pins_image = gfx::LoadAnimImage(GFXpath + "Tumbler_Anim.png", 50, 100, 0, 15);
-    const gfx::ImagePtr frame = gfx::LoadImage(GFXpath + "Tumbler_Frame.png");
+    const gfx::ImagePtr pins_image = LoadPicture(PIC_TUMBLER_ANIM);
+    const gfx::ImagePtr frame = LoadPicture(PIC_TUMBLER_FRAME);
     const int chance = Player->Ability_PickLock(record->Lock);
     std::int32_t fall_clock = plat::sys::Millisecs();
     const std::int32_t start_clock = fall_clock;

@@ -8,6 +8,10 @@ namespace qv::art {
 
 namespace {
 
+// Keys of the content catalogue (tools/catalogue), which names numbers for the game: they
+// draw nothing, so every kind takes them and no drawing asks for them.
+const std::vector<std::string> CATALOGUE_KEYS = {"name", "group"};
+
 // "number 7 has no line" or "numbers 7-9 have no line".
 std::string Missing(const std::string& name, int a, int b) {
     if (a == b) return name + ": number " + std::to_string(a) + " has no line";
@@ -62,7 +66,7 @@ Recipe Recipe::Load(const std::string& dir, const std::string& name, const std::
         if (k == kinds.end())
             rec.Error(errors, "unknown kind \"" + rl.kind + "\"");
         else
-            rl.keys = tools::Keys::Read(rec, 2, tools::KeySet(rl.kind).Allow(k->keys), errors);
+            rl.keys = tools::Keys::Read(rec, 2, tools::KeySet(rl.kind).Allow(k->keys).Allow(CATALOGUE_KEYS), errors);
         r.lines_.push_back(std::move(rl));
     }
     for (int n = first; n <= last; ++n) {
