@@ -1,5 +1,6 @@
 #include "animation/effects.h"
 
+#include "animation/map_slide.h"
 #include "animation/screen_fx.h"
 
 #include "creatures/entity.h"
@@ -15,6 +16,8 @@ std::vector<std::shared_ptr<Tfx>> FX_List;
 std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
 
 void Reset_Animation_State() {
+    MapSlideX = 0.0f;
+    MapSlideY = 0.0f;
     FX_List.clear();
     Projectile_List.clear();
     TScreenFX::List.clear();

@@ -39,7 +39,7 @@ int Add_Effect(const std::string& name, int tile, int variant);
 // Recomputes the equipment layers drawn over the player.
 int Overlay_Update();
 
-// Drops every map effect, projectile and screen particle.
+// Drops every map effect, projectile and screen particle; the view slide back to rest.
 void Reset_Animation_State();
 
 } // namespace qv

@@ -84,6 +84,8 @@ struct TItem {
     // position and leaves the stream right after it. A record cut short by the end of
     // the stream throws the stream's read error.
     void Load_Item(plat::LEStream& stream);
+    // Writes the stored item record (every field but Projectile) at the stream's position.
+    void Save_Item(plat::LEStream& stream) const;
     // A new item holding the values of master entry i (Spell, Spell_Power, Charges and
     // Projectile stay blank). An index that holds no master item gives a blank item.
     static std::shared_ptr<TItem> Copy_Master(int i);

@@ -8,11 +8,13 @@
 #include "creatures/entity_support.h"
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
+#include "persistence/save_folder.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
+#include "tests/support/temp_home.h"
 #include "tests/world/world_fixture.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -20,6 +22,7 @@
 #include "world/walking.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +121,33 @@ protected:
     }
 
     plat::sys::FakeClock clock_;
+};
+
+// A working cache in a scratch folder holding blank saved maps of those stems: no cells,
+// objects or creatures, the player's own position column 40, row 60 (tile 6040). Maps
+// entered by a test are found there, and the map being left is saved there.
+class MapCache {
+public:
+    static constexpr int START_TILE = 6040;
+    explicit MapCache(const std::vector<std::string>& stems) {
+        qv::SavePath = dir_.Path() + "/";
+        std::filesystem::create_directories(dir_ / "tmp");
+        for (const auto& stem : stems) {
+            std::string bytes = stem + "\r\n";
+            for (int line = 2; line <= 10; ++line) bytes += "\r\n";
+            bytes += std::string{'\x28', '\x3c'};                                         // column 40, row 60
+            bytes += std::string(5 * 4, '\0');                                            // outdoors to fog
+            for (int i = 0; i < 3; ++i) bytes += std::string{'\x9a', '\x02', '\0', '\0'}; // 666
+            bytes += std::string(20000 * 7, '\0');
+            WriteFile(dir_ / ("tmp/" + stem + ".map"), bytes);
+        }
+    }
+    ~MapCache() { qv::SavePath.clear(); }
+    MapCache(const MapCache&) = delete;
+    MapCache& operator=(const MapCache&) = delete;
+
+private:
+    TempDir dir_;
 };
 
 } // namespace qvtest

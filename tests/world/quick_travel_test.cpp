@@ -117,17 +117,20 @@ TEST_F(QuickTravelTest, WithinTheMap) {
 }
 
 TEST_F(QuickTravelTest, ToAnotherMap) {
+    const qvtest::MapCache cache({"22"});
     Selected_Ext_Tile = AddObject(4848, TCODE_CHEST, 27);
     TContainer::Create(1);
     GUI_Inventory = std::make_shared<TInventory>();
     const int frames = Frames();
     const int turns = Sys->TGTurns;
     QuickTravel(6); // Vela, 13484 on map "22"
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Quick Traveling to Vela..."}));
-    EXPECT_EQ(Frames() - frames, 15);
+    // The travel's own line and frames, then the map load's plaque frame and its line.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Quick Traveling to Vela...", "Entering ''"}));
+    EXPECT_EQ(Frames() - frames, 15 + 1);
     EXPECT_EQ(GUI_Container, nullptr);
     EXPECT_EQ(GUI_Inventory, nullptr);
-    EXPECT_EQ(Player_Port_To, 13484);
+    // The destination the travel passed on, as the loaded map placed the player by it.
+    EXPECT_EQ(Player->Tile, 13484);
     EXPECT_EQ(Map_Filename, "22");
     EXPECT_EQ(Sys->TGTurns - turns, 1);
     EXPECT_EQ(Sys->QTMenu, 0);

@@ -89,6 +89,7 @@ TEST_F(Walking, StepsAndSlides) {
         {{"...", ".@c", "..."}, DIR_E, 0, 0},
         {{"...", ".@r", "..."}, DIR_E, 0, 0},
     };
+    const qvtest::MapCache cache({"22", "35"});
     for (const auto& c : cases) {
         ClearWorldKeepPlayer();
         Player->Action = ACTION_READY;
@@ -138,6 +139,7 @@ TEST_F(Walking, Refusals) {
          }},
         {"creature under the pointer", [] { HL_Entity = std::make_shared<TEntity>(); }},
     };
+    const qvtest::MapCache cache({"22", "35"});
     for (const auto& c : cases) {
         ClearWorldKeepPlayer();
         Player->Action = ACTION_READY;
@@ -210,6 +212,7 @@ TEST_F(Walking, Portals) {
         {"../../etc/passwd", "", "", 0, "test"}, // no map stem: not found
         {"", "", "", 0, "test"},
     };
+    const qvtest::MapCache cache({"22", "35"});
     for (const auto& c : cases) {
         ClearWorldKeepPlayer();
         Message_List.clear();
@@ -221,8 +224,20 @@ TEST_F(Walking, Portals) {
         portal_->Description2 = c.arrival;
         portal_->Script = c.script;
         const int turns = Sys->TGTurns;
+        const int row = Player->Y;
         Walk(DIR_E);
-        EXPECT_EQ(Player_Port_To, c.port_to) << c.map << " " << c.arrival;
+        // The arrival the walk passed on, as the loaded map placed the player by it (the
+        // load consumes Player_Port_To); a map not found keeps it.
+        if (std::string(c.map_after) == "test") {
+            EXPECT_EQ(Player_Port_To, c.port_to) << c.map << " " << c.arrival;
+        } else {
+            int arrival = c.port_to;
+            if (c.port_to == 0) arrival = qvtest::MapCache::START_TILE;
+            if (c.port_to == PORT_EDGE_EAST) arrival = TileAt(2, row);
+            if (c.port_to == PORT_EDGE_WEST) arrival = TileAt(98, row);
+            EXPECT_EQ(Player->Tile, arrival) << c.map << " " << c.arrival;
+            EXPECT_EQ(Player_Port_To, 0);
+        }
         EXPECT_EQ(Map_Filename, c.map_after) << c.map;
         EXPECT_EQ(Sys->TGTurns - turns, 1) << c.map;
         EXPECT_EQ(Player->Action, ACTION_READY) << "no step is started by a portal";

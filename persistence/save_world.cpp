@@ -1,0 +1,155 @@
+// Saving the current map into the working cache. Each file is put together in memory and
+// written in one piece.
+#include "persistence/save_world.h"
+
+#include "creatures/entity.h"
+#include "persistence/formats/automap_file.h"
+#include "persistence/formats/map_entity_file.h"
+#include "persistence/formats/map_file.h"
+#include "persistence/map_load.h"
+#include "persistence/save_folder.h"
+#include "platform/stream.h"
+#include "platform/sys.h"
+#include "shell/system.h"
+#include "world/automap.h"
+#include "world/map_model.h"
+
+namespace qv {
+
+namespace {
+
+bool Write_Whole(const std::string& path, const plat::Bytes& bytes) {
+    const plat::StreamPtr file = plat::OpenFile(path, false, true);
+    if (!file) return false;
+    const bool whole = file->Write(bytes.data(), bytes.size()) == bytes.size();
+    const bool flushed = file->Flush();
+    file->Close();
+    return whole && flushed;
+}
+
+bool Write_Automap(const std::string& path) {
+    if (AutoMap_Pixmap) return Write_AutomapFile(path, *AutoMap_Pixmap);
+    const auto blank = plat::CreatePixmap(AUTOMAP_SIZE, AUTOMAP_SIZE);
+    return Write_AutomapFile(path, *blank);
+}
+
+// Creatures in their dying animation die now, their death scripts and drops included, so
+// that none is written with no hit points and comes back alive.
+void Complete_Deaths() {
+    for (const auto& e : Entity_List.Snapshot()) {
+        if (Entity_List.Contains(e.get()) && e->Action == ACTION_DYING) e->Death();
+    }
+}
+
+plat::Bytes Creature_Bytes() {
+    auto buffer = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(buffer);
+    for (const auto& e : Entity_List.Snapshot()) {
+        CreatureRecord r;
+        r.ID = e->ID;
+        r.X = e->X;
+        r.Y = e->Y;
+        r.Facing = e->Facing;
+        r.Script = e->Script;
+        r.Alignment = e->Alignment;
+        r.Mobility = e->Mobility;
+        r.Current_HP = e->Current_HP;
+        r.Frame = e->Frame;
+        r.HomeTile = e->HomeTile;
+        Write_CreatureRecord(out, r);
+    }
+    return buffer->Data();
+}
+
+MapHeader Current_Header() {
+    MapHeader h;
+    h.Map_Filename = Map_Filename;
+    h.Map_Name = Map_Name;
+    h.Border_Map_North = Border_Map_North;
+    h.Border_Map_East = Border_Map_East;
+    h.Border_Map_South = Border_Map_South;
+    h.Border_Map_West = Border_Map_West;
+    h.Parallax_Map_Name = Parallax_Map_Name;
+    if (Sys) {
+        h.Music_Track_Name = Sys->Music_Track_Name;
+        h.AtmosSound = Sys->AtmosSound;
+        h.Map_Outdoors = Sys->Map_Outdoors;
+        h.Map_Color = Sys->Map_Color;
+        h.Map_Fog = Sys->Map_Fog;
+    }
+    if (Player) {
+        h.Start_X = Player->X;
+        h.Start_Y = Player->Y;
+        h.Player_Tile = Player->Tile;
+    }
+    h.PALX_OFFX = static_cast<int>(PALX_OFFX);
+    h.PALX_OFFY = static_cast<int>(PALX_OFFY);
+    return h;
+}
+
+// The cells as the file keeps them. The marks of the live map are cleared; the player's
+// own mark is given back afterwards, so that no creature steps onto his cell until his
+// next step marks it again.
+std::vector<MapCell> Current_Cells() {
+    std::vector<MapCell> cells(MAP_FILE_CELLS);
+    const int player_tile = Player && ValidTile(Player->Tile) ? Player->Tile : -1;
+    const bool player_marked =
+        player_tile >= 0 && Map_Tile[static_cast<std::size_t>(player_tile)].Barrier == BARRIER_PLAYER;
+    for (int t = 0; t < MAP_TILES && t < static_cast<int>(Map_Tile.size()); ++t) {
+        TTile& c = Map_Tile[static_cast<std::size_t>(t)];
+        if (c.Barrier >= BARRIER_MARK && c.Barrier <= BARRIER_PLAYER) c.Barrier = BARRIER_FREE;
+        MapCell& out = cells[static_cast<std::size_t>(t)];
+        out.Barrier = static_cast<std::uint8_t>(c.Barrier);
+        out.Base = static_cast<std::uint8_t>(c.Base);
+        out.Base_Decal = static_cast<std::uint8_t>(c.Base_Decal);
+        out.Obj = static_cast<std::uint16_t>(c.Obj);
+        out.Obj_Decal = static_cast<std::uint8_t>(c.Obj_Decal);
+        out.Tile_Code = static_cast<std::uint8_t>(c.Tile_Code);
+    }
+    if (player_marked) Map_Tile[static_cast<std::size_t>(player_tile)].Barrier = BARRIER_PLAYER;
+    return cells;
+}
+
+plat::Bytes Map_Bytes() {
+    auto buffer = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(buffer);
+    Write_MapHeader(out, Current_Header());
+    Write_MapCells(out, Current_Cells());
+    for (const auto& r : Ext_Tile_List) {
+        MapObject o;
+        o.Tile = r->Tile;
+        o.Description = r->Description;
+        o.Description2 = r->Description2;
+        o.Condition = static_cast<double>(r->Condition);
+        o.Resistance = r->Resistance;
+        o.Lock = static_cast<std::uint8_t>(r->Lock);
+        o.Trap = static_cast<std::uint8_t>(r->Trap);
+        o.Value = static_cast<std::uint8_t>(r->Value);
+        o.State = static_cast<std::uint8_t>(r->State);
+        o.Discovered = static_cast<std::uint8_t>(r->Discovered);
+        o.Remove_if_Empty = r->Remove_if_Empty;
+        o.Script = r->Script;
+        o.Item = r->Item;
+        Write_MapObject(out, o);
+    }
+    return buffer->Data();
+}
+
+} // namespace
+
+bool Save_World_Files() {
+    const std::string stem = MapStateCache() + "/" + Map_Filename;
+    bool ok = Write_Automap(stem + ".opq");
+    Complete_Deaths();
+    ok = Write_Whole(stem + ".ent", Creature_Bytes()) && ok;
+    ok = Write_Whole(stem + ".map", Map_Bytes()) && ok;
+    if (!ok) plat::sys::Print("The state of map " + Map_Filename + " could not be written in full to the cache.");
+    return ok;
+}
+
+int Save_World() {
+    Save_World_Files();
+    return 0;
+}
+
+} // namespace qv
