@@ -76,19 +76,34 @@ struct TItem {
     int Cost(float skill) const;
     // The price a merchant pays a seller with Mercantile skill `skill`.
     int Worth(float skill) const;
+    // Draws the item centred at (x, y): its icon, for a stackable item the corner mark and
+    // a count above 1, and over all of them the glow of a magic item. Draws in the caller's
+    // colour and alpha; leaves SmallFont set after a count and alpha blending after a glow.
+    // Always 0. It draws with the shared pictures of the running game, so it is defined
+    // with the windows (ui/item_icon.cpp).
+    int DrawIcon(int x, int y) const;
     // The inventory group 0 to 5 by category: weapons, armour, magic, miscellaneous, special.
     int Group() const;
     // Makes this item a field-by-field copy of src; only Projectile keeps its own value.
     void Clone(const TItem& src);
+    // Writes the stored item record (every field but Projectile) at the stream's position.
+    // A write the stream cannot take throws the stream's write error.
+    void Save_Item(plat::LEStream& stream) const;
     // Reads one stored item record (every field but Projectile) from the stream's
     // position and leaves the stream right after it. A record cut short by the end of
-    // the stream throws the stream's read error.
+    // the stream throws the stream's read error (plat::StreamReadError) and leaves the
+    // item as it was, so a caller can refuse the file without a half-read item.
     void Load_Item(plat::LEStream& stream);
-    // Writes the stored item record (every field but Projectile) at the stream's position.
-    void Save_Item(plat::LEStream& stream) const;
     // A new item holding the values of master entry i (Spell, Spell_Power, Charges and
     // Projectile stay blank). An index that holds no master item gives a blank item.
     static std::shared_ptr<TItem> Copy_Master(int i);
+    // A new item for the running game: "Gold" a gold pile of n pieces (0: the forge
+    // chooses), the empty name a random piece of loot of inventory group n (0 any), any
+    // other name a fresh copy of the master item of exactly that description (null when
+    // there is none). Random loot reads the player's level and the object under the
+    // pointer, so this is defined with the world (world/forge_in_play.cpp); the rules
+    // themselves are Forge_Item_From (items/forge.h).
+    static std::shared_ptr<TItem> Forge_Item(const std::string& name, int n);
 };
 
 using TItemPtr = std::shared_ptr<TItem>;

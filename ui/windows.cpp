@@ -2,6 +2,7 @@
 
 #include "shell/sound_effects.h"
 #include "ui/message_log.h"
+#include "world/container_contents.h"
 #include "world/map_model.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ void TContainer::Create(int kind) {
     auto window = std::make_shared<TContainer>();
     window->Kind = kind;
     GUI_Container = std::move(window);
+    // A placeholder in slot 0 means the container was never opened: its contents are
+    // made now, once, and every later opening shows them as the player left them.
+    if (Selected_Ext_Tile && Is_Placeholder(Selected_Ext_Tile->Item[0])) Generate_Contents();
 }
 
 void TContainer::Close() {
