@@ -1,3 +1,4 @@
+#include "tests/support/scheduled_input.h"
 #include "tests/world/play_fixture.h"
 #include "world/locks.h"
 #include "world/object_use.h"
@@ -130,10 +131,12 @@ TEST_F(Locks, DescribeLockOffersAPickOnlyWithPicksAndSkill) {
     EXPECT_EQ(Log().back(), "You have lockpicks in your inventory but you are unskilled in using them. To attempt to "
                             "pick this lock, you must first learn the skill 'Pick Locks'.");
     Skill(SK_PICK_LOCKS, 1);
-    plat::input::InjectChar('y');
+    qvtest::ScheduledInput input;
+    input.NextModal().Click(0, 278, 356); // "Yes", at its hit area's top-left corner
+    input.NextModal().Click(0, 522, 384); // "No", at its bottom-right corner
     EXPECT_TRUE(Describe_Lock());
-    plat::input::InjectChar('n');
     EXPECT_FALSE(Describe_Lock());
+    EXPECT_EQ(input.ModalsOpened(), 2);
 }
 
 TEST_F(Locks, PickRules) {
@@ -220,9 +223,11 @@ TEST_F(Locks, UseAfterAPickGoesOnWithTheObject) {
     chest_->Lock = 5;
     Lockpick(10);
     Skill(SK_PICK_LOCKS, 20);
-    plat::input::InjectChar('y');
+    qvtest::ScheduledInput input;
+    input.NextModal().Click(0, 336, 370); // "Yes"
     plat::sys::ScriptedRandom rng({2, 1});
     Obj_Action();
+    EXPECT_EQ(input.ModalsOpened(), 1);
     EXPECT_EQ(chest_->Lock, 0);
     EXPECT_EQ(chest_->State, STATE_OPEN);
     EXPECT_EQ(Actions(), 1);
