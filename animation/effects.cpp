@@ -27,8 +27,7 @@ constexpr int REACH_ROWS = 17;
 
 bool NearPlayer(int tile) {
     if (!Player) return false;
-    return std::abs(tile % MAP_WIDTH - Player->X) <= REACH_COLUMNS &&
-           std::abs(tile / MAP_WIDTH - Player->Y) <= REACH_ROWS;
+    return std::abs(TileColumn(tile) - Player->X) <= REACH_COLUMNS && std::abs(TileRow(tile) - Player->Y) <= REACH_ROWS;
 }
 
 } // namespace

@@ -22,6 +22,16 @@ struct TLinePlot;
 extern std::vector<std::shared_ptr<Tfx>> FX_List;
 extern std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
 
+// Variants of "Colored Smoke": its colour.
+enum : int {
+    SMOKE_PLAGUE = 1, // green: poison spray and the plague trap
+    SMOKE_ACID = 2,   // orange: acid, poison gas and disease
+    SMOKE_GREY = 4,   // pale grey: breakage and a falling portcullis
+    SMOKE_FIRE = 5,   // dark: fire and blasts
+};
+// Variants of "Gibs".
+enum : int { GIBS_GREEN = 1 };
+
 // Starts the named effect at a map tile, but only within 8 columns and 17 rows of the
 // player; first drops the effects outside that reach, and marks the tile with TILE_FX.
 int Add_Effect(const std::string& name, int tile, int variant);

@@ -5,7 +5,6 @@
 namespace qv {
 
 namespace {
-constexpr int KIND_TORCH_SPARK = 8;
 constexpr float TORCH_BUTTON_X = 598.0f;
 constexpr float TORCH_BUTTON_Y = 8.0f;
 constexpr int SPARK_LIFE = 20; // frames

@@ -2,6 +2,7 @@
 // away from a tile, at random, or off a burning cell. Each looks at the eight neighbours
 // only and starts at most one step; the animation completes it.
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/sys.h"
@@ -19,7 +20,6 @@ namespace qv {
 
 namespace {
 
-constexpr int WATER_ABOVE = 124;
 constexpr int MOVING_FRAMES = 15;
 constexpr float BACK_BONUS = 1.44f;
 constexpr int EDGE_MARGIN = 5;
@@ -74,12 +74,12 @@ int TEntity::Clear_To_Walk(int d) {
     Travel_Dir = d;
     Facing = d;
     RevDir = Opposite_Dir(d);
-    ToX = AreaTile[d] % MAP_WIDTH;
-    ToY = AreaTile[d] / MAP_WIDTH;
+    ToX = TileColumn(AreaTile[d]);
+    ToY = TileRow(AreaTile[d]);
     if (TTile* c = Cell(AreaTile[d])) SetBit(c->Flag, TILE_RESERVED);
     Action = ACTION_WALK;
     const TTile* here = Cell(Tile);
-    if (here && here->Base > WATER_ABOVE && IsFlying == 0)
+    if (here && here->Base > FLOOR_LAST_DRY && IsFlying == 0)
         Add_Effect("Footsplash", Tile, -1);
     else
         ADVANCED_SFX(SND_WALK, Tile);
@@ -154,8 +154,8 @@ int TEntity::MoveAway(int tile) {
     const int straight_tile = AreaTile[away];
     const TTile& straight = Map_Tile[straight_tile];
     if (straight.Barrier == BARRIER_FREE && straight.Flag < FLAG_BLOCKS_AWAY) {
-        const int col = straight_tile % MAP_WIDTH;
-        const int row = straight_tile / MAP_WIDTH;
+        const int col = TileColumn(straight_tile);
+        const int row = TileRow(straight_tile);
         // Fleeing toward the map's edge would corner it there: it holds its ground instead.
         if (col < EDGE_MARGIN || col > MAP_WIDTH - EDGE_MARGIN || row < EDGE_MARGIN || row > MAP_HEIGHT - EDGE_MARGIN)
             return 0;

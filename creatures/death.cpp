@@ -32,10 +32,6 @@ constexpr int POLTERGEIST = 20;
 constexpr int SPIRE_GUARD = 23;
 constexpr int GRAMUK = 87;
 constexpr int BOMB_POWER = 60;
-constexpr int STORY_COUNTER = 60;
-constexpr int STORY_DESTROYER = 16;
-constexpr int EVENT_RAMPAGE_ENDING = 11;
-constexpr int EVENT_END_ALL_CREATURES = 20;
 constexpr int BURST_FRAMES = 30;
 
 void Present_Frame() {
@@ -69,7 +65,7 @@ void Drop_Loot_By_Kind(TEntity& e) {
         for (int i = 0; i < 20; ++i) {
             const int dx = plat::sys::Rand(-1, 1);
             const int dy = plat::sys::Rand(-2, 2);
-            Add_Effect("Port", (e.X + dx) + 100 * (e.Y + dy), 0);
+            Add_Effect("Port", TileAt(e.X + dx, e.Y + dy), 0);
         }
         break;
     default:

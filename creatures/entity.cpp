@@ -1,5 +1,8 @@
 #include "creatures/entity.h"
 
+#include "world/map_geometry.h"
+#include "world/map_model.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -10,20 +13,16 @@ TEntityList Entity_List;
 
 namespace {
 
-constexpr int COLUMN_PIXELS = 52;
-constexpr int ODD_ROW_SHIFT = 26;
-constexpr int ROW_PIXELS = 13;
-
 int PixelX(int column, int row) {
-    return column * COLUMN_PIXELS + (row % 2 != 0 ? ODD_ROW_SHIFT : 0);
+    return column * CELL_W + (row % 2 != 0 ? ODD_ROW_SHIFT : 0);
 }
 
 } // namespace
 
 int Direction_Toward(int column, int row, int t, int h) {
-    const int tc = t % 100;
-    const int tr = t / 100;
-    const double dy = static_cast<double>(row) * ROW_PIXELS - static_cast<double>(tr) * ROW_PIXELS;
+    const int tc = TileColumn(t);
+    const int tr = TileRow(t);
+    const double dy = static_cast<double>(row) * ROW_H - static_cast<double>(tr) * ROW_H;
     const double dx = static_cast<double>(PixelX(column, row)) - static_cast<double>(PixelX(tc, tr)) + h;
     const int a = static_cast<int>(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 180.0);
     // The eight sectors of the screen angle; the first and the last make one direction.

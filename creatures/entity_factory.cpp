@@ -1,5 +1,6 @@
 #include "creatures/entity_factory.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity_support.h"
 #include "items/master_item.h"
 #include "platform/gfx.h"
@@ -7,13 +8,12 @@
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
+#include "world/map_geometry.h"
 #include "world/map_model.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int CELL_BASE = 52;
 
 int Int_Cell(const std::string& text) {
     return ToInt(text);
@@ -33,7 +33,8 @@ int Attack_Keyword(const std::string& text) {
 }
 
 // Makes sure the sprite sheet of the creature's number is in Entity_Sprite. The first
-// kind that needs a number on a map fixes its cells until the next map load.
+// kind that needs a number on a map fixes its cells until the next map load. The cells are
+// the kind's own; a number the content has no sheet for loads nothing.
 void Load_Sprite_Sheet(const TEntity& e) {
     if (e.GFX == 0) return;
     if (Entity_Sprite.size() < static_cast<std::size_t>(ENTITY_SPRITES)) Entity_Sprite.resize(ENTITY_SPRITES);
@@ -41,9 +42,10 @@ void Load_Sprite_Sheet(const TEntity& e) {
     if (in_table && Entity_Sprite[e.GFX]) return;
     plat::gfx::ImagePtr sheet;
     const int cells = Mul(e.Directions, e.FrameCount);
-    if (in_table && cells > 0 && e.XoFF + CELL_BASE > 0 && e.YoFF + CELL_BASE > 0)
-        sheet = plat::gfx::LoadAnimImage(GFXpath + "MO" + std::to_string(e.GFX) + ".png", e.XoFF + CELL_BASE,
-                                         e.YoFF + CELL_BASE, 0, cells);
+    // A sprite cell is a square one map cell wide, widened by XoFF and heightened by YoFF.
+    const CataloguePicture* picture = CreatureSheet(e.GFX);
+    if (in_table && picture && cells > 0 && e.XoFF + CELL_W > 0 && e.YoFF + CELL_W > 0)
+        sheet = plat::gfx::LoadAnimImage(GFXpath + picture->file, e.XoFF + CELL_W, e.YoFF + CELL_W, 0, cells);
     if (!sheet) {
         plat::sys::Notify("Tried to load " + std::to_string(e.GFX) + " but failed.", false);
         plat::sys::End(1);
@@ -120,8 +122,8 @@ std::shared_ptr<TEntity> Generate_Entity(int id, int tile) {
                          "; no creature is made.");
         return nullptr;
     }
-    e->X = tile % MAP_WIDTH;
-    e->Y = tile / MAP_WIDTH;
+    e->X = TileColumn(tile);
+    e->Y = TileRow(tile);
     e->Tile = tile;
     e->HomeTile = tile;
     e->Current_HP = e->MAX_HP;

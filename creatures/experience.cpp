@@ -2,6 +2,7 @@
 // the title that an axiom and a class give together.
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
+#include "script/script.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
 #include "ui/message_log.h"
@@ -57,8 +58,6 @@ constexpr std::array<std::array<std::string_view, 5>, 5> CLASS_TITLES = {{
     {"Barbarian", "Thief", "Theurgist", "Mystic", "Vanquisher"},
 }};
 
-constexpr int STORY_COUNTER = 60;
-constexpr int STORY_DESTROYER = 16;
 constexpr int FLARE_LEVEL_UP = 8;
 
 template <typename Table> int IndexOf(const Table& table, std::string_view text) {

@@ -29,8 +29,6 @@ constexpr std::array<LightSource, 4> SOURCES = {{
     {ENT_LIGHT_LANTERN, 230, 220, 210, 0.76f},
 }};
 
-constexpr int SCREEN_FX_TORCH_SPARK = 8;
-
 void Show_Frame() {
     Draw_Game_Screen();
     if (Sys) Sys->Xflip();
@@ -57,7 +55,7 @@ int TEntity::TorchOn() {
     SFX("SFX_TorchOn");
     SetBit(Light, ENT_LIGHT_TORCH);
     Adjust_Light();
-    TScreenFX::Create(SCREEN_FX_TORCH_SPARK, 0, 0, 0);
+    TScreenFX::Create(TScreenFX::KIND_TORCH_SPARK, 0, 0, 0);
     Overlay_Update();
     Show_Frame();
     Check_HideInShadow();

@@ -11,6 +11,7 @@
 #include "shell/name_tables.h"
 #include "shell/sound_effects.h"
 #include "ui/message_log.h"
+#include "world/map_model.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int EFFECT_COUNT_LAST = EFFECT_TOTAL;
 
 // How the start of an effect sets its count.
 enum class Count {
@@ -137,7 +136,7 @@ void Poison(TEntity& e, int amount) {
 } // namespace
 
 int TEntity::Apply_Effect(int effect, int level) {
-    if (effect >= 1 && effect <= EFFECT_COUNT_LAST) {
+    if (effect >= 1 && effect <= EFFECT_TOTAL) {
         const EffectStart& s = STARTS[effect];
         if (effect == EFF_LEATHERSKIN) Neutralize(*this, EFF_STONESKIN, "Your Stoneskin effect has been neutralized.");
         if (effect == EFF_STONESKIN)
@@ -245,7 +244,7 @@ int TEntity::Heal(int amount, int silent) {
     const int gained = std::min(amount, Sub(MAX_HP, Current_HP));
     Current_HP = std::min(MAX_HP, Add(Current_HP, amount));
     if (silent == 0) {
-        const int cell = X + 100 * Y;
+        const int cell = TileAt(X, Y);
         Add_Effect("Blue Sparkles", cell, 0);
         Add_Effect("Flare", cell, 4);
         Add_Message(Plus(gained) + " Hit Points (" + std::to_string(Current_HP) + "/" + std::to_string(MAX_HP) + ")",
@@ -259,7 +258,7 @@ int TEntity::Restore(int amount) {
     if (Current_MP == MAX_MP) return 0;
     const int gained = std::min(amount, Sub(MAX_MP, Current_MP));
     Current_MP = std::min(MAX_MP, Add(Current_MP, amount));
-    const int cell = X + 100 * Y;
+    const int cell = TileAt(X, Y);
     Add_Effect("Flare", cell, 3);
     Add_Effect("Green Sparkles", cell, 0);
     Add_Message(Plus(gained) + " Mana Points (" + std::to_string(Current_MP) + "/" + std::to_string(MAX_MP) + ")",

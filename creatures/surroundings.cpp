@@ -1,5 +1,6 @@
 // A being's nine tiles, the player's arrival on a tile (traps, spotting, triggers) and
 // hiding in shadows.
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/input.h"
@@ -19,8 +20,6 @@ namespace qv {
 
 namespace {
 
-constexpr int TRAP_DECAL = 54;
-constexpr int TALL_OBJECT = 109;
 constexpr int COVER_PER_OBJECT = 8;
 
 } // namespace
@@ -49,7 +48,7 @@ int TEntity::AreaCheck() {
 
         if (i == 0) {
             if (record->Trap > 0) {
-                cell.Base_Decal = TRAP_DECAL;
+                cell.Base_Decal = DECAL_TRAP_KNOWN;
                 Deploy_Trap(record, Player);
             }
             if (Map_Tile[t].Tile_Code == TCODE_FLOOR_TRIGGER && !record->Script.empty())
@@ -62,7 +61,7 @@ int TEntity::AreaCheck() {
             record->Discovered = 1;
             TTile& c = Map_Tile[t];
             SetBit(c.Flag, TILE_TRAP_KNOWN);
-            if (c.Obj == 0) c.Base_Decal = TRAP_DECAL;
+            if (c.Obj == 0) c.Base_Decal = DECAL_TRAP_KNOWN;
             Play_Notice();
             Add_Message("You have discovered a trap nearby!", MSG_WARN);
             plat::input::FlushKeys();
@@ -76,7 +75,7 @@ int TEntity::AreaCheck() {
 int TEntity::Check_HideInShadow() {
     int cover = 0;
     for (int d = 1; d <= 8; ++d) {
-        if (const TTile* c = Cell(AreaTile[d]); c && c->Obj > TALL_OBJECT) cover += COVER_PER_OBJECT;
+        if (const TTile* c = Cell(AreaTile[d]); c && c->Obj > OBJ_LAST_SHORT) cover += COVER_PER_OBJECT;
     }
     // Cat's Eyes alone is no light of its own: the tile is measured without it.
     const TTile* own = Cell(Tile);

@@ -20,7 +20,6 @@ namespace qv {
 namespace {
 
 constexpr int FIND_REACH = 500;
-constexpr int ADJACENT = 52;
 constexpr int DIMENSIONAL_EYE = 15;
 
 // Whether the player stands in front of a creature facing `facing`.
@@ -201,7 +200,7 @@ int TEntity::Bash_INIT() {
         }
         if (CheckBit(Light, ENT_LIGHT_TORCH)) TorchOff();
     }
-    if (action == ACTION_MELEE && d > ADJACENT) {
+    if (action == ACTION_MELEE && d > NEIGHBOUR_DISTANCE) {
         Refuse("Target is out of range!", MSG_HARM);
         return 0;
     }

@@ -3,6 +3,8 @@
 // then the skill words, each in the order below.
 #pragma once
 
+#include "items/item.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,11 +16,13 @@ struct SheetKeyword {
 };
 
 inline constexpr std::array<SheetKeyword, 26> Category_Keywords = {{
-    {"IC_QUIVER", 2}, {"IC_HELM", 3},   {"IC_CLOAK", 4},   {"IC_AMULET", 11}, {"IC_TORSO", 5},    {"IC_WEAPON", 1},
-    {"IC_BELT", 6},   {"IC_GAUNTS", 7}, {"IC_LEGS", 8},    {"IC_RING", 12},   {"IC_SHIELD", 9},   {"IC_BOOTS", 10},
-    {"IC_KEY", 26},   {"IC_QUEST", 25}, {"IC_MISC", 18},   {"IC_GOLD", 23},   {"IC_POTION", 15},  {"IC_LOCKPICK", 19},
-    {"IC_NOTE", 24},  {"IC_GEM", 20},   {"IC_SCROLL", 13}, {"IC_WAND", 14},   {"IC_REAGENT", 16}, {"IC_REACTANT", 17},
-    {"IC_TORCH", 21}, {"IC_FOOD", 22},
+    {"IC_QUIVER", IC_QUIVER}, {"IC_HELM", IC_HELM},         {"IC_CLOAK", IC_CLOAK},     {"IC_AMULET", IC_AMULET},
+    {"IC_TORSO", IC_TORSO},   {"IC_WEAPON", IC_WEAPON},     {"IC_BELT", IC_BELT},       {"IC_GAUNTS", IC_GAUNTS},
+    {"IC_LEGS", IC_LEGS},     {"IC_RING", IC_RING},         {"IC_SHIELD", IC_SHIELD},   {"IC_BOOTS", IC_BOOTS},
+    {"IC_KEY", IC_KEY},       {"IC_QUEST", IC_QUEST},       {"IC_MISC", IC_MISC},       {"IC_GOLD", IC_GOLD},
+    {"IC_POTION", IC_POTION}, {"IC_LOCKPICK", IC_LOCKPICK}, {"IC_NOTE", IC_NOTE},       {"IC_GEM", IC_GEM},
+    {"IC_SCROLL", IC_SCROLL}, {"IC_WAND", IC_WAND},         {"IC_REAGENT", IC_REAGENT}, {"IC_REACTANT", IC_REACTANT},
+    {"IC_TORCH", IC_TORCH},   {"IC_FOOD", IC_FOOD},
 }};
 
 inline constexpr std::array<SheetKeyword, 24> Skill_Keywords = {{

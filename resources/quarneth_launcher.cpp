@@ -1,5 +1,6 @@
 #include "resources/quarneth_launcher.h"
 
+#include "content/catalogue.h"
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
@@ -17,12 +18,6 @@ constexpr const char* COMMENT_RENDERER = "; Renderer - [1] DirectX, [2] OpenGL";
 constexpr const char* COMMENT_DEPTH = "; Color Depth - [16] 16-bit, [32] 32-bit";
 constexpr const char* COMMENT_SCREEN = "; Screen Mode - [1] Full-screen, [2] Windowed";
 constexpr const char* COMMENT_HZ = "; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!";
-
-constexpr int RENDERER_OPENGL = 2;
-constexpr int DEPTH_16 = 16;
-constexpr int DEPTH_32 = 32;
-constexpr int SCREEN_FULL = 1;
-constexpr int SCREEN_WINDOW = 2;
 
 // The window's size when the picture is missing: enough for the rows and the launch button.
 constexpr int FALLBACK_WIDTH = 330;
@@ -83,7 +78,8 @@ int Launch_Row(int y) {
 }
 
 TLauncher::TLauncher(std::string folder, int fromPak) : folder_(std::move(folder)) {
-    background_ = gfx::LoadImage(fromPak != 0 ? "pak::linux_launch.png" : "resources/packedgraphics/linux_launch.png");
+    background_ =
+        gfx::LoadImage(std::string(fromPak != 0 ? "pak::" : "resources/packedgraphics/") + PIC_LINUX_LAUNCH.file);
     font_ = gfx::LoadImageFont("incbin::incbin/f1.ttf", 16, gfx::SMOOTHFONT);
 
     plat::sys::SetAppTitle("Launch Menu");

@@ -12,11 +12,18 @@ namespace qv {
 
 inline constexpr const char* LAUNCH_CONFIG_FILE = "quarneth.cfg";
 
+// Values of the launch configuration's renderer, colour depth and screen mode.
+inline constexpr int RENDERER_OPENGL = 2;
+inline constexpr int DEPTH_16 = 16;
+inline constexpr int DEPTH_32 = 32;
+inline constexpr int SCREEN_FULL = 1;
+inline constexpr int SCREEN_WINDOW = 2;
+
 // The four values of the launch configuration, with the menu's defaults.
 struct LaunchConfig {
-    int Renderer = 2;  // 2 OpenGL; always written as 2
-    int BitDepth = 32; // 16 or 32 bits (another value read is kept as it is)
-    int Screen = 1;    // 1 full screen, 2 window
+    int Renderer = RENDERER_OPENGL; // always written as RENDERER_OPENGL
+    int BitDepth = DEPTH_32;        // DEPTH_16 or DEPTH_32 (another value read is kept as it is)
+    int Screen = SCREEN_FULL;       // SCREEN_FULL or SCREEN_WINDOW
     int RefreshHz = 60;
 };
 

@@ -1,5 +1,6 @@
 #include "script/script.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "items/master_item.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int QUEST_GIVEN = 1;
 constexpr int QUEST_DONE = 9;
-constexpr int LOOT_BAG_OBJ = 56;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -62,7 +62,7 @@ void Drop_Item(const std::string& name, int tile) {
     record->Item[0] = Named_Item(name);
     Ext_Tile_List.push_back(record);
     Map_Tile[cell].Tile_Code = TCODE_LOOT;
-    Map_Tile[cell].Obj = LOOT_BAG_OBJ;
+    Map_Tile[cell].Obj = OBJ_LOOT_BAG;
 }
 
 // The first word of a command and the rest, both trimmed.
@@ -158,8 +158,6 @@ int FinishQuest(int n) {
 }
 
 int Special_Condition(int n) {
-    constexpr int EVENT_RAMPAGE_ENDING = 11;
-    constexpr int EVENT_END_ALL_CREATURES = 20;
     if (n == EVENT_END_ALL_CREATURES) {
         for (const auto& e : Entity_List.Snapshot()) e->Death();
     } else if (n == EVENT_RAMPAGE_ENDING) {

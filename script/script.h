@@ -17,4 +17,13 @@ int FinishQuest(int n);
 // A numbered story event.
 int Special_Condition(int n);
 
+// The story events that the creature death routine starts itself.
+inline constexpr int EVENT_RAMPAGE_ENDING = 11;    // the rampage ending; never returns
+inline constexpr int EVENT_END_ALL_CREATURES = 20; // every creature of the map dies
+
+// The quest slot that counts the Spire Guards killed; at STORY_DESTROYER the last of the
+// sixteen has fallen and the player is the Destroyer.
+inline constexpr int STORY_COUNTER = 60;
+inline constexpr int STORY_DESTROYER = 16;
+
 } // namespace qv

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "shell/system.h"
+#include "world/map_model.h"
 
 #include <array>
 
@@ -20,6 +21,9 @@ constexpr const char* DESERT_LOOP = "atmos_desert.wav";
 constexpr int NIGHT_LOOP_FROM = 750;
 constexpr int NIGHT_LOOP_UNTIL = 1390;
 constexpr int ATMOSPHERE_ON = 5; // per cent; below it the ambience counts as off
+
+// The emitter kinds 1 to EMITTER_KINDS, one for each of the map's sound codes.
+constexpr int EMITTER_KINDS = TCODE_SOUND_LAST - TCODE_SOUND + 1;
 
 constexpr std::array<const char*, EMITTER_KINDS + 1> LOCAL_SOUND_FILES = {
     "",
@@ -40,8 +44,8 @@ constexpr int CLEANUP_LAST = 10;
 } // namespace
 
 int Emitter_Kind(int tileCode) {
-    if (tileCode < FIRST_EMITTER_CODE || tileCode >= FIRST_EMITTER_CODE + EMITTER_KINDS) return 0;
-    return tileCode - (FIRST_EMITTER_CODE - 1);
+    if (tileCode < TCODE_SOUND || tileCode > TCODE_SOUND_LAST) return 0;
+    return tileCode - (TCODE_SOUND - 1);
 }
 
 std::string Local_Sound_File(int kind) {

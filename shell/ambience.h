@@ -9,12 +9,8 @@ namespace qv {
 
 class TSystem;
 
-// The emitter kinds: a cell whose Tile_Code is FIRST_EMITTER_CODE - 1 + n is an emitter
-// of kind n, 1 to EMITTER_KINDS.
-constexpr int FIRST_EMITTER_CODE = 30;
-constexpr int EMITTER_KINDS = 9;
-
-// The emitter kind (1 to 9) of a tile code, 0 when the code is no emitter.
+// The emitter kind (1 to 9) of a tile code, 0 when the code is no emitter: a cell whose
+// Tile_Code is TCODE_SOUND - 1 + n is an emitter of kind n.
 int Emitter_Kind(int tileCode);
 // The sound file of an emitter kind ("sound/local_tavern.wav" for kind 1), "" for no kind.
 std::string Local_Sound_File(int kind);

@@ -1,5 +1,6 @@
 #include "shell/item_sounds.h"
 
+#include "creatures/entity.h"
 #include "shell/sound_effects.h"
 
 #include <algorithm>
@@ -9,14 +10,6 @@
 namespace qv {
 
 namespace {
-
-// Skill numbers of the item sheet's skill keywords.
-constexpr int SKILL_ARMOR_LIGHT = 4;
-constexpr int SKILL_ARMOR_HEAVY = 5;
-constexpr int SKILL_WEAPON_BOW = 20;
-constexpr int SKILL_WEAPON_CLEAVING = 21;
-constexpr int SKILL_WEAPON_SWORD = 23;
-constexpr int SKILL_WEAPON_THROWN = 24;
 
 constexpr const char* STASH = "SFX_Stash";
 
@@ -32,23 +25,23 @@ constexpr std::array<std::string_view, 3> POLE_THROWN = {"Harpoon", "Iron Spear"
 constexpr std::array<std::string_view, 3> DEMON_OILS = {"Demon Oil I", "Demon Oil II", "Demon Oil III"};
 
 const char* ArmourSound(const TItem& item) {
-    if (item.Skill_Req == SKILL_ARMOR_LIGHT) return "SFX_EQP_ARML";
-    if (item.Skill_Req == SKILL_ARMOR_HEAVY) return "SFX_EQP_ARMM";
+    if (item.Skill_Req == SK_LIGHT_ARMOR) return "SFX_EQP_ARML";
+    if (item.Skill_Req == SK_HEAVY_ARMOR) return "SFX_EQP_ARMM";
     return STASH;
 }
 
 void WeaponSounds(const TItem& item, std::vector<std::string>& out) {
     switch (item.Skill_Req) {
-    case SKILL_WEAPON_CLEAVING:
+    case SK_CLEAVING:
         out.emplace_back("SFX_EQP_ARMM");
         break;
-    case SKILL_WEAPON_SWORD:
+    case SK_SWORDS:
         out.emplace_back("SFX_Weapon_EQP_SWD");
         break;
-    case SKILL_WEAPON_BOW:
+    case SK_BOW:
         out.emplace_back("SFX_Weapon_EQP_POL");
         break;
-    case SKILL_WEAPON_THROWN:
+    case SK_THROWN:
         // Only the thrown weapons known by name have a sound; a forged name is unknown.
         if (Named(item, LIGHT_THROWN))
             out.emplace_back(STASH);

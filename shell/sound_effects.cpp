@@ -3,6 +3,7 @@
 #include "creatures/entity.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
+#include "world/map_model.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -49,8 +50,8 @@ void SFX(const std::string& name) {
 
 void ADVANCED_SFX(const std::string& name, int tile) {
     if (name.empty() || !Player) return;
-    const int column = tile % 100;
-    const int row = tile / 100;
+    const int column = TileColumn(tile);
+    const int row = TileRow(tile);
     // In 64 bits and double: a tile from a script, or a position from a save, may lie far off the map.
     const double dx = static_cast<double>(std::llabs(static_cast<long long>(Player->X) - column));
     const double dy = static_cast<double>(std::llabs(static_cast<long long>(Player->Y) - row));

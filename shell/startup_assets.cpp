@@ -1,5 +1,6 @@
 #include "shell/startup_assets.h"
 
+#include "content/catalogue.h"
 #include "platform/sys.h"
 #include "shell/sound_effects.h"
 
@@ -59,53 +60,49 @@ namespace {
 
 namespace gfx = plat::gfx;
 
-ImagePtr Single(const std::string& file) {
-    return gfx::LoadImage(GFXpath + file);
-}
-
-ImagePtr Strip(const std::string& file, int cw, int ch, int count) {
-    return gfx::LoadAnimImage(GFXpath + file, cw, ch, 0, count);
-}
-
-ImagePtr Centred(ImagePtr img) {
-    gfx::MidHandleImage(img);
-    return img;
-}
-
 ImagePtr Handled(ImagePtr img, float x, float y) {
     gfx::SetImageHandle(img, x, y);
     return img;
 }
 
+// A particle image with its handle: the catalogue centres some; a few point from a pixel
+// of their own.
 struct ParticleImage {
-    const char* file;
-    enum { TOP_LEFT, CENTRED, AT } handle;
-    float x, y;
+    const CataloguePicture* picture;
+    bool at = false;
+    float x = 0, y = 0;
 };
 
 constexpr ParticleImage PARTICLE_IMAGES[FX_BITMAPS] = {
-    {"pixelpoint.png", ParticleImage::TOP_LEFT, 0, 0},      {"fx_element.png", ParticleImage::AT, 1, 1},
-    {"fx_element_smoke.png", ParticleImage::CENTRED, 0, 0}, {"fx_gib.png", ParticleImage::CENTRED, 0, 0},
-    {"fx_blast.png", ParticleImage::CENTRED, 0, 0},         {"fx_divine.png", ParticleImage::AT, 26, 52},
-    {"gfx_red_star.png", ParticleImage::CENTRED, 0, 0},     {"gfx_green_star.png", ParticleImage::CENTRED, 0, 0},
-    {"gfx_blue_star.png", ParticleImage::CENTRED, 0, 0},    {"menu_firefly.png", ParticleImage::CENTRED, 0, 0},
-    {"bubble.png", ParticleImage::CENTRED, 0, 0},           {"fx_entangle.png", ParticleImage::TOP_LEFT, 0, 0},
-    {"fx_woodgib.png", ParticleImage::CENTRED, 0, 0},       {"fx_snowflake.png", ParticleImage::CENTRED, 0, 0},
-    {"gfx_white_star.png", ParticleImage::CENTRED, 0, 0},   {"gfx_item_flare.png", ParticleImage::CENTRED, 0, 0},
+    {&PIC_PIXELPOINT},       {&PIC_FX_ELEMENT, true, 1, 1},
+    {&PIC_FX_ELEMENT_SMOKE}, {&PIC_FX_GIB},
+    {&PIC_FX_BLAST},         {&PIC_FX_DIVINE, true, 26, 52},
+    {&PIC_GFX_RED_STAR},     {&PIC_GFX_GREEN_STAR},
+    {&PIC_GFX_BLUE_STAR},    {&PIC_MENU_FIREFLY},
+    {&PIC_BUBBLE},           {&PIC_FX_ENTANGLE},
+    {&PIC_FX_WOODGIB},       {&PIC_FX_SNOWFLAKE},
+    {&PIC_GFX_WHITE_STAR},   {&PIC_GFX_ITEM_FLARE},
 };
 
 void Load_Particle_Images() {
     FX_Bitmap.assign(FX_BITMAPS, nullptr);
     for (int i = 0; i < FX_BITMAPS; ++i) {
         const ParticleImage& p = PARTICLE_IMAGES[i];
-        ImagePtr img = Single(p.file);
-        if (p.handle == ParticleImage::CENTRED) gfx::MidHandleImage(img);
-        if (p.handle == ParticleImage::AT) gfx::SetImageHandle(img, p.x, p.y);
+        ImagePtr img = LoadPicture(*p.picture);
+        if (p.at) gfx::SetImageHandle(img, p.x, p.y);
         FX_Bitmap[i] = std::move(img);
     }
 }
 
 } // namespace
+
+ImagePtr LoadPicture(const CataloguePicture& picture) {
+    ImagePtr img = picture.cells == 1
+                       ? gfx::LoadImage(GFXpath + picture.file)
+                       : gfx::LoadAnimImage(GFXpath + picture.file, picture.cell_w, picture.cell_h, 0, picture.cells);
+    if (picture.mid_handle) gfx::MidHandleImage(img);
+    return img;
+}
 
 void Load_Startup_Fonts() {
     GameFont = gfx::LoadImageFont("incbin::incbin/f1.ttf", 12, gfx::SMOOTHFONT);
@@ -115,38 +112,38 @@ void Load_Startup_Fonts() {
 }
 
 void Load_Startup_Images() {
-    Iso_Tileset_Base = Strip("iso_tileset_base.png", 52, 26, 148);
-    Iso_Tileset_Obj_A = Strip("iso_tileset_obj_a.png", 52, 52, 96);
-    Iso_Tileset_Obj_B = Strip("iso_tileset_obj_b.png", 52, 78, 60);
-    Iso_Tileset_Obj_C = Strip("iso_tileset_obj_c.png", 52, 78, 60);
-    Iso_Tileset_Base_Decal = Strip("iso_tileset_base_decals.png", 52, 26, 192);
-    Iso_Tileset_Obj_Decal = Strip("iso_tileset_obj_decals.png", 52, 78, 60);
-    Iso_Trees = Strip("iso_trees.png", 52, 130, 5);
-    Iso_Grid = Single("grid.png");
-    Water_Anim = Strip("Water_Phase.png", 52, 26, 20);
-    Fire_Anim = Strip("Fire_Phase.png", 52, 52, 10);
-    Torch_Flame = Strip("Torch_Flame3.png", 18, 30, 10);
-    Player_GFX = Strip("player.png", 52, 52, 216);
-    Item_Icons = Centred(Strip("items_mastersheet.png", 42, 42, 240));
-    MagFrame = Centred(Single("magitemglow.png"));
-    SunMoon = Centred(Single("sunmoon.png"));
-    combcorn = Single("combcorn.png");
-    phasedial = Handled(Single("phasedial.png"), 47, 0);
-    QT_Menu = Single("QT1.png");
-    QT_Menu_Active = Strip("QT2.png", 200, 22, 8);
-    QT_Menu_HL = Strip("QT3.png", 200, 22, 8);
+    Iso_Tileset_Base = LoadPicture(PIC_ISO_TILESET_BASE);
+    Iso_Tileset_Obj_A = LoadPicture(PIC_ISO_TILESET_OBJ_A);
+    Iso_Tileset_Obj_B = LoadPicture(PIC_ISO_TILESET_OBJ_B);
+    Iso_Tileset_Obj_C = LoadPicture(PIC_ISO_TILESET_OBJ_C);
+    Iso_Tileset_Base_Decal = LoadPicture(PIC_ISO_TILESET_BASE_DECALS);
+    Iso_Tileset_Obj_Decal = LoadPicture(PIC_ISO_TILESET_OBJ_DECALS);
+    Iso_Trees = LoadPicture(PIC_ISO_TREES);
+    Iso_Grid = LoadPicture(PIC_GRID);
+    Water_Anim = LoadPicture(PIC_WATER_PHASE);
+    Fire_Anim = LoadPicture(PIC_FIRE_PHASE);
+    Torch_Flame = LoadPicture(PIC_TORCH_FLAME3);
+    Player_GFX = LoadPicture(PIC_PLAYER);
+    Item_Icons = LoadPicture(PIC_ITEMS_MASTERSHEET);
+    MagFrame = LoadPicture(PIC_MAGITEMGLOW);
+    SunMoon = LoadPicture(PIC_SUNMOON);
+    combcorn = LoadPicture(PIC_COMBCORN);
+    phasedial = Handled(LoadPicture(PIC_PHASEDIAL), 47, 0);
+    QT_Menu = LoadPicture(PIC_QT1);
+    QT_Menu_Active = LoadPicture(PIC_QT2);
+    QT_Menu_HL = LoadPicture(PIC_QT3);
     Load_Particle_Images();
-    Menu_Bar = Strip("Menu_Bar.png", 40, 33, 20);
-    LevelUp = Single("LevelUp.png");
-    SOL1 = Single("SOL1.png");
-    SOL2 = Single("SOL2.png");
-    Compass = Strip("CompassTiles.png", 20, 20, 8);
-    MouseMap = plat::LoadPixmap(GFXpath + "iso_mousemap.png");
-    Color_Bar = Strip("bar_colors.png", 88, 11, 10);
-    MiniNumbers = Strip("TinyNums.png", 5, 7, 10);
-    Player_Marker = Single("Player_Marker.png");
-    PixelPoint = Single("pixelpoint.png");
-    Reticle = Strip("reticle.png", 52, 25, 5);
+    Menu_Bar = LoadPicture(PIC_MENU_BAR);
+    LevelUp = LoadPicture(PIC_LEVELUP);
+    SOL1 = LoadPicture(PIC_SOL1);
+    SOL2 = LoadPicture(PIC_SOL2);
+    Compass = LoadPicture(PIC_COMPASSTILES);
+    MouseMap = plat::LoadPixmap(GFXpath + PIC_ISO_MOUSEMAP.file);
+    Color_Bar = LoadPicture(PIC_BAR_COLORS);
+    MiniNumbers = LoadPicture(PIC_TINYNUMS);
+    Player_Marker = LoadPicture(PIC_PLAYER_MARKER);
+    PixelPoint = LoadPicture(PIC_PIXELPOINT);
+    Reticle = LoadPicture(PIC_RETICLE);
 
     // The bars carry the player's health and mana: without them the game cannot be shown.
     if (!Color_Bar) {
@@ -155,7 +152,7 @@ void Load_Startup_Images() {
     }
 
     Entity_Sprite.assign(ENTITY_SPRITES, nullptr);
-    OL_CLOAK = Strip("OL_Cloak.png", 52, 52, 216);
+    OL_CLOAK = LoadPicture(PIC_OL_CLOAK);
     // The figures stand on the bottom of their cell, the flame's base on its holder.
     gfx::SetImageHandle(Torch_Flame, 9, 30);
     gfx::SetImageHandle(Player_GFX, 0, 26);

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+struct CataloguePicture; // content/catalogue.h
+
 // Prefix of every picture name; "pak::" once the archives are open, before any picture loads.
 extern std::string GFXpath;
 
@@ -75,6 +77,10 @@ extern std::vector<SoundPtr> SFX_Step;
 extern SoundPtr MouseClick;      // click of menu and dialog buttons
 extern SoundPtr SFX_Notice;      // goes with every refusal or warning
 extern SoundPtr SFX_Mouse_Hover; // hover tick of the character editor
+
+// A picture of the content catalogue as GFXpath + its name: the whole picture when it has one
+// cell, else its strip of cells; centred when the catalogue says so. Empty when the load fails.
+ImagePtr LoadPicture(const CataloguePicture& picture);
 
 // The four fonts. Needs the embedded files.
 void Load_Startup_Fonts();

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 600;
-constexpr int SCREEN_WINDOWED = 2;
-constexpr int RENDERER_OPENGL = 2;
 
 // A display opened without a rate would present as fast as frames are drawn, and every
 // animation of the game counts frames; so a missing or zero rate paces at this one.
@@ -53,7 +51,7 @@ void TSystem::Initialize() {
     ReadLaunchConfig(sys);
     // Our one drawing layer stands for the OpenGL renderer whatever the file says.
     sys.Renderer = RENDERER_OPENGL;
-    if (sys.Screen == SCREEN_WINDOWED) sys.BitDepth = 0;
+    if (sys.Screen == SCREEN_WINDOW) sys.BitDepth = 0;
 
     const int hz = sys.RefreshHz > 0 ? sys.RefreshHz : FALLBACK_HZ;
     if (!plat::gfx::OpenDisplay(SCREEN_WIDTH, SCREEN_HEIGHT, sys.BitDepth, hz)) {

@@ -56,8 +56,7 @@ void LightSconces() {
     const auto records = Ext_Tile_List;
     for (const auto& record : records) {
         if (!record || !ValidTile(record->Tile)) continue;
-        if (Map_Tile[record->Tile].Tile_Code == TILE_CODE_SCONCE && record->Value == 1)
-            Alter_Map(2, record->Tile, record);
+        if (Map_Tile[record->Tile].Tile_Code == TCODE_SCONCE && record->Value == 1) Alter_Map(2, record->Tile, record);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialog_form.h"
 
+#include "content/catalogue.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
 
@@ -14,7 +15,7 @@ constexpr int CAPTION_DY = 8;
 } // namespace
 
 gfx::ImagePtr Load_Dialog_Panel() {
-    return gfx::LoadImage(GFXpath + "msg_window.png");
+    return LoadPicture(PIC_MSG_WINDOW);
 }
 
 void Draw_Dialog_Panel(const gfx::ImagePtr& panel) {
@@ -23,7 +24,7 @@ void Draw_Dialog_Panel(const gfx::ImagePtr& panel) {
 }
 
 gfx::ImagePtr Load_Dialog_Buttons() {
-    return gfx::LoadAnimImage(GFXpath + "Buttons.png", DIALOG_BUTTON_W, DIALOG_BUTTON_H, 0, 2);
+    return LoadPicture(PIC_BUTTONS);
 }
 
 void Draw_Dialog_Button(const gfx::ImagePtr& buttons, const DialogButton& b, const std::string& caption, bool pressed) {

@@ -14,7 +14,7 @@ namespace qv {
 inline constexpr int DIALOG_PANEL_X = 240;
 inline constexpr int DIALOG_PANEL_Y = 190;
 
-// "msg_window.png" through GFXpath; null when the picture is missing.
+// The panel picture "msg_window.png"; null when it is missing.
 plat::gfx::ImagePtr Load_Dialog_Panel();
 // The panel and its shadow; leaves the colour white and fully opaque.
 void Draw_Dialog_Panel(const plat::gfx::ImagePtr& panel);
@@ -36,7 +36,7 @@ inline constexpr DialogButton SINGLE_BUTTON{341, 355};
 inline constexpr DialogButton FIRST_BUTTON{277, 355};
 inline constexpr DialogButton SECOND_BUTTON{405, 355};
 
-// The two cells of "Buttons.png" through GFXpath; null when the picture is missing.
+// The two cells of "Buttons.png"; null when the picture is missing.
 plat::gfx::ImagePtr Load_Dialog_Buttons();
 
 // Draws the button's cell and its underlined caption in GameFont, in white.

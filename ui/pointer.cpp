@@ -1,5 +1,6 @@
 #include "ui/pointer.h"
 
+#include "content/catalogue.h"
 #include "magic/spell_windows.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
@@ -19,16 +20,16 @@ namespace {
 namespace input = plat::input;
 
 struct CursorImage {
-    const char* file;
+    const CataloguePicture* picture;
     float hot_x, hot_y; // the pixel that points
 };
 
 // Entry n of Pointer.GFX is CURSOR_IMAGES[n - 1]; the last three point with their corner.
 constexpr CursorImage CURSOR_IMAGES[POINTER_IMAGES - 1] = {
-    {"arrow0000.png", 25, 3},  {"arrow0001.png", 37, 5},      {"arrow0002.png", 43, 12}, {"arrow0003.png", 37, 18},
-    {"arrow0004.png", 25, 22}, {"arrow0005.png", 13, 18},     {"arrow0006.png", 9, 12},  {"arrow0007.png", 12, 6},
-    {"arrow9.png", 3, 1},      {"arrow10.png", 0, 19},        {"arrow11.png", 10, 12},   {"arrow12.png", 0, 0},
-    {"arrow13.png", 0, 0},     {"Pointer_Reticle.png", 0, 0},
+    {&PIC_ARROW0000, 25, 3},  {&PIC_ARROW0001, 37, 5},      {&PIC_ARROW0002, 43, 12}, {&PIC_ARROW0003, 37, 18},
+    {&PIC_ARROW0004, 25, 22}, {&PIC_ARROW0005, 13, 18},     {&PIC_ARROW0006, 9, 12},  {&PIC_ARROW0007, 12, 6},
+    {&PIC_ARROW9, 3, 1},      {&PIC_ARROW10, 0, 19},        {&PIC_ARROW11, 10, 12},   {&PIC_ARROW12, 0, 0},
+    {&PIC_ARROW13, 0, 0},     {&PIC_POINTER_RETICLE, 0, 0},
 };
 
 // The box of the screen's cell grid, and the cell picture's red codes for its corners.
@@ -143,7 +144,7 @@ void TPointer::Create() {
     Pointer = TPointer{};
     for (int n = 1; n < POINTER_IMAGES; ++n) {
         const CursorImage& c = CURSOR_IMAGES[n - 1];
-        Pointer.GFX[n] = plat::gfx::LoadImage(GFXpath + c.file);
+        Pointer.GFX[n] = LoadPicture(*c.picture);
         plat::gfx::SetImageHandle(Pointer.GFX[n], c.hot_x, c.hot_y);
     }
 }

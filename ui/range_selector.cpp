@@ -1,5 +1,6 @@
 #include "ui/range_selector.h"
 
+#include "content/catalogue.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
@@ -51,8 +52,7 @@ public:
         : item_(item), price_(unit_price), mode_(mode), maximum_(item ? std::max(0, item->Quantity) : PIN_MAXIMUM) {
         panel_ = Load_Dialog_Panel();
         buttons_ = Load_Dialog_Buttons();
-        knob_ = gfx::LoadImage(GFXpath + "slider_knob.png");
-        gfx::MidHandleImage(knob_);
+        knob_ = LoadPicture(PIC_SLIDER_KNOB); // placed by its centre
         value_font_ = gfx::LoadImageFont("incbin::incbin/f1.ttf", 18, 0);
         click_ = plat::audio::LoadSound(plat::fs::ResolveCase("Sound/click2.wav"), false);
     }

@@ -1,6 +1,7 @@
 #include "world/alter_map.h"
 
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "script/script.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
@@ -11,32 +12,19 @@ namespace qv {
 
 namespace {
 
-// Ground decals and object pictures the changes step between.
-constexpr int DECAL_BLOOD_1 = 13;
-constexpr int DECAL_BLOOD_2 = 14;
-constexpr int DECAL_BLOOD_3 = 15;
-constexpr int DECAL_SCORCH = 19;
-constexpr int DECAL_BURNT = 23;
-constexpr int DECAL_TRAP_PLATE_ARMED = 54;
-constexpr int DECAL_TRAP_PLATE_SPENT = 53;
-constexpr int DECAL_DEBRIS = 62;
-constexpr int DECAL_RUBBLE = 78;
-constexpr int OBJ_CONTAINER_OPEN_WINDOW = 50;
-constexpr int OBJ_BROKEN = 6;
 constexpr int KEG_BLAST_DAMAGE = 100;
-constexpr int SMOKE_GREY = 4;
 
 bool IsSconceEmpty(int decal) {
-    return decal == 15 || decal == 16;
+    return WALL_DECAL_SCONCE_EMPTY.Has(decal);
 }
 bool IsSconceLit(int decal) {
-    return decal == 17 || decal == 18;
+    return WALL_DECAL_SCONCE_LIT.Has(decal);
 }
 bool IsPortcullisDown(int obj) {
-    return obj == 215 || obj == 216;
+    return OBJ_PORTCULLIS_DOWN.Has(obj);
 }
 bool IsPortcullisUp(int obj) {
-    return obj == 217 || obj == 218;
+    return OBJ_PORTCULLIS_UP.Has(obj);
 }
 
 // Codes 1 to 7: the cell alone.
@@ -63,7 +51,7 @@ void AlterCell(int code, int tile) {
             cell.Base_Decal = DECAL_BLOOD_3;
         return;
     case MAP_SCORCH:
-        if (cell.Base_Decal < DECAL_SCORCH) cell.Base_Decal = DECAL_SCORCH;
+        if (cell.Base_Decal < DECAL_DEATH_MARK) cell.Base_Decal = DECAL_DEATH_MARK;
         return;
     case MAP_CLEAR_BARRIER:
         cell.Barrier = BARRIER_FREE;
@@ -113,7 +101,7 @@ void AlterRecord(int code, TTInfo& ext) {
         ext.Trap = 0;
         ext.Discovered = 0;
         ClearBit(cell.Flag, TILE_TRAP_KNOWN);
-        if (cell.Base_Decal == DECAL_TRAP_PLATE_ARMED) cell.Base_Decal = DECAL_TRAP_PLATE_SPENT;
+        if (cell.Base_Decal == DECAL_TRAP_KNOWN) cell.Base_Decal = DECAL_TRAP_REMOVED;
         return;
     case MAP_SWITCH_4:
         ext.State = STATE_SWITCH_4;
@@ -126,7 +114,7 @@ void AlterRecord(int code, TTInfo& ext) {
     case MAP_CHEST_OPEN:
         ext.State = STATE_OPEN;
         cell.Obj += 1;
-        SFX(cell.Obj == OBJ_CONTAINER_OPEN_WINDOW ? "SFX_Window" : "SFX_Chest_Open");
+        SFX(cell.Obj == OBJ_CUPBOARD_WINDOW_OPEN ? "SFX_Window" : "SFX_Chest_Open");
         return;
     case MAP_CHEST_CLOSE:
         ext.State = STATE_CLOSED;

@@ -1,6 +1,7 @@
 #include "world/area_effects.h"
 
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/sys.h"
@@ -20,16 +21,13 @@ namespace qv {
 
 namespace {
 
-constexpr int SMOKE_ACID = 2;
-constexpr int SMOKE_FIRE = 5;
 constexpr int FIRE_DURATION_BASE = 18;
 constexpr int FIRE_FED_DURATION = 20;
-constexpr int DECAL_BURNT = 23;
 constexpr int ACID_LAST_POSITION = 8;
 constexpr float RING_FALLOFF = 0.75f;
 
 bool GroundBurns(int base) {
-    return !(base == 0 || (base >= 55 && base <= 60) || (base >= 85 && base <= 102));
+    return !(base == 0 || FLOOR_FIREPROOF.Has(base));
 }
 
 void LightFire(int tile) {
@@ -48,7 +46,7 @@ void LightFire(int tile) {
     Add_Effect("Colored Smoke", tile, SMOKE_FIRE);
     Add_Effect("Fireball", tile, 0);
     if (cell.Base_Decal == 0) cell.Base_Decal = DECAL_BURNT;
-    if (cell.Obj >= 91 && cell.Obj <= 96) cell.Obj = 0;
+    if (OBJ_BURNS_AWAY.Has(cell.Obj)) cell.Obj = 0;
 }
 
 // What the acid does to one equipment slot: the warning always logged first (empty for

@@ -1,5 +1,7 @@
 #include "world/area_pattern.h"
 
+#include "world/map_model.h"
+
 namespace qv {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr std::array<int, 8> OUTER = {-1, -200, 1, 200, 199, -201, -199, 201};
 int Area_Pattern_Tile(int t, int p) {
     if (p <= 0 || p >= AREA_PATTERN_SIZE) return t;
     if (p <= 4) {
-        const int q = t / 100;
+        const int q = TileRow(t);
         return t + (q % 2 == 0 ? RING1_EVEN : RING1_ODD)[p - 1];
     }
     return t + OUTER[p - 5];

@@ -1,5 +1,6 @@
 #include "world/automap.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "render/game_screen.h"
 #include "world/map_geometry.h"
@@ -36,20 +37,19 @@ AutoMapColour AutoMap_Colour(int tile, int k) {
     // Within a layer a later matching row wins.
     std::uint32_t& g = colour.ground;
     if (k >= 3) g = Rgb(65, 169, 60);
-    if (k >= 5 && Between(cell.Base, 13, 78)) g = Rgb(160, 160, 160);
+    if (k >= 5 && FLOOR_STONE.Has(cell.Base)) g = Rgb(160, 160, 160);
     if (k >= 5 && cell.Barrier == BARRIER_LOW) g = Rgb(126, 91, 40);
-    if (k >= 5 && Between(cell.Base, 126, 147)) g = Rgb(65, 122, 194);
-    if (k >= 7 && Between(cell.Base, 79, 82)) g = Rgb(112, 223, 107);
-    if (k >= 7 && Between(cell.Base, 1, 8)) g = Rgb(161, 121, 63);
-    if (k >= 7 && Between(cell.Base, 124, 125)) g = Rgb(161, 121, 63);
+    if (k >= 5 && FLOOR_WATER.Has(cell.Base)) g = Rgb(65, 122, 194);
+    if (k >= 7 && FLOOR_BRIGHT_GRASS.Has(cell.Base)) g = Rgb(112, 223, 107);
+    if (k >= 7 && FLOOR_DIRT.Has(cell.Base)) g = Rgb(161, 121, 63);
     if (cell.Barrier == BARRIER_WALL) g = Rgb(126, 91, 40);
     if (cell.Tile_Code == TCODE_CONTAINER) g = Rgb(200, 0, 255);
 
     std::uint32_t& o = colour.object;
     if (k >= 2 && Between(cell.Obj, 251, 255)) o = Rgb(35, 125, 20);
-    if (k >= 4 && Between(cell.Obj, 161, 220)) o = Rgb(91, 64, 26);
-    if (k >= 9 && Between(cell.Obj, 101, 110)) o = Rgb(0, 255, 0);
-    if (k >= 9 && Between(cell.Obj, 19, 22)) o = Rgb(0, 0, 255);
+    if (k >= 4 && OBJ_WALL.Has(cell.Obj)) o = Rgb(91, 64, 26);
+    if (k >= 9 && OBJ_DOOR.Has(cell.Obj)) o = Rgb(0, 255, 0);
+    if (k >= 9 && OBJ_WATER.Has(cell.Obj)) o = Rgb(0, 0, 255);
     if (k >= 12 && (cell.Tile_Code == TCODE_CHEST || cell.Tile_Code == TCODE_LOOT)) o = Rgb(255, 230, 0);
     if (k >= 14 && cell.Tile_Code == TCODE_REMAINS) o = Rgb(255, 0, 0);
     return colour;
@@ -68,7 +68,7 @@ int AutoMapUpdate() {
         const int y = std::clamp(unclamped_row, 1, 199);
         for (int c = 1; c <= 14; ++c) {
             const int x = std::clamp(Global_Map_HandleX + 3 + c, 1, 99);
-            const int tile = x + 100 * y;
+            const int tile = TileAt(x, y);
             if (LineOfSight(Player->Tile, tile, 0) == 1) continue;
             const AutoMapColour colour = AutoMap_Colour(tile, k);
             const int q = std::clamp(2 * x + p, 0, 198);

@@ -1,5 +1,6 @@
 #include "world/locks.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "platform/audio.h"
@@ -29,7 +30,6 @@ namespace {
 
 namespace gfx = plat::gfx;
 
-constexpr int LAST_SLOT = 92;
 constexpr int SLIDER_TRAP_TILE = 3472;
 constexpr int SLIDER_TRAP_BLAST = 100;
 constexpr int PINS = 5;
@@ -73,7 +73,7 @@ bool Is_Lockpick(const TItemPtr& item) {
 
 // The first (or the last) slot 0 to 92 that holds a lockpick; -1 for none.
 int Lockpick_Slot(bool last) {
-    const int end = std::min<int>(LAST_SLOT, static_cast<int>(Player_Inventory.size()) - 1);
+    const int end = std::min<int>(SLOT_LAST, static_cast<int>(Player_Inventory.size()) - 1);
     int found = -1;
     for (int i = 0; i <= end; ++i) {
         if (!Is_Lockpick(Player_Inventory[i])) continue;
@@ -167,8 +167,8 @@ bool Describe_Lock() {
 void Disarm_Game() {
     const auto record = Selected_Ext_Tile;
     if (!record || !Player) return;
-    const gfx::ImagePtr trap = gfx::LoadAnimImage(GFXpath + "Trap.png", 250, 99, 0, 4);
-    const gfx::ImagePtr frame = gfx::LoadImage(GFXpath + "Tumbler_Frame.png");
+    const gfx::ImagePtr trap = LoadPicture(PIC_TRAP);
+    const gfx::ImagePtr frame = LoadPicture(PIC_TUMBLER_FRAME);
     const plat::audio::SoundPtr click = plat::audio::LoadSound("sound/trap_click.wav", false);
     const int chance = Player->Ability_Disarm(record->Trap);
     const int roll = plat::sys::Rand(1, 100);
@@ -215,8 +215,8 @@ bool PickLock_Game() {
         Notice();
         return false;
     }
-    const gfx::ImagePtr pins_image = gfx::LoadAnimImage(GFXpath + "Tumbler_Anim.png", 50, 100, 0, 15);
-    const gfx::ImagePtr frame = gfx::LoadImage(GFXpath + "Tumbler_Frame.png");
+    const gfx::ImagePtr pins_image = LoadPicture(PIC_TUMBLER_ANIM);
+    const gfx::ImagePtr frame = LoadPicture(PIC_TUMBLER_FRAME);
     const int chance = Player->Ability_PickLock(record->Lock);
     std::int32_t fall_clock = plat::sys::Millisecs();
     const std::int32_t start_clock = fall_clock;

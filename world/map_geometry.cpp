@@ -19,10 +19,6 @@ const std::array<std::array<std::pair<int, int>, 9>, 2> Neighbour_Offsets = {{
 
 namespace {
 
-constexpr int CELL_W = 52;
-constexpr int CELL_H = 26;
-constexpr int ROW_H = 13;
-
 // Red channel of the mouse map at a pixel; 0 (the cell's own diamond) without a picture.
 int MouseMapRed(int x, int y) {
     if (!MouseMap) return 0;
@@ -55,18 +51,18 @@ int TileFromPixel(int px, int py, int odd) {
     int column = cx / CELL_W + Global_Map_HandleX + 3;
     const int row = cy / ROW_H + Global_Map_HandleY;
     if (odd == 1 && row % 2 == 0) column += 1;
-    return column + 100 * row;
+    return TileAt(column, row);
 }
 
 // Centre of a cell in the view frame.
 void CellCentre(int tile, int& x, int& y) {
-    const int column = tile % 100;
-    const int row = tile / 100;
+    const int column = TileColumn(tile);
+    const int row = TileRow(tile);
     x = (column - Global_Map_HandleX - 3) * CELL_W;
-    if ((row - Global_Map_HandleY) % 2 != 0) x += (Global_Map_HandleY % 2 == 0) ? 26 : -26;
+    if ((row - Global_Map_HandleY) % 2 != 0) x += (Global_Map_HandleY % 2 == 0) ? ODD_ROW_SHIFT : -ODD_ROW_SHIFT;
     y = (row - Global_Map_HandleY) * ROW_H;
-    x += 26;
-    y += 13;
+    x += CELL_W / 2;
+    y += CELL_H / 2;
 }
 
 } // namespace
@@ -74,15 +70,15 @@ void CellCentre(int tile, int& x, int& y) {
 int Neighbour_Tile(int tile, int d) {
     if (d < 0 || d > 8) return tile;
     const auto& [dc, dr] = Neighbour_Offsets[RowParity(tile)][d];
-    return tile + dc + 100 * dr;
+    return tile + TileAt(dc, dr);
 }
 
 int Distance(int a, int b) {
     auto pixel = [](int t, std::int64_t& x, std::int64_t& y) {
-        const std::int64_t column = t % 100;
-        const std::int64_t row = t / 100;
-        x = column * 52 + (row % 2 != 0 ? 26 : 0);
-        y = row * 13;
+        const std::int64_t column = TileColumn(t);
+        const std::int64_t row = TileRow(t);
+        x = column * CELL_W + (row % 2 != 0 ? ODD_ROW_SHIFT : 0);
+        y = row * ROW_H;
     };
     std::int64_t ax, ay, bx, by;
     pixel(a, ax, ay);
@@ -143,10 +139,10 @@ int LineOfSight(int from, int to, int mode) {
 }
 
 int GetFreeSquareNear(int tile) {
-    const int column = tile % 100;
-    const int row = tile / 100;
+    const int column = TileColumn(tile);
+    const int row = TileRow(tile);
     for (const auto& [dc, dr] : Neighbour_Offsets[RowParity(tile)]) {
-        const int candidate = (column + dc) + 100 * (row + dr);
+        const int candidate = TileAt(column + dc, row + dr);
         // Off the map is never free; a cell outside 0 to 19,999 is not read.
         if (!ValidTile(candidate)) continue;
         const TTile& cell = Map_Tile[candidate];

@@ -2,10 +2,22 @@
 // the right. Cell index t = column + 100 x row.
 #pragma once
 
+#include "world/map_model.h"
+
 #include <array>
 #include <utility>
 
 namespace qv {
+
+// The cell in pixels: a diamond CELL_W wide and CELL_H high. Rows lie ROW_H apart, so the
+// diamonds of neighbouring rows interlock, and odd rows sit ODD_ROW_SHIFT to the right.
+inline constexpr int CELL_W = 52;
+inline constexpr int CELL_H = 26;
+inline constexpr int ROW_H = CELL_H / 2;
+inline constexpr int ODD_ROW_SHIFT = CELL_W / 2;
+// The Distance of a straight neighbour, the farther of the two kinds: the cells within it
+// of a cell are that cell and its eight neighbours.
+inline constexpr int NEIGHBOUR_DISTANCE = CELL_W;
 
 // Directions 1 to 8; the opposite of d is d + 4 or d - 4.
 enum : int {
@@ -25,7 +37,7 @@ extern const std::array<std::array<std::pair<int, int>, 9>, 2> Neighbour_Offsets
 
 // Row parity of a tile (0 even, 1 odd), with the row taken by truncating division.
 inline int RowParity(int tile) {
-    const int row = tile / 100;
+    const int row = TileRow(tile);
     return row % 2 != 0 ? 1 : 0;
 }
 

@@ -66,8 +66,6 @@ enum : int {
     TCODE_SOUND = 30, // 30 to 38: ambient emitter Tile_Code - 29
     TCODE_SOUND_LAST = 38,
 };
-// The name the day and night tint knows the sconce code by.
-constexpr int TILE_CODE_SCONCE = TCODE_SCONCE;
 
 // TTInfo::State.
 enum : int {
@@ -162,6 +160,20 @@ void Reset_World_State();
 // Whether a tile index taken from a file or a script lies on the map.
 inline bool ValidTile(int tile) {
     return tile >= 0 && tile < MAP_TILES;
+}
+
+// The column and the row of a tile index, and the tile index of a column and row. Plain
+// int arithmetic, % and / truncating toward zero, with no check: a tile below 0 or off
+// the map gives what tile % 100 and tile / 100 give (tile -1: column -1, row 0), and a
+// column outside 0 to 99 lands on another row.
+constexpr int TileColumn(int tile) {
+    return tile % MAP_WIDTH;
+}
+constexpr int TileRow(int tile) {
+    return tile / MAP_WIDTH;
+}
+constexpr int TileAt(int column, int row) {
+    return column + MAP_WIDTH * row;
 }
 
 // Takes the record out of Ext_Tile_List (every entry that is this very record). A walk

@@ -1,6 +1,7 @@
 #include "world/object_damage.h"
 
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "persistence/map_load.h"
 #include "platform/sys.h"
@@ -17,7 +18,6 @@ std::array<int, 2> Tile_Shake{};
 namespace {
 
 constexpr int MAX_DAMAGE = 100;
-constexpr int OBJ_ALWAYS_FULL_DAMAGE = 39;
 
 // Factor of the attack kind on the force; any other kind leaves it.
 float KindFactor(int kind) {
@@ -39,15 +39,15 @@ float KindFactor(int kind) {
 
 // Material factor of an object picture; 0 for pictures that cannot be damaged.
 float MaterialFactor(int obj) {
-    if (obj == 3) return 1.5f;
-    if (obj == 5) return 2.5f;
-    if (obj >= 7 && obj <= 10) return 0.5f;
-    if (obj >= 11 && obj <= 14) return 0.3f;
-    if (obj >= 15 && obj <= 18) return 0.1f;
-    if (obj == 27 || obj == 28) return 1.5f;
-    if (obj == 49 || obj == 50) return 1.5f;
-    if (obj >= 101 && obj <= 104) return 0.5f;
-    if (obj >= 105 && obj <= 108) return 0.2f;
+    if (obj == OBJ_BARREL) return 1.5f;
+    if (obj == OBJ_CRATE_FRAIL) return 2.5f;
+    if (OBJ_CHEST_WOOD.Has(obj)) return 0.5f;
+    if (OBJ_CHEST_IRON.Has(obj)) return 0.3f;
+    if (OBJ_CHEST_STONE.Has(obj)) return 0.1f;
+    if (OBJ_CUPBOARD.Has(obj)) return 1.5f;
+    if (OBJ_CUPBOARD_WINDOW.Has(obj)) return 1.5f;
+    if (OBJ_DOOR_WOOD.Has(obj)) return 0.5f;
+    if (OBJ_DOOR_IRON.Has(obj)) return 0.2f;
     return 0.0f;
 }
 
@@ -85,7 +85,8 @@ int TileTrauma(const std::shared_ptr<TTInfo>& ext, float force, int kind) {
     const float blow = force * KindFactor(kind);
     const int obj = Map_Tile[record->Tile].Obj;
     int damage = 0;
-    if (obj == OBJ_ALWAYS_FULL_DAMAGE) {
+    // Any blow sets a powder keg off.
+    if (obj == OBJ_POWDER_KEG) {
         damage = MAX_DAMAGE;
     } else {
         // Float times float, widened and truncated toward zero.

@@ -1,5 +1,6 @@
 #include "world/object_use.h"
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "persistence/map_load.h"
 #include "platform/audio.h"
@@ -28,7 +29,6 @@ namespace {
 // Where an object's use stands: the steps of the lock and trap rules move it.
 enum class Course { Use, Disarm, Pick, Stop };
 
-constexpr int NEXT_TO = 52;
 constexpr int READ_REACH = 200;
 constexpr int TORCH_BUTTON_FLARE = 1;
 
@@ -60,10 +60,10 @@ TTile Cell_Of(const TTInfo& record) {
 }
 
 // Whether the sconce lies on the wall side from which the player cannot reach it: the
-// east, south-east or south neighbour for decals 15 and 17, the south, south-west or west
-// neighbour for 16 and 18.
+// east, south-east or south neighbour for a sconce on a right face, the south, south-west
+// or west neighbour for one on a left face.
 bool Sconce_Out_Of_Reach(const TEntity& player, int decal, int tile) {
-    const bool first_facing = decal == 15 || decal == 17;
+    const bool first_facing = decal == WALL_DECAL_SCONCE_R || decal == WALL_DECAL_SCONCE_LIT_R;
     const int from = first_facing ? DIR_E : DIR_S;
     for (int i = from; i <= from + 2; ++i)
         if (player.AreaTile[i] == tile) return true;
@@ -73,7 +73,7 @@ bool Sconce_Out_Of_Reach(const TEntity& player, int decal, int tile) {
 // Sconces cost no action. True when the call ends here.
 bool Use_Sconce(TEntity& player, const TTInfoPtr& record) {
     const int decal = Cell_Of(*record).Obj_Decal;
-    if (decal == 15 || decal == 16) {
+    if (WALL_DECAL_SCONCE_EMPTY.Has(decal)) {
         if (Sconce_Out_Of_Reach(player, decal, record->Tile) || player.Torches < 1) return true;
         Alter_Map(MAP_TORCH_PLACE, record->Tile, record);
         player.Torches -= 1;
@@ -83,7 +83,7 @@ bool Use_Sconce(TEntity& player, const TTInfoPtr& record) {
         player.Update_Stats();
         return true;
     }
-    if (decal == 17 || decal == 18) {
+    if (WALL_DECAL_SCONCE_LIT.Has(decal)) {
         if (Sconce_Out_Of_Reach(player, decal, record->Tile)) return true;
         Alter_Map(MAP_TORCH_TAKE, record->Tile, record);
         player.Torches += 1;
@@ -105,10 +105,10 @@ bool Use_Object(TEntity& player, const TTInfoPtr& record) {
         if (Can_Open_Window(player)) TContainer::Create(1);
     } else if (code == TCODE_CONTAINER) {
         SFX("SFX_Window");
-        if (Can_Open_Window(player)) TContainer::Create(Cell_Of(*record).Obj > 160 ? 2 : 1);
+        if (Can_Open_Window(player)) TContainer::Create(Cell_Of(*record).Obj >= PIC_ISO_TILESET_OBJ_C.first ? 2 : 1);
     } else if (code == TCODE_REMAINS) {
         const int decal = Cell_Of(*record).Base_Decal;
-        if (decal != 62 && decal != 63 && plat::sys::Rand(1, 15) == 1) {
+        if (decal != DECAL_DEBRIS && decal != DECAL_DEBRIS_PLANKS && plat::sys::Rand(1, 15) == 1) {
             Add_Message("This corpse is rife with disease!", MSG_WARN);
             player.Catch_Disease(0);
         }
@@ -182,7 +182,7 @@ int Obj_Action() {
             return 0;
         }
     }
-    if (d > NEXT_TO) return 0;
+    if (d > NEIGHBOUR_DISTANCE) return 0;
     if (Cell_Of(*record).Tile_Code == TCODE_KEG) return 0;
 
     // Using: script, known trap, lock.

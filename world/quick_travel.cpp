@@ -47,7 +47,6 @@ constexpr std::array<Destination, 9> DESTINATIONS = {{
 constexpr std::array<const char*, 5> CITY_MAPS = {"41", "42", "51", "52", "53"};
 constexpr const char* FORBIDDING_ITEM = "Ceramic Crucible";
 constexpr int TRAVEL_FRAMES = 15;
-constexpr int EFFECT_POISONED = 3;
 
 void Notice() {
     if (SFX_Notice) plat::audio::PlaySound(SFX_Notice);
@@ -99,7 +98,7 @@ int QuickTravel(int dest) {
                       MSG_WARN, true);
     if (Enemies_Near(*Player)) return Refuse("You cannot Quick Travel when enemies are near!", MSG_WARN, true);
     if (Player->FLAG_OVERBURD) return Refuse("You cannot Quick Travel when you are overburdened!", MSG_WARN, true);
-    if (Player->Effect[EFFECT_POISONED] > 0)
+    if (Player->Effect[EFF_POISONED] > 0)
         return Refuse("You cannot Quick Travel while poisoned! Seek aid before traveling.", MSG_WARN, true);
 
     if (GUI_Container) TContainer::Close();
@@ -117,10 +116,10 @@ int QuickTravel(int dest) {
     TEntity& player = *Player;
     if (Map_Filename == to.map) {
         if (ValidTile(player.Tile)) Map_Tile[player.Tile].Barrier = BARRIER_FREE;
-        Global_Map_HandleX = to.cell % 100 - 8;
-        Global_Map_HandleY = to.cell / 100 - 18;
-        player.X = to.cell % 100;
-        player.Y = to.cell / 100;
+        Global_Map_HandleX = TileColumn(to.cell) - 8;
+        Global_Map_HandleY = TileRow(to.cell) - 18;
+        player.X = TileColumn(to.cell);
+        player.Y = TileRow(to.cell);
         player.Tile = to.cell;
         player.UpdateZones();
         Map_Tile[to.cell].Barrier = BARRIER_PLAYER;

@@ -29,11 +29,6 @@ enum : int {
     TRAP_PLAGUEBATH = 8,
 };
 
-constexpr int EFFECT_POISONED = 3;
-constexpr int SMOKE_ACID = 2;
-constexpr int SMOKE_PLAGUE = 1;
-constexpr int GIBS_GREEN = 1;
-
 void Sprung(int trap) {
     // The stew's message really opens with a stray bracket.
     const std::string lead = trap == TRAP_FESTERING_STEW ? "[A trap has been sprung! [" : "A trap has been sprung! [";
@@ -62,7 +57,7 @@ int Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEn
     case TRAP_NOXIOUS_CLOUD:
         ADVANCED_SFX("SFX_Poison", tile);
         Sprung(trap);
-        if (victim) victim->Apply_Effect(EFFECT_POISONED, 20);
+        if (victim) victim->Apply_Effect(EFF_POISONED, 20);
         Add_Effect("Colored Smoke", tile, SMOKE_ACID);
         break;
     case TRAP_POWDER_BLAST:
@@ -80,7 +75,7 @@ int Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEn
         ADVANCED_SFX("SFX_Trap_Dart", tile);
         if (victim) {
             victim->Trauma(plat::sys::Rand(1, 10) + 10, DMG_PHYSICAL, 1);
-            victim->Apply_Effect(EFFECT_POISONED, 80);
+            victim->Apply_Effect(EFF_POISONED, 80);
         }
         break;
     case TRAP_ACID_BATH:
@@ -99,7 +94,7 @@ int Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEn
         if (victim) {
             victim->Trauma(plat::sys::Rand(1, 10) + 20, DMG_PHYSICAL, 1);
             victim->Catch_Disease(0);
-            victim->Apply_Effect(EFFECT_POISONED, 100);
+            victim->Apply_Effect(EFF_POISONED, 100);
         }
         ADVANCED_SFX("wet_trap", tile);
         break;

@@ -1,6 +1,7 @@
 #include "world/walking.h"
 
 #include "animation/effects.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "magic/spell_windows.h"
 #include "platform/audio.h"
@@ -26,14 +27,12 @@ int Player_Port_To = 0;
 
 namespace {
 
-constexpr int OBJ_NO_WALK = 3;
 constexpr int FRAME_OVERBURDENED = 2;
 constexpr int FRAME_BUMP = 12;
-constexpr int WATER_ABOVE = 124;
 
 // Objects that close a diagonal gap: the straight step beside them is squeezed shut.
 bool Squeezes(int obj) {
-    return (obj >= 211 && obj <= 214) || obj == 219 || obj == 220;
+    return OBJ_POST.Has(obj);
 }
 
 // The two directions beside d, in the order they are tried; the second wins when both
@@ -81,8 +80,9 @@ int Walk_Function() {
     if (!Sys || !Player) return 0;
     TEntity& player = *Player;
     if (Sys->ForceAttack) return 0;
-    // With nothing under the pointer this looks at cell 0, as the rule has it.
-    if (ValidTile(HL_Tile) && Map_Tile[HL_Tile].Obj == OBJ_NO_WALK) return 0;
+    // A click on a barrel walks nowhere. With nothing under the pointer this looks at cell 0,
+    // as the rule has it.
+    if (ValidTile(HL_Tile) && Map_Tile[HL_Tile].Obj == OBJ_BARREL) return 0;
     if (player.Action != ACTION_READY) return 0;
     if (GUI_Inventory || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite == 1)) return 0;
     if (HL_Entity) return 0;
@@ -136,7 +136,7 @@ int Walk_Function() {
     if (ValidTile(c) && (barrier == BARRIER_FREE || barrier == BARRIER_PLAYER_PASS)) {
         player.Travel_Dir = d;
         player.Action = ACTION_WALK;
-        if (ValidTile(player.Tile) && Map_Tile[player.Tile].Base > WATER_ABOVE)
+        if (ValidTile(player.Tile) && Map_Tile[player.Tile].Base > FLOOR_LAST_DRY)
             Add_Effect("Footsplash", player.Tile, -1);
     } else {
         player.Facing = d;

@@ -1,5 +1,5 @@
 // The drawn pictures against the manifest and against what the game loads: every picture
-// holds its cells, the start-up pictures have the cell sizes and counts the game asks for,
+// holds its cells, the pictures the game loads have the cells the catalogue gives them,
 // and the mouse map sends each pixel to the diamond that the floor tiles draw there.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 
@@ -83,85 +84,83 @@ TEST(ArtManifest, EveryPictureHoldsItsCells) {
 }
 
 TEST(ArtManifest, ListsEveryPictureTheGameLoadsWithItsCells) {
-    // Name, cell width, cell height, cells; singles give 0 x 0 and any size will do.
-    struct Need {
-        const char* file;
-        int cw, ch, count;
-    };
-    const Need needs[] = {
-        {"iso_tileset_base.png", 52, 26, 148},
-        {"iso_tileset_obj_a.png", 52, 52, 96},
-        {"iso_tileset_obj_b.png", 52, 78, 60},
-        {"iso_tileset_obj_c.png", 52, 78, 60},
-        {"iso_tileset_base_decals.png", 52, 26, 192},
-        {"iso_tileset_obj_decals.png", 52, 78, 60},
-        {"iso_trees.png", 52, 130, 5},
-        {"grid.png", 0, 0, 1},
-        {"Water_Phase.png", 52, 26, 20},
-        {"Fire_Phase.png", 52, 52, 10},
-        {"Torch_Flame3.png", 18, 30, 10},
-        {"player.png", 52, 52, 216},
-        {"items_mastersheet.png", 42, 42, 240},
-        {"magitemglow.png", 0, 0, 1},
-        {"sunmoon.png", 0, 0, 1},
-        {"combcorn.png", 0, 0, 1},
-        {"phasedial.png", 0, 0, 1},
-        {"QT1.png", 0, 0, 1},
-        {"QT2.png", 200, 22, 8},
-        {"QT3.png", 200, 22, 8},
-        {"pixelpoint.png", 0, 0, 1},
-        {"fx_element.png", 0, 0, 1},
-        {"fx_element_smoke.png", 0, 0, 1},
-        {"fx_gib.png", 0, 0, 1},
-        {"fx_blast.png", 0, 0, 1},
-        {"fx_divine.png", 0, 0, 1},
-        {"gfx_red_star.png", 0, 0, 1},
-        {"gfx_green_star.png", 0, 0, 1},
-        {"gfx_blue_star.png", 0, 0, 1},
-        {"menu_firefly.png", 0, 0, 1},
-        {"bubble.png", 0, 0, 1},
-        {"fx_entangle.png", 0, 0, 1},
-        {"fx_woodgib.png", 0, 0, 1},
-        {"fx_snowflake.png", 0, 0, 1},
-        {"gfx_white_star.png", 0, 0, 1},
-        {"gfx_item_flare.png", 0, 0, 1},
-        {"Menu_Bar.png", 40, 33, 20},
-        {"LevelUp.png", 0, 0, 1},
-        {"SOL1.png", 0, 0, 1},
-        {"SOL2.png", 0, 0, 1},
-        {"CompassTiles.png", 20, 20, 8},
-        {"iso_mousemap.png", 52, 26, 1},
-        {"bar_colors.png", 88, 11, 10},
-        {"TinyNums.png", 5, 7, 10},
-        {"Player_Marker.png", 0, 0, 1},
-        {"reticle.png", 52, 25, 5},
-        {"OL_Cloak.png", 52, 52, 216},
-        {"arrow0000.png", 0, 0, 1},
-        {"arrow0001.png", 0, 0, 1},
-        {"arrow0002.png", 0, 0, 1},
-        {"arrow0003.png", 0, 0, 1},
-        {"arrow0004.png", 0, 0, 1},
-        {"arrow0005.png", 0, 0, 1},
-        {"arrow0006.png", 0, 0, 1},
-        {"arrow0007.png", 0, 0, 1},
-        {"arrow9.png", 0, 0, 1},
-        {"arrow10.png", 0, 0, 1},
-        {"arrow11.png", 0, 0, 1},
-        {"arrow12.png", 0, 0, 1},
-        {"arrow13.png", 0, 0, 1},
-        {"Pointer_Reticle.png", 0, 0, 1},
+    // What the game loads, by the catalogue's records, against the manifest as read here.
+    const qv::CataloguePicture* needs[] = {
+        &qv::PIC_ISO_TILESET_BASE,
+        &qv::PIC_ISO_TILESET_OBJ_A,
+        &qv::PIC_ISO_TILESET_OBJ_B,
+        &qv::PIC_ISO_TILESET_OBJ_C,
+        &qv::PIC_ISO_TILESET_BASE_DECALS,
+        &qv::PIC_ISO_TILESET_OBJ_DECALS,
+        &qv::PIC_ISO_TREES,
+        &qv::PIC_GRID,
+        &qv::PIC_WATER_PHASE,
+        &qv::PIC_FIRE_PHASE,
+        &qv::PIC_TORCH_FLAME3,
+        &qv::PIC_PLAYER,
+        &qv::PIC_ITEMS_MASTERSHEET,
+        &qv::PIC_MAGITEMGLOW,
+        &qv::PIC_SUNMOON,
+        &qv::PIC_COMBCORN,
+        &qv::PIC_PHASEDIAL,
+        &qv::PIC_QT1,
+        &qv::PIC_QT2,
+        &qv::PIC_QT3,
+        &qv::PIC_PIXELPOINT,
+        &qv::PIC_FX_ELEMENT,
+        &qv::PIC_FX_ELEMENT_SMOKE,
+        &qv::PIC_FX_GIB,
+        &qv::PIC_FX_BLAST,
+        &qv::PIC_FX_DIVINE,
+        &qv::PIC_GFX_RED_STAR,
+        &qv::PIC_GFX_GREEN_STAR,
+        &qv::PIC_GFX_BLUE_STAR,
+        &qv::PIC_MENU_FIREFLY,
+        &qv::PIC_BUBBLE,
+        &qv::PIC_FX_ENTANGLE,
+        &qv::PIC_FX_WOODGIB,
+        &qv::PIC_FX_SNOWFLAKE,
+        &qv::PIC_GFX_WHITE_STAR,
+        &qv::PIC_GFX_ITEM_FLARE,
+        &qv::PIC_MENU_BAR,
+        &qv::PIC_LEVELUP,
+        &qv::PIC_SOL1,
+        &qv::PIC_SOL2,
+        &qv::PIC_COMPASSTILES,
+        &qv::PIC_ISO_MOUSEMAP,
+        &qv::PIC_BAR_COLORS,
+        &qv::PIC_TINYNUMS,
+        &qv::PIC_PLAYER_MARKER,
+        &qv::PIC_RETICLE,
+        &qv::PIC_OL_CLOAK,
+        &qv::PIC_ARROW0000,
+        &qv::PIC_ARROW0001,
+        &qv::PIC_ARROW0002,
+        &qv::PIC_ARROW0003,
+        &qv::PIC_ARROW0004,
+        &qv::PIC_ARROW0005,
+        &qv::PIC_ARROW0006,
+        &qv::PIC_ARROW0007,
+        &qv::PIC_ARROW9,
+        &qv::PIC_ARROW10,
+        &qv::PIC_ARROW11,
+        &qv::PIC_ARROW12,
+        &qv::PIC_ARROW13,
+        &qv::PIC_POINTER_RETICLE,
+        &qv::PIC_TRAP,
+        &qv::PIC_TUMBLER_ANIM,
+        &qv::PIC_TUMBLER_FRAME,
+        &qv::PIC_LINUX_LAUNCH,
     };
     std::map<std::string, Line> listed;
     for (const Line& l : ReadManifest()) listed[l.file] = l;
-    for (const Need& n : needs) {
-        SCOPED_TRACE(n.file);
-        auto it = listed.find(n.file);
+    for (const qv::CataloguePicture* n : needs) {
+        SCOPED_TRACE(n->file);
+        auto it = listed.find(n->file);
         ASSERT_NE(it, listed.end()) << "not in the manifest";
-        EXPECT_EQ(it->second.count, n.count);
-        if (n.cw > 0) {
-            EXPECT_EQ(it->second.cw, n.cw);
-            EXPECT_EQ(it->second.ch, n.ch);
-        }
+        EXPECT_EQ(it->second.count, n->cells);
+        EXPECT_EQ(it->second.cw, n->cell_w);
+        EXPECT_EQ(it->second.ch, n->cell_h);
     }
 }
 
@@ -251,14 +250,15 @@ TEST(ArtManifest, FloorDecalsStayOnTheirDiamond) {
     plat::PixmapPtr decals = plat::LoadPixmap(kArtDir + "iso_tileset_base_decals.png");
     ASSERT_TRUE(mm);
     ASSERT_TRUE(decals);
-    int cols = decals->width / 52, rows = decals->height / 26;
+    const int cw = qv::PIC_ISO_TILESET_BASE_DECALS.cell_w, ch = qv::PIC_ISO_TILESET_BASE_DECALS.cell_h;
+    int cols = decals->width / cw, rows = decals->height / ch;
     for (int cell = 0; cell < cols * rows; ++cell)
         for (int y = 0; y < 26; ++y)
             for (int x = 0; x < 52; ++x) {
                 std::uint32_t r = Red(*mm, x, y);
                 bool own = !(r == 50 || r == 100 || r == 150 || r == 200);
                 if (own) continue;
-                std::uint32_t a = plat::ReadPixel(*decals, (cell % cols) * 52 + x, (cell / cols) * 26 + y) >> 24;
+                std::uint32_t a = plat::ReadPixel(*decals, (cell % cols) * cw + x, (cell / cols) * ch + y) >> 24;
                 ASSERT_EQ(a, 0u) << "decal " << cell + 1 << " at (" << x << ", " << y << ")";
             }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 #include "tests/support/temp_home.h"
@@ -159,10 +160,10 @@ TEST(CreatureSheets, FacingsAndActionsLookDifferent) {
 }
 
 TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
-    if (!Built("Tumbler_Frame.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
-    plat::PixmapPtr frame = plat::LoadPixmap(kArtDir + "Tumbler_Frame.png");
-    plat::PixmapPtr trap = plat::LoadPixmap(kArtDir + "Trap.png");
-    plat::PixmapPtr pins = plat::LoadPixmap(kArtDir + "Tumbler_Anim.png");
+    if (!Built(qv::PIC_TUMBLER_FRAME.file)) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    plat::PixmapPtr frame = plat::LoadPixmap(kArtDir + qv::PIC_TUMBLER_FRAME.file);
+    plat::PixmapPtr trap = plat::LoadPixmap(kArtDir + qv::PIC_TRAP.file);
+    plat::PixmapPtr pins = plat::LoadPixmap(kArtDir + qv::PIC_TUMBLER_ANIM.file);
     ASSERT_TRUE(frame && trap && pins);
     // The game draws the frame at (32, 42) over the trap at (52, 62), and at (28, 40) over
     // pin i at (48 + 50 i, 60): both fill the frame from (20, 20), 250 pixels wide.
@@ -180,11 +181,17 @@ TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
         for (int y = 0; y < std::min(pm->height, 99); ++y)
             for (int x = 0; x < pm->width; ++x) ASSERT_EQ(Alpha(plat::ReadPixel(*pm, x, y)), 255u);
     // The four trap states and the three pin states are different pictures.
-    Sheet t{0, "Trap.png", 250, 99, 4, 4, ""};
+    const Sheet t{0, qv::PIC_TRAP.file, qv::PIC_TRAP.cell_w, qv::PIC_TRAP.cell_h, qv::PIC_TRAP.cells, 4, ""};
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b)
             EXPECT_GT(Differing(CellOf(*trap, t, a), CellOf(*trap, t, b)), 50) << "trap " << a << " and " << b;
-    Sheet p{0, "Tumbler_Anim.png", 50, 100, 15, 15, ""};
+    const Sheet p{0,
+                  qv::PIC_TUMBLER_ANIM.file,
+                  qv::PIC_TUMBLER_ANIM.cell_w,
+                  qv::PIC_TUMBLER_ANIM.cell_h,
+                  qv::PIC_TUMBLER_ANIM.cells,
+                  15,
+                  ""};
     for (int pin = 0; pin < 5; ++pin) {
         EXPECT_GT(Differing(CellOf(*pins, p, pin), CellOf(*pins, p, pin + 5)), 50) << "pin " << pin << " jiggled";
         EXPECT_GT(Differing(CellOf(*pins, p, pin), CellOf(*pins, p, pin + 10)), 50) << "pin " << pin << " set";

@@ -2,13 +2,13 @@
 // that the code and the other content ask for by name, and scripts the interpreter can run.
 #include "items/master_item.h"
 #include "magic/spell.h"
+#include "script/script_keywords.h"
 #include "shell/name_tables.h"
 #include "tests/support/temp_home.h"
 
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,94 +18,6 @@ namespace {
 using namespace qv;
 
 const std::string SHEET = std::string(QV_SOURCE_DIR) + "/content/embedded/master_item_sheet.csv";
-
-// Argument tokens taken by each keyword of the script language.
-const std::map<std::string, int> KEYWORD_ARGS = {
-    {"activate_qt", 1},
-    {"add_gold", 1},
-    {"alert_npcs", 0},
-    {"all_quests", 0},
-    {"areacheck", 0},
-    {"book", 1},
-    {"cleric_dehex", 0},
-    {"cleric_heal", 0},
-    {"close_door", 1},
-    {"close_port", 1},
-    {"commit_crime", 0},
-    {"condition", 3},
-    {"cond_detected", 0},
-    {"cond_gold", 1},
-    {"cond_health", 0},
-    {"cond_item", 1},
-    {"cond_mana", 0},
-    {"cond_not_quest", 2},
-    {"cond_quest", 2},
-    {"cond_special", 1},
-    {"cond_spot", 0},
-    {"cond_state", 2},
-    {"convert", 1},
-    {"convert_tile", 1},
-    {"cure_disease", 1},
-    {"cure_poison", 1},
-    {"curse", 0},
-    {"delay", 1},
-    {"destroy_obj", 1},
-    {"destroy_script", 0},
-    {"det_keg", 1},
-    {"disease", 1},
-    {"display", 1},
-    {"drama", 0},
-    {"drop_loot", 0},
-    {"drop_item", 1},
-    {"drop_ent", 2},
-    {"effect", 2},
-    {"full_restore", 0},
-    {"give_item", 1},
-    {"gfx", 3},
-    {"heal", 2},
-    {"init_trade", 1},
-    {"kill_narrative", 1},
-    {"kill_quest", 1},
-    {"learn", 0},
-    {"learn_book", 1},
-    {"map", 1},
-    {"map_port", 1},
-    {"message", 1},
-    {"move_player", 1},
-    {"narrative", 1},
-    {"no_crime", 0},
-    {"notebox", 1},
-    {"npc_die", 1},
-    {"npc_disp_change", 2},
-    {"poison", 1},
-    {"port_to", 1},
-    {"quest", 2},
-    {"quest_step", 1},
-    {"remove", 0},
-    {"remove_barrier", 1},
-    {"remove_gold", 1},
-    {"remove_item", 1},
-    {"remove_npc", 1},
-    {"rename_item", 2},
-    {"rent_room", 2},
-    {"restore", 1},
-    {"screen_fade_in", 0},
-    {"screen_fade_out", 0},
-    {"spell", 2},
-    {"sound", 1},
-    {"strip_items", 0},
-    {"teach_skill", 2},
-    {"time", 0},
-    {"to_flask", 0},
-    {"toggle_port", 1},
-    {"toggle_switch", 0},
-    {"toggle_obj", 1},
-    {"trauma", 1},
-    {"trap", 1},
-    {"trigger_talk", 1},
-    {"unlocked_with", 1},
-    {"updatezones", 0},
-};
 
 // The interpreter's cut of a script into tokens: words lower-cased, parenthesised text kept.
 std::vector<std::string> Tokens(const std::string& script) {
@@ -144,13 +56,13 @@ std::vector<Command> Commands(const std::string& script, std::string& error) {
     const auto tokens = Tokens(script);
     std::vector<Command> out;
     for (std::size_t i = 0; i < tokens.size();) {
-        const auto k = KEYWORD_ARGS.find(tokens[i]);
-        if (k == KEYWORD_ARGS.end()) {
+        const int args = Script_Keyword_Args(tokens[i]);
+        if (args < 0) {
             error = "unknown keyword \"" + tokens[i] + "\"";
             return out;
         }
         Command c{tokens[i], {}};
-        for (int a = 1; a <= k->second; ++a) {
+        for (int a = 1; a <= args; ++a) {
             if (i + a >= tokens.size()) {
                 error = "\"" + tokens[i] + "\" lacks an argument";
                 return out;
@@ -158,7 +70,7 @@ std::vector<Command> Commands(const std::string& script, std::string& error) {
             c.args.push_back(tokens[i + a]);
         }
         out.push_back(c);
-        i += 1 + k->second;
+        i += 1 + args;
     }
     return out;
 }

@@ -1,13 +1,16 @@
 // The sound manifest, the synthesiser and the built sounds and fonts: every file the game
 // asks for is listed, every listed file is built and decodes, bad manifest lines are
-// refused with their line, and renders are reproducible and loop without a seam.
+// refused with their line, renders are reproducible, loop without a seam and carry no
+// steady offset.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,18 @@ TEST(SoundManifest, BadLinesAreRefusedWithTheirLine) {
     EXPECT_EQ(ParseManifest("sound/a.wav bogus\n+ tone\n+ tone", "m").errors.size(), 1u);
 }
 
+TEST(SoundManifest, ASharpInsideAWordIsNoComment) {
+    // F#5 is MIDI note 78: 440 Hz * 2^(9/12). Only a word that begins with '#' is a comment.
+    Manifest m = ParseManifest("sound/a.wav chime notes=D5,F#5 step=0.08 # step=0.5\n", "manifest");
+    ASSERT_TRUE(m.errors.empty()) << m.errors.front();
+    ASSERT_EQ(m.entries.size(), 1u);
+    const Params& p = m.entries[0].layers.at(0).params;
+    ASSERT_EQ(p.List("notes").size(), 2u);
+    EXPECT_NEAR(p.List("notes")[0], 587.330, 0.001);
+    EXPECT_NEAR(p.List("notes")[1], 739.989, 0.001);
+    EXPECT_DOUBLE_EQ(p.Num("step"), 0.08);
+}
+
 Entry OneEntry(const std::string& line) {
     Manifest m = ParseManifest(line, "test");
     EXPECT_TRUE(m.errors.empty()) << (m.errors.empty() ? "" : m.errors[0]);
@@ -201,6 +216,58 @@ TEST(SoundSynth, LoopsJoinTheirEndToTheirStart) {
         // The start is not silent: the head was mixed with what rang on past the end.
         EXPECT_GT(std::abs(a.data[10]) + std::abs(a.data[200]) + std::abs(a.data[400]), 0.0f) << line;
     }
+}
+
+// Why a file fails the offset check, or empty. A steady offset (a wave that is not symmetric
+// about zero, held through a piece) shows in the mean of the samples whatever the length,
+// and costs headroom and a click where the sound is cut. Noise with a low rumble has a mean
+// of its own that only evens out over time: over the tenths of a second of an effect, brown
+// noise alone moves it by up to about 0.04 of full scale (the fireball), while over the tens
+// of seconds of a track nothing but an offset comes near 0.01. So a track of 10 s or more
+// keeps its mean within 0.01 of full scale (40 dB down, far below hearing), a shorter sound
+// within 0.05; the reed's one-sided pulse had put 0.15 into both its tracks.
+std::string OffsetFault(const Entry& e) {
+    Audio a;
+    std::string err = RenderEntry(e, a);
+    if (!err.empty()) return err;
+    const double seconds = static_cast<double>(a.Frames()) / e.options.rate;
+    const double limit = seconds >= 10.0 ? 0.01 : 0.05;
+    for (int c = 0; c < a.channels; ++c) {
+        double sum = 0;
+        for (std::size_t i = c; i < a.data.size(); i += a.channels) sum += a.data[i];
+        double mean = sum / static_cast<double>(a.Frames());
+        if (std::abs(mean) >= limit)
+            return "channel " + std::to_string(c) + " averages " + std::to_string(mean) + " over " +
+                   std::to_string(seconds) + " s";
+    }
+    return "";
+}
+
+TEST(SoundSynth, NoSoundOrTrackCarriesASteadyOffset) {
+    Manifest m = RealManifest();
+    ASSERT_TRUE(m.errors.empty()) << m.errors.front();
+    // Every file of the manifest, rendered on a few threads as the tool does.
+    std::vector<std::string> faults(m.entries.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < m.entries.size();) faults[i] = OffsetFault(m.entries[i]);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++t) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+    for (std::size_t i = 0; i < m.entries.size(); ++i) EXPECT_EQ(faults[i], "") << m.entries[i].path;
+
+    // The pulse wave, high for a quarter of its period, averages zero only because the
+    // oscillator lifts it: from +1 and -1 it would average -0.4 here.
+    Entry pulse = OneEntry("sound/p.wav tone notes=A3 wave=pulse dur=0.5 attack=0 release=0");
+    EXPECT_EQ(OffsetFault(pulse), "");
+    Audio a;
+    ASSERT_EQ(RenderEntry(pulse, a), "");
+    float lo = 0, hi = 0;
+    for (float v : a.data) lo = std::min(lo, v), hi = std::max(hi, v);
+    // High a quarter of the time at 1.5, low the rest at -0.5, scaled to the 0.8 peak.
+    EXPECT_NEAR(hi, 0.8f, 0.01f);
+    EXPECT_NEAR(lo, -0.8f / 3, 0.02f);
 }
 
 } // namespace

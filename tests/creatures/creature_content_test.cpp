@@ -1,6 +1,7 @@
 // The game's own creature sheet, checked against the rest of the content: its shape, a
 // sprite sheet in the art manifest for every kind (a missing one ends the game when the
 // kind appears), and every sound it names in the sound manifest.
+#include "content/catalogue.h"
 #include "creatures/entity_factory.h"
 #include "items/master_item.h"
 #include "shell/framework/tw_framework.h"
@@ -82,7 +83,6 @@ TEST(CreatureContentTest, SheetShape) {
 
 TEST(CreatureContentTest, EveryKindsSpriteSheetIsInTheArtManifest) {
     const Sheet s = Read_Sheet();
-    const auto art = Manifest("content/art/manifest", false);
     std::map<int, std::string> layout_of;
     for (std::size_t r = 1; r < s.rows.size(); ++r) {
         const auto& row = s.rows[r];
@@ -94,11 +94,14 @@ TEST(CreatureContentTest, EveryKindsSpriteSheetIsInTheArtManifest) {
         // Kinds that share a sheet must agree on its cells, or one of them draws cells it lacks.
         const auto [it, fresh] = layout_of.emplace(gfx, layout);
         EXPECT_EQ(it->second, layout) << "sheet " << gfx << " of kind " << row[2];
-        const std::string file = "MO" + std::to_string(gfx) + ".png";
-        const auto line = art.find(file);
-        ASSERT_TRUE(line != art.end()) << file << " (kind " << row[2] << ") is not in content/art/manifest";
-        ASSERT_GE(line->second.size(), 4u);
-        EXPECT_EQ(line->second[1] + " " + line->second[2] + " " + line->second[3], layout) << file;
+        // The catalogue's creature sheets are the manifest's, by the number their file ends in.
+        const qv::CataloguePicture* sheet = qv::CreatureSheet(gfx);
+        ASSERT_TRUE(sheet) << "sheet " << gfx << " (kind " << row[2] << ") is not in content/art/manifest";
+        EXPECT_EQ(std::string(sheet->file), "MO" + std::to_string(gfx) + ".png");
+        EXPECT_EQ(std::to_string(sheet->cell_w) + " " + std::to_string(sheet->cell_h) + " " +
+                      std::to_string(sheet->cells),
+                  layout)
+            << sheet->file;
         (void)fresh;
     }
 }

@@ -31,8 +31,8 @@ CreatureTest::CreatureTest() {
     qv::Sys = std::make_shared<qv::TSystem>();
     hero_ = std::make_shared<qv::TEntity>();
     hero_->Name = "Hero";
-    hero_->X = HERO_TILE % 100;
-    hero_->Y = HERO_TILE / 100;
+    hero_->X = qv::TileColumn(HERO_TILE);
+    hero_->Y = qv::TileRow(HERO_TILE);
     hero_->Tile = HERO_TILE;
     hero_->Action = qv::ACTION_READY;
     hero_->Alignment = qv::ALIGN_FRIENDLY;
@@ -63,8 +63,8 @@ std::shared_ptr<qv::TEntity> CreatureTest::Creature(int id, int tile, bool liste
     e->Action = qv::ACTION_READY;
     e->Mobility = qv::MOBILITY_WANDER;
     e->Facing = 1;
-    e->X = tile % 100;
-    e->Y = tile / 100;
+    e->X = qv::TileColumn(tile);
+    e->Y = qv::TileRow(tile);
     e->Tile = e->HomeTile = tile;
     e->Range = 60;
     e->UpdateZones();

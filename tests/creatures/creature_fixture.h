@@ -8,6 +8,7 @@
 #include "items/item.h"
 #include "tests/support/game_test.h"
 #include "ui/message_log.h"
+#include "world/map_model.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace qvtest {
 
-constexpr int HERO_TILE = 50 + 100 * 100;
+constexpr int HERO_TILE = qv::TileAt(50, 100);
 
 class CreatureTest : public GameTest {
 protected:
@@ -46,10 +47,5 @@ protected:
 void Use_Content_Sheet();
 // Puts a sprite sheet for number g into Entity_Sprite, so the factory loads none.
 void Fake_Sprite(int g);
-
-// The tile at (column, row).
-constexpr int At(int column, int row) {
-    return column + 100 * row;
-}
 
 } // namespace qvtest

@@ -30,7 +30,7 @@ TEST_F(DamageTest, ElementalAndMagickSavesNeedARollBelowTheResistance) {
         {DMG_MAGICK, 40, false, "Beast4 suffers 3 points of magick damage."},
     };
     for (const Case& c : cases) {
-        auto beast = Creature(4, At(51, 100));
+        auto beast = Creature(4, TileAt(51, 100));
         beast->NET_ELM_RESIST = 50;
         beast->NET_MAG_RESIST = 40;
         plat::sys::ScriptedRandom rnd({c.roll, 5});
@@ -41,7 +41,7 @@ TEST_F(DamageTest, ElementalAndMagickSavesNeedARollBelowTheResistance) {
         EXPECT_EQ(StyleOf(c.message), c.saved ? 5 : 4);
     }
     // A resistance of 100 saves against every roll; physical and poison damage are never saved.
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     beast->NET_ELM_RESIST = 100;
     beast->NET_MAG_RESIST = 100;
     plat::sys::ScriptedRandom rnd({100, 100});
@@ -55,7 +55,7 @@ TEST_F(DamageTest, ElementalAndMagickSavesNeedARollBelowTheResistance) {
 }
 
 TEST_F(DamageTest, OnePointIsSingularAndRedBloodMarksTheFloor) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     beast->Trauma(1, DMG_PHYSICAL, 0);
     EXPECT_EQ(Texts().back(), "Beast4 suffers 1 point of damage.");
     EXPECT_EQ(StyleOf("Beast4 suffers 1 point of damage."), 4);
@@ -77,7 +77,7 @@ TEST_F(DamageTest, BloodByKind) {
     };
     for (const Case c : {Case{5, 1, 0}, Case{18, 2, 0}, Case{20, 2, 0}, Case{9, 0, 13}}) {
         FX_List.clear();
-        auto beast = Creature(c.id, At(52, 100));
+        auto beast = Creature(c.id, TileAt(52, 100));
         Map_Tile[beast->Tile].Base_Decal = 0;
         beast->Trauma(2, DMG_PHYSICAL, 0);
         EXPECT_EQ(LastVariant("Blood"), c.variant) << c.id;
@@ -86,7 +86,7 @@ TEST_F(DamageTest, BloodByKind) {
 }
 
 TEST_F(DamageTest, FireDrawsBloodWithoutRecoilAndPoisonShowsOnlyTheNumber) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     {
         plat::sys::ScriptedRandom rnd({100});
         beast->Trauma(2, DMG_FIRE, 0);
@@ -108,7 +108,7 @@ TEST_F(DamageTest, BadlyHurtCreaturesMayFlee) {
     };
     for (const Case c : {Case{4, 2, true}, Case{4, 3, false}, Case{4, 1, true}, Case{6, 1, false}, Case{18, 1, false},
                          Case{20, 1, false}, Case{87, 1, false}}) {
-        auto beast = Creature(c.id, At(51, 100));
+        auto beast = Creature(c.id, TileAt(51, 100));
         plat::sys::ScriptedRandom rnd({1});
         beast->Trauma(10 - c.left, DMG_PHYSICAL, 0);
         EXPECT_EQ(!rnd.Asked().empty(), c.asked) << c.id << " at " << c.left;
@@ -116,14 +116,14 @@ TEST_F(DamageTest, BadlyHurtCreaturesMayFlee) {
     }
     EXPECT_EQ(StyleOf("Beast4 is critically injured and attempts to flee!"), 5);
     // The roll must come up 1.
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     plat::sys::ScriptedRandom rnd({2});
     beast->Trauma(9, DMG_PHYSICAL, 0);
     EXPECT_EQ(beast->Effect[EFF_SCARED], 0);
 }
 
 TEST_F(DamageTest, FatalDamageStartsDyingAndPaysTheAward) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     beast->Award_XP = 30;
     beast->Attk_Entity = hero_;
     Sys->TGTicks = 77;
@@ -144,7 +144,7 @@ TEST_F(DamageTest, FatalDamageStartsDyingAndPaysTheAward) {
     EXPECT_EQ(FX_List.size(), fx);
     EXPECT_EQ(hero_->Current_XP, 30);
 
-    auto ghost = Creature(20, At(52, 100));
+    auto ghost = Creature(20, TileAt(52, 100));
     ghost->Award_XP = 40;
     ghost->Trauma(10, DMG_POISON, 0); // no award asked for
     EXPECT_EQ(ghost->Action, ACTION_DYING);

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(DeathTest, RemovesTheCreatureAndFreesItsCells) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     SetBit(Map_Tile[beast->Tile].Flag, TILE_OCCUPIED);
     beast->Travel_Dir = 3; // a step under way had reserved the east cell
     SetBit(Map_Tile[beast->AreaTile[3]].Flag, TILE_RESERVED);
@@ -48,7 +48,7 @@ TEST_F(DeathTest, RemovesTheCreatureAndFreesItsCells) {
     EXPECT_EQ(Map_Tile[beast->AreaTile[3]].Flag, 0);
     EXPECT_EQ(Map_Tile[beast->Tile].Base_Decal, 19); // remains
 
-    auto slime = Creature(5, At(52, 100));
+    auto slime = Creature(5, TileAt(52, 100));
     slime->Death();
     EXPECT_EQ(Map_Tile[slime->Tile].Base_Decal, 0); // no remains of a slime
 }
@@ -56,27 +56,27 @@ TEST_F(DeathTest, RemovesTheCreatureAndFreesItsCells) {
 TEST_F(DeathTest, LootByKindAndDeathScripts) {
     {
         plat::sys::ScriptedRandom rnd({1, 1});
-        Creature(10, At(51, 100))->Death();
+        Creature(10, TileAt(51, 100))->Death();
         EXPECT_EQ(rnd.Asked(), (std::vector<std::pair<int, int>>{{1, 4}, {1, 2}}));
     }
     {
         plat::sys::ScriptedRandom rnd({1, 2});
-        Creature(10, At(51, 102))->Death();
+        Creature(10, TileAt(51, 102))->Death();
     }
     {
         plat::sys::ScriptedRandom rnd({2});
-        Creature(10, At(51, 104))->Death();
+        Creature(10, TileAt(51, 104))->Death();
         EXPECT_EQ(rnd.Asked().size(), 1u); // 1 in 4 missed: no second draw
     }
-    Creature(20, At(51, 106))->Death();
+    Creature(20, TileAt(51, 106))->Death();
     EXPECT_EQ(Drops(), (std::vector<std::string>{"Arrow", "Flight Arrow", "Ectoplasm"}));
     for (int id : {9, 14}) {
         plat::sys::ScriptedRandom rnd({3});
-        Creature(id, At(53, 100))->Death();
+        Creature(id, TileAt(53, 100))->Death();
         EXPECT_EQ(rnd.Asked(), (std::vector<std::pair<int, int>>{{1, 5}})) << id;
     }
     // A death script replaces the loot of the kind.
-    auto hacker = Creature(9, At(55, 100));
+    auto hacker = Creature(9, TileAt(55, 100));
     hacker->Script = "drop_item (Silver Key)";
     plat::sys::ScriptedRandom rnd;
     hacker->Death();
@@ -85,10 +85,10 @@ TEST_F(DeathTest, LootByKindAndDeathScripts) {
 }
 
 TEST_F(DeathTest, AreaDeathsStillComeWithADeathScript) {
-    auto grubb = Creature(7, At(51, 100));
+    auto grubb = Creature(7, TileAt(51, 100));
     grubb->Death();
     EXPECT_EQ(LastVariant("Colored Smoke"), 2); // the acid
-    auto bomber = Creature(19, At(56, 100));
+    auto bomber = Creature(19, TileAt(56, 100));
     bomber->Script = "drop_item (Widget)";
     const int frames = Sys->TGTicks;
     bomber->Death();
@@ -97,9 +97,9 @@ TEST_F(DeathTest, AreaDeathsStillComeWithADeathScript) {
 }
 
 TEST_F(DeathTest, TheDirachnidBurstsAndEndsEveryOtherCreature) {
-    auto spider = Creature(17, At(51, 100));
-    auto other = Creature(4, At(55, 100));
-    auto person = Creature(60, At(56, 100));
+    auto spider = Creature(17, TileAt(51, 100));
+    auto other = Creature(4, TileAt(55, 100));
+    auto person = Creature(60, TileAt(56, 100));
     const int frames = Sys->TGTicks;
     spider->Death();
     EXPECT_EQ(Sys->TGTicks - frames, 151);
@@ -111,7 +111,7 @@ TEST_F(DeathTest, TheDirachnidBurstsAndEndsEveryOtherCreature) {
 }
 
 TEST_F(DeathTest, GramukTurnsIntoTheDirachnid) {
-    auto gramuk = Creature(87, At(52, 101));
+    auto gramuk = Creature(87, TileAt(52, 101));
     const int t0 = gramuk->Tile;
     gramuk->Death();
     EXPECT_EQ(Effects("Port"), 20);
@@ -123,7 +123,7 @@ TEST_F(DeathTest, GramukTurnsIntoTheDirachnid) {
     EXPECT_EQ(spider->Script, "drop_item (Silver Key) ; narrative 77");
     EXPECT_EQ(CheckBit(Map_Tile[t0].Flag, TILE_OCCUPIED), 1);
     // With a death script the script runs, and it still turns.
-    auto again = Creature(87, At(54, 101));
+    auto again = Creature(87, TileAt(54, 101));
     again->Script = "drop_item (Widget)";
     again->Death();
     EXPECT_EQ(Effects("Port"), 20);
@@ -132,15 +132,15 @@ TEST_F(DeathTest, GramukTurnsIntoTheDirachnid) {
 }
 
 TEST_F(DeathTest, TheLastSpireGuardOfTheRampageEndsTheGame) {
-    auto guard = Creature(23, At(51, 100));
+    auto guard = Creature(23, TileAt(51, 100));
     EXPECT_NO_THROW(guard->Death());
     Sys->Quest[60] = 16;
-    auto last = Creature(23, At(52, 100));
+    auto last = Creature(23, TileAt(52, 100));
     EXPECT_THROW(last->Death(), plat::ProgramEnd);
 }
 
 TEST_F(DeathTest, CrushedUnderAPortcullis) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     SetBit(Map_Tile[beast->Tile].Flag, TILE_OCCUPIED);
     beast->Travel_Dir = 5;
     SetBit(Map_Tile[beast->AreaTile[5]].Flag, TILE_RESERVED);
@@ -159,7 +159,7 @@ TEST_F(DeathTest, CrushedUnderAPortcullis) {
     EXPECT_FALSE(Entity_List.Contains(beast.get()));
     EXPECT_EQ(Drops(), std::vector<std::string>{"Widget"});
 
-    auto person = Creature(60, At(53, 100));
+    auto person = Creature(60, TileAt(53, 100));
     person->Name = "Gaius";
     person->Crushed();
     EXPECT_EQ(StyleOf("You've crushed Gaius under a portcullis!"), 4);

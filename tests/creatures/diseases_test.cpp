@@ -87,7 +87,7 @@ TEST_F(DiseasesTest, CurseByAxiomAndWisdom) {
 }
 
 TEST_F(DiseasesTest, CreaturesAndBadNumbersCatchNothing) {
-    auto beast = Creature(4, At(51, 100));
+    auto beast = Creature(4, TileAt(51, 100));
     for (int d : {0, 3, 7, 12}) beast->Catch_Disease(d);
     EXPECT_EQ(beast->FLAG_AILMENT, 0);
     EXPECT_EQ(Effects("Colored Smoke"), 4);

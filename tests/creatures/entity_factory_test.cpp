@@ -23,7 +23,7 @@ protected:
         Use_Content_Sheet();
         for (int g = 1; g < ENTITY_SPRITES; ++g) Fake_Sprite(g);
     }
-    std::shared_ptr<TEntity> Make(int id, int tile = At(40, 90)) {
+    std::shared_ptr<TEntity> Make(int id, int tile = TileAt(40, 90)) {
         plat::sys::ScriptedRandom rnd({1});
         return Generate_Entity(id, tile);
     }
@@ -151,13 +151,13 @@ TEST_F(FactoryTest, EveryKindThatTheRulesNameIsThere) {
 TEST_F(FactoryTest, UnknownKindsGiveNoCreatureAndTouchNothing) {
     Entity_Sprite.assign(ENTITY_SPRITES, nullptr);
     for (int id : {0, 24, 50, 97, -1}) {
-        EXPECT_EQ(Make(id, At(40, 90)), nullptr) << id;
-        EXPECT_EQ(Map_Tile[At(40, 90)].Flag, 0);
+        EXPECT_EQ(Make(id, TileAt(40, 90)), nullptr) << id;
+        EXPECT_EQ(Map_Tile[TileAt(40, 90)].Flag, 0);
     }
 }
 
 TEST_F(FactoryTest, PlacementOnTheTile) {
-    const int tile = At(47, 95);
+    const int tile = TileAt(47, 95);
     plat::sys::ScriptedRandom rnd({2});
     const auto e = Generate_Entity(9, tile);
     ASSERT_NE(e, nullptr);

@@ -14,7 +14,7 @@ using namespace qv;
 class MovementTest : public CreatureTest {
 protected:
     // A creature on an even row, far from the player and the map's edges.
-    std::shared_ptr<TEntity> Walker(int tile = At(30, 60)) {
+    std::shared_ptr<TEntity> Walker(int tile = TileAt(30, 60)) {
         auto e = Creature(4, tile);
         return e;
     }
@@ -39,13 +39,13 @@ protected:
 
 TEST_F(MovementTest, AStepStartsWithItsMarks) {
     auto e = Walker();
-    e->FindPath(At(40, 60));
+    e->FindPath(TileAt(40, 60));
     ASSERT_EQ(Stepped(*e), 3);
     EXPECT_EQ(e->Facing, 3);
     EXPECT_EQ(e->RevDir, 7);
     EXPECT_EQ(e->ToX, 31);
     EXPECT_EQ(e->ToY, 60);
-    EXPECT_EQ(CheckBit(Map_Tile[At(31, 60)].Flag, TILE_RESERVED), 1);
+    EXPECT_EQ(CheckBit(Map_Tile[TileAt(31, 60)].Flag, TILE_RESERVED), 1);
 }
 
 TEST_F(MovementTest, FindPathFavoursLeavingTheTileItCameFrom) {
@@ -53,12 +53,12 @@ TEST_F(MovementTest, FindPathFavoursLeavingTheTileItCameFrom) {
     // plain distance, going on gains 1.44 x the distance from the tile left behind.
     auto e = Walker();
     e->RevDir = 7;
-    e->FindPath(At(20, 60));
+    e->FindPath(TileAt(20, 60));
     const auto& n = e->AreaTile;
     int best = 1000, choice = 0;
     for (int d = 1; d <= 8; ++d) {
         const int cost =
-            Distance(n[d], At(20, 60)) - static_cast<int>(Distance(n[d], n[7]) * static_cast<double>(1.44f));
+            Distance(n[d], TileAt(20, 60)) - static_cast<int>(Distance(n[d], n[7]) * static_cast<double>(1.44f));
         if (cost < best) {
             best = cost;
             choice = d;
@@ -73,25 +73,25 @@ TEST_F(MovementTest, TiesGoToTheLowerDirection) {
     // The goal due north behind a wall: north-east and north-west are equally near.
     auto e = Walker();
     Wall(e->AreaTile[1]);
-    e->FindPath(At(30, 20));
+    e->FindPath(TileAt(30, 20));
     EXPECT_EQ(Stepped(*e), 2);
 
-    auto t = Walker(At(60, 60));
+    auto t = Walker(TileAt(60, 60));
     Wall(t->AreaTile[1]);
-    t->MoveTowards(At(60, 50));
+    t->MoveTowards(TileAt(60, 50));
     EXPECT_EQ(Stepped(*t), 2);
 
-    auto a = Walker(At(60, 120)); // fleeing from due south with the way north walled
+    auto a = Walker(TileAt(60, 120)); // fleeing from due south with the way north walled
     Wall(a->AreaTile[1]);
-    a->MoveAway(At(60, 140));
+    a->MoveAway(TileAt(60, 140));
     EXPECT_EQ(Stepped(*a), 2);
 }
 
 TEST_F(MovementTest, FindPathTakesNoStepTowardAFarGoal) {
-    auto e = Walker(At(10, 60));
-    e->FindPath(At(34, 60)); // 1,248 pixels
+    auto e = Walker(TileAt(10, 60));
+    e->FindPath(TileAt(34, 60)); // 1,248 pixels
     EXPECT_EQ(e->Action, ACTION_READY);
-    e->FindPath(At(28, 60)); // 936
+    e->FindPath(TileAt(28, 60)); // 936
     EXPECT_EQ(Stepped(*e), 3);
 }
 
@@ -103,7 +103,7 @@ TEST_F(MovementTest, DoorsOpenForThoseWhoMayOpenThem) {
         e->OpenDoors = opens;
         const auto record = Door(e->AreaTile[3], 20);
         const auto other = Door(e->AreaTile[5], 0); // not on its way: opened all the same
-        e->FindPath(At(40, 60));
+        e->FindPath(TileAt(40, 60));
         EXPECT_EQ(record->Lock, opens ? 0 : 20);
         EXPECT_EQ(record->State, opens ? STATE_OPEN : STATE_CLOSED);
         EXPECT_EQ(other->State, opens ? STATE_OPEN : STATE_CLOSED);
@@ -116,7 +116,7 @@ TEST_F(MovementTest, DoorsOpenForThoseWhoMayOpenThem) {
     e->OpenDoors = 1;
     const auto burning = Door(e->AreaTile[3], 20);
     SetBit(Map_Tile[e->AreaTile[3]].Flag, TILE_BURNING);
-    e->FindPath(At(40, 60));
+    e->FindPath(TileAt(40, 60));
     EXPECT_EQ(burning->Lock, 0);
     EXPECT_EQ(burning->State, STATE_OPEN);
     EXPECT_NE(Stepped(*e), 3);
@@ -125,7 +125,7 @@ TEST_F(MovementTest, DoorsOpenForThoseWhoMayOpenThem) {
     auto bat = Walker();
     bat->IsFlying = bat->OpenDoors = 1;
     const auto record = Door(bat->AreaTile[3], 0);
-    bat->FindPath(At(40, 60));
+    bat->FindPath(TileAt(40, 60));
     EXPECT_EQ(record->State, STATE_CLOSED);
 }
 
@@ -156,11 +156,11 @@ TEST_F(MovementTest, BarriersByMoveAndWay) {
             move(*e);
             return Stepped(*e) == 3;
         };
-        const int goal = At(40, 60);
+        const int goal = TileAt(40, 60);
         EXPECT_EQ(run([&](TEntity& e) { e.FindPath(goal); }), c.find) << c.barrier << c.flier;
         // Straight steps need a free cell; the fallbacks are what this tests, so aim off-line.
-        EXPECT_EQ(run([&](TEntity& e) { e.MoveTowards(At(40, 58)); }), c.towards) << c.barrier << c.flier;
-        EXPECT_EQ(run([&](TEntity& e) { e.MoveAway(At(20, 62)); }), c.away) << c.barrier << c.flier;
+        EXPECT_EQ(run([&](TEntity& e) { e.MoveTowards(TileAt(40, 58)); }), c.towards) << c.barrier << c.flier;
+        EXPECT_EQ(run([&](TEntity& e) { e.MoveAway(TileAt(20, 62)); }), c.away) << c.barrier << c.flier;
         EXPECT_EQ(run([](TEntity& e) { e.MoveRandom(); }), c.random) << c.barrier << c.flier;
         EXPECT_EQ(run([](TEntity& e) { e.Move_From_Fire(); }), c.fire) << c.barrier << c.flier;
     }
@@ -178,10 +178,10 @@ TEST_F(MovementTest, BurningCellsAreAvoidedExceptWhenFleeing) {
         move(*e);
         return Stepped(*e) == 3;
     };
-    EXPECT_FALSE(run([](TEntity& e) { e.FindPath(At(40, 60)); }));
-    EXPECT_FALSE(run([](TEntity& e) { e.MoveTowards(At(40, 60)); }));
+    EXPECT_FALSE(run([](TEntity& e) { e.FindPath(TileAt(40, 60)); }));
+    EXPECT_FALSE(run([](TEntity& e) { e.MoveTowards(TileAt(40, 60)); }));
     EXPECT_FALSE(run([](TEntity& e) { e.MoveRandom(); }));
-    EXPECT_TRUE(run([](TEntity& e) { e.MoveAway(At(20, 60)); }));
+    EXPECT_TRUE(run([](TEntity& e) { e.MoveAway(TileAt(20, 60)); }));
     EXPECT_TRUE(run([](TEntity& e) { e.Move_From_Fire(); }));
 }
 
@@ -192,12 +192,12 @@ TEST_F(MovementTest, MoveAwayByAngleAndTheEdgeMargin) {
     };
     // From (50, 100): the tile fled from lies in the direction opposite to the step.
     const Case cases[] = {
-        {At(60, 100), 7}, {At(40, 100), 3}, {At(50, 80), 5}, {At(50, 120), 1},
-        {At(55, 90), 6},  {At(45, 110), 2}, {At(45, 90), 4}, {At(55, 110), 8},
+        {TileAt(60, 100), 7}, {TileAt(40, 100), 3}, {TileAt(50, 80), 5}, {TileAt(50, 120), 1},
+        {TileAt(55, 90), 6},  {TileAt(45, 110), 2}, {TileAt(45, 90), 4}, {TileAt(55, 110), 8},
     };
     for (const Case& c : cases) {
         Map_Tile.assign(MAP_TILES, TTile{});
-        auto e = Walker(At(50, 100));
+        auto e = Walker(TileAt(50, 100));
         e->MoveAway(c.from);
         EXPECT_EQ(Stepped(*e), c.away) << c.from;
     }
@@ -207,9 +207,10 @@ TEST_F(MovementTest, MoveAwayByAngleAndTheEdgeMargin) {
         bool moves;
     };
     const Edge edges[] = {
-        {At(5, 100), At(10, 100), false},  {At(6, 100), At(10, 100), true},  {At(95, 100), At(90, 100), false},
-        {At(94, 100), At(90, 100), true},  {At(50, 6), At(50, 20), false},   {At(50, 7), At(50, 20), true},
-        {At(50, 194), At(50, 180), false}, {At(50, 193), At(50, 180), true},
+        {TileAt(5, 100), TileAt(10, 100), false},  {TileAt(6, 100), TileAt(10, 100), true},
+        {TileAt(95, 100), TileAt(90, 100), false}, {TileAt(94, 100), TileAt(90, 100), true},
+        {TileAt(50, 6), TileAt(50, 20), false},    {TileAt(50, 7), TileAt(50, 20), true},
+        {TileAt(50, 194), TileAt(50, 180), false}, {TileAt(50, 193), TileAt(50, 180), true},
     };
     for (const Edge& c : edges) {
         Map_Tile.assign(MAP_TILES, TTile{});
@@ -223,13 +224,13 @@ TEST_F(MovementTest, MoveAwayOpensTheDoorStraightAwayAndNeverTakesThePlayersCell
     auto e = Walker();
     const auto record = Door(e->AreaTile[7], 5);
     e->OpenDoors = 1;
-    e->MoveAway(At(40, 60));
+    e->MoveAway(TileAt(40, 60));
     EXPECT_EQ(record->State, STATE_OPEN);
     EXPECT_EQ(Stepped(*e), 7); // the door just opened is the farthest free cell
 
     // A flier walled in but for the player's own cell stays where it is.
     Map_Tile.assign(MAP_TILES, TTile{});
-    auto bat = Walker(At(60, 60));
+    auto bat = Walker(TileAt(60, 60));
     bat->IsFlying = 1;
     Surround(*bat, BARRIER_WALL);
     Wall(bat->AreaTile[3], BARRIER_PLAYER);
@@ -241,7 +242,7 @@ TEST_F(MovementTest, MoveTowardsNeverStepsBack) {
     auto e = Walker();
     Wall(e->AreaTile[3]); // the straight way east is blocked
     e->RevDir = 2;        // it came from the north-east, the nearest free cell to the goal
-    e->MoveTowards(At(40, 60));
+    e->MoveTowards(TileAt(40, 60));
     EXPECT_EQ(Stepped(*e), 4);
 }
 
@@ -255,7 +256,7 @@ TEST_F(MovementTest, RandomStepsDrawUpToTenTimes) {
         EXPECT_EQ(rnd.Asked().size(), 6u);
         EXPECT_EQ(Stepped(*e), 6);
     }
-    auto stuck = Walker(At(60, 60));
+    auto stuck = Walker(TileAt(60, 60));
     Surround(*stuck, BARRIER_WALL);
     plat::sys::ScriptedRandom rnd;
     stuck->MoveRandom();
@@ -268,29 +269,29 @@ TEST_F(MovementTest, EntangledStillAndDyingBeings) {
         auto e = Walker();
         e->Effect[EFF_ENTANGLED] = 2;
         plat::sys::ScriptedRandom rnd;
-        if (move == 0) e->MoveTowards(At(40, 60));
-        if (move == 1) e->MoveAway(At(20, 60));
+        if (move == 0) e->MoveTowards(TileAt(40, 60));
+        if (move == 1) e->MoveAway(TileAt(20, 60));
         if (move == 2) e->MoveRandom();
         if (move == 3) e->Move_From_Fire();
         EXPECT_EQ(e->Action, ACTION_ENTANGLED) << move;
     }
-    auto caught = Walker(At(30, 64));
+    auto caught = Walker(TileAt(30, 64));
     caught->Effect[EFF_ENTANGLED] = 2;
-    caught->FindPath(At(40, 64));
+    caught->FindPath(TileAt(40, 64));
     EXPECT_EQ(Stepped(*caught), 3);
 
-    auto still = Walker(At(30, 68));
+    auto still = Walker(TileAt(30, 68));
     still->FrameCount = 2;
-    still->FindPath(At(40, 68));
-    still->MoveTowards(At(40, 68));
+    still->FindPath(TileAt(40, 68));
+    still->MoveTowards(TileAt(40, 68));
     still->MoveRandom();
     EXPECT_EQ(still->Action, ACTION_READY);
 
-    auto dying = Walker(At(30, 72));
+    auto dying = Walker(TileAt(30, 72));
     dying->Action = ACTION_DYING;
     dying->Effect[EFF_ENTANGLED] = 2;
-    dying->MoveAway(At(20, 72));
-    dying->FindPath(At(40, 72));
+    dying->MoveAway(TileAt(20, 72));
+    dying->FindPath(TileAt(40, 72));
     EXPECT_EQ(dying->Action, ACTION_DYING);
 }
 

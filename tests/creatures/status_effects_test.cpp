@@ -88,8 +88,8 @@ TEST_F(StatusEffectsTest, MessagesStylesAndVisuals) {
 }
 
 TEST_F(StatusEffectsTest, InvisibilityMakesCreaturesLoseThePlayer) {
-    auto a = Creature(1, At(52, 100));
-    auto b = Creature(2, At(53, 100));
+    auto a = Creature(1, TileAt(52, 100));
+    auto b = Creature(2, TileAt(53, 100));
     a->Attk_Entity = hero_;
     b->Attk_Entity = a;
     hero_->Apply_Effect(EFF_INVISIBLE, 1);
@@ -137,7 +137,7 @@ TEST_F(StatusEffectsTest, PoisonSavesAndAccumulates) {
     EXPECT_EQ(StyleOf("Hero is mortally poisoned..."), 2);
 
     hero_->NET_TOX_RESIST = 100;
-    auto beast = Creature(3, At(51, 100));
+    auto beast = Creature(3, TileAt(51, 100));
     beast->NET_TOX_RESIST = 100;
     plat::sys::ScriptedRandom rnd({100});
     beast->Apply_Effect(EFF_POISONED, 50);

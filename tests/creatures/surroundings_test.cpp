@@ -20,8 +20,8 @@ class SurroundingsTest : public CreatureTest {
 protected:
     void Place(int tile) {
         hero_->Tile = tile;
-        hero_->X = tile % 100;
-        hero_->Y = tile / 100;
+        hero_->X = TileColumn(tile);
+        hero_->Y = TileRow(tile);
         hero_->UpdateZones();
     }
     TTInfoPtr Object(int tile, int code, int trap = 0, const std::string& script = "") {
@@ -41,20 +41,22 @@ TEST_F(SurroundingsTest, ZonesByRowParityClampedToTheMap) {
         std::array<int, 9> zones;
     };
     const Case cases[] = {
-        {At(50, 100),
-         {At(50, 100), At(50, 98), At(50, 99), At(51, 100), At(50, 101), At(50, 102), At(49, 101), At(49, 100),
-          At(49, 99)}},
-        {At(50, 101),
-         {At(50, 101), At(50, 99), At(51, 100), At(51, 101), At(51, 102), At(50, 103), At(50, 102), At(49, 101),
-          At(50, 100)}},
-        {At(7, 0), {7, 0, 0, 8, 107, 207, 106, 6, 0}},
+        {TileAt(50, 100),
+         {TileAt(50, 100), TileAt(50, 98), TileAt(50, 99), TileAt(51, 100), TileAt(50, 101), TileAt(50, 102),
+          TileAt(49, 101), TileAt(49, 100), TileAt(49, 99)}},
+        {TileAt(50, 101),
+         {TileAt(50, 101), TileAt(50, 99), TileAt(51, 100), TileAt(51, 101), TileAt(51, 102), TileAt(50, 103),
+          TileAt(50, 102), TileAt(49, 101), TileAt(50, 100)}},
+        {TileAt(7, 0), {7, 0, 0, 8, 107, 207, 106, 6, 0}},
         {19999, {19999, 19799, 19900, 19999, 19999, 19999, 19999, 19998, 19899}},
-        {At(0, 10), {At(0, 10), At(0, 8), At(0, 9), At(1, 10), At(0, 11), At(0, 12), At(99, 10), At(99, 9), At(99, 8)}},
+        {TileAt(0, 10),
+         {TileAt(0, 10), TileAt(0, 8), TileAt(0, 9), TileAt(1, 10), TileAt(0, 11), TileAt(0, 12), TileAt(99, 10),
+          TileAt(99, 9), TileAt(99, 8)}},
     };
     for (const Case& c : cases) {
         TEntity e;
         e.Tile = c.tile;
-        e.Y = c.tile / 100;
+        e.Y = TileRow(c.tile);
         e.UpdateZones();
         EXPECT_EQ(e.AreaTile, c.zones) << c.tile;
     }

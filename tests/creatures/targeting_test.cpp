@@ -18,8 +18,8 @@ class TargetingTest : public CreatureTest {
 protected:
     void Place(TEntity& e, int tile) {
         e.Tile = tile;
-        e.X = tile % 100;
-        e.Y = tile / 100;
+        e.X = TileColumn(tile);
+        e.Y = TileRow(tile);
         e.UpdateZones();
     }
 };
@@ -30,10 +30,10 @@ TEST_F(TargetingTest, FaceBySectorsOfTheScreenAngle) {
         int facing;
     };
     const Case cases[] = {
-        {At(51, 100), 3}, {At(50, 102), 5}, {At(50, 101), 4}, {At(49, 99), 8}, {At(50, 98), 1},
-        {At(50, 99), 2},  {At(49, 101), 6}, {At(49, 100), 7}, {HERO_TILE, 7}, // its own tile: west
-        {At(60, 101), 3},                                                     // a shallow line east
-        {At(50, 60), 1},  {At(50, 140), 5},
+        {TileAt(51, 100), 3}, {TileAt(50, 102), 5}, {TileAt(50, 101), 4}, {TileAt(49, 99), 8}, {TileAt(50, 98), 1},
+        {TileAt(50, 99), 2},  {TileAt(49, 101), 6}, {TileAt(49, 100), 7}, {HERO_TILE, 7}, // its own tile: west
+        {TileAt(60, 101), 3},                                                             // a shallow line east
+        {TileAt(50, 60), 1},  {TileAt(50, 140), 5},
     };
     for (const Case& c : cases) {
         hero_->Face(c.tile);
@@ -41,16 +41,16 @@ TEST_F(TargetingTest, FaceBySectorsOfTheScreenAngle) {
     }
     // Sector starts: 12, 50, 129, 167, 191, 230, 310, 348 (the angle runs from the target
     // back toward the being, plus 180).
-    EXPECT_EQ(Direction_Toward(0, 0, At(10, 8)), 3);   // 180 + atan2(-104, -520) = 11.3
-    EXPECT_EQ(Direction_Toward(0, 0, At(10, 9)), 4);   // 12.09
-    EXPECT_EQ(Direction_Toward(20, 0, At(10, 9)), 6);  // 166.7
-    EXPECT_EQ(Direction_Toward(20, 0, At(10, 8)), 7);  // 168.7
-    EXPECT_EQ(Direction_Toward(0, 20, At(10, 11)), 2); // 347.9
-    EXPECT_EQ(Direction_Toward(0, 20, At(10, 12)), 3); // 348.7
+    EXPECT_EQ(Direction_Toward(0, 0, TileAt(10, 8)), 3);   // 180 + atan2(-104, -520) = 11.3
+    EXPECT_EQ(Direction_Toward(0, 0, TileAt(10, 9)), 4);   // 12.09
+    EXPECT_EQ(Direction_Toward(20, 0, TileAt(10, 9)), 6);  // 166.7
+    EXPECT_EQ(Direction_Toward(20, 0, TileAt(10, 8)), 7);  // 168.7
+    EXPECT_EQ(Direction_Toward(0, 20, TileAt(10, 11)), 2); // 347.9
+    EXPECT_EQ(Direction_Toward(0, 20, TileAt(10, 12)), 3); // 348.7
 }
 
 TEST_F(TargetingTest, StillBeingsChooseNobody) {
-    auto e = Creature(4, At(51, 100));
+    auto e = Creature(4, TileAt(51, 100));
     e->FrameCount = 2;
     e->CanHearPlayer = 1;
     e->Find_Target();
@@ -58,7 +58,7 @@ TEST_F(TargetingTest, StillBeingsChooseNobody) {
 }
 
 TEST_F(TargetingTest, ThePlayerIsSeenInFrontOrHeard) {
-    auto e = Creature(4, At(50, 98)); // the player is one step south of it
+    auto e = Creature(4, TileAt(50, 98)); // the player is one step south of it
     e->Facing = 1;
     e->Find_Target();
     EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
@@ -73,7 +73,7 @@ TEST_F(TargetingTest, ThePlayerIsSeenInFrontOrHeard) {
     };
     for (const Facing f : {Facing{1, false}, Facing{2, false}, Facing{3, false}, Facing{4, true}, Facing{5, true},
                            Facing{6, true}, Facing{7, true}, Facing{8, true}, Facing{0, false}}) {
-        auto w = Creature(4, At(51, 96)); // north-east of the player, not on his row or column
+        auto w = Creature(4, TileAt(51, 96)); // north-east of the player, not on his row or column
         w->Facing = f.facing;
         w->Find_Target();
         EXPECT_EQ(w->Attk_Entity.lock() == hero_, f.sees) << f.facing;
@@ -95,11 +95,11 @@ TEST_F(TargetingTest, HiddenAndInvisiblePlayersAndWalls) {
     };
     for (const Case& c : cases) {
         Map_Tile.assign(MAP_TILES, TTile{});
-        auto e = Creature(c.id, At(47, 100));
+        auto e = Creature(c.id, TileAt(47, 100));
         e->CanHearPlayer = 1;
         hero_->FLAG_HIDDEN = c.hidden;
         hero_->Effect[EFF_INVISIBLE] = c.invisible;
-        if (c.wall) Map_Tile[At(48, 100)].Barrier = BARRIER_WALL;
+        if (c.wall) Map_Tile[TileAt(48, 100)].Barrier = BARRIER_WALL;
         e->Find_Target();
         EXPECT_EQ(e->Attk_Entity.lock() == hero_, c.chosen) << c.id << " " << c.hidden << c.invisible << c.wall;
         Entity_List.Remove(e.get());
@@ -107,17 +107,17 @@ TEST_F(TargetingTest, HiddenAndInvisiblePlayersAndWalls) {
 }
 
 TEST_F(TargetingTest, AnyDistanceForThePlayerButOnlyNearerRivals) {
-    Place(*hero_, At(42, 61));
-    auto e = Creature(4, At(30, 60));
+    Place(*hero_, TileAt(42, 61));
+    auto e = Creature(4, TileAt(30, 60));
     e->Facing = 3;
     ASSERT_EQ(Distance(e->Tile, hero_->Tile), 650);
-    auto far_rival = Creature(9, At(42, 59)); // exactly as far: the player stays
+    auto far_rival = Creature(9, TileAt(42, 59)); // exactly as far: the player stays
     ASSERT_EQ(Distance(e->Tile, far_rival->Tile), 650);
     e->Find_Target();
     EXPECT_EQ(e->Attk_Entity.lock(), hero_);
     EXPECT_EQ(e->Attk_Range, 650);
 
-    auto near_rival = Creature(9, At(42, 60)); // 624: nearer
+    auto near_rival = Creature(9, TileAt(42, 60)); // 624: nearer
     e->Attk_Entity.reset();
     e->Find_Target();
     EXPECT_EQ(e->Attk_Entity.lock(), near_rival);
@@ -125,10 +125,10 @@ TEST_F(TargetingTest, AnyDistanceForThePlayerButOnlyNearerRivals) {
 }
 
 TEST_F(TargetingTest, NearestRivalUnder500FirstInListOnTies) {
-    auto e = Creature(4, At(30, 60));
-    auto a = Creature(9, At(33, 60));
-    auto b = Creature(9, At(27, 60));
-    auto beyond = Creature(10, At(40, 60)); // 520: too far
+    auto e = Creature(4, TileAt(30, 60));
+    auto a = Creature(9, TileAt(33, 60));
+    auto b = Creature(9, TileAt(27, 60));
+    auto beyond = Creature(10, TileAt(40, 60)); // 520: too far
     (void)beyond;
     e->Find_Target();
     EXPECT_EQ(e->Attk_Entity.lock(), a);
@@ -157,10 +157,10 @@ TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
     };
     for (const Case& c : cases) {
         Entity_List.clear();
-        auto seeker = Creature(4, At(30, 60));
+        auto seeker = Creature(4, TileAt(30, 60));
         seeker->Alignment = c.seeker;
         seeker->Effect[EFF_CHARMED] = c.charmed ? 20 : 0;
-        auto other = Creature(c.same_species ? 4 : 9, At(32, 60));
+        auto other = Creature(c.same_species ? 4 : 9, TileAt(32, 60));
         other->Alignment = c.other;
         seeker->Find_Target();
         EXPECT_EQ(seeker->Attk_Entity.lock() == other, c.fights)
@@ -169,13 +169,13 @@ TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
     }
     // The dying, the fixed and those behind walls are passed over.
     Entity_List.clear();
-    auto seeker = Creature(4, At(30, 60));
-    auto dying = Creature(9, At(31, 60));
+    auto seeker = Creature(4, TileAt(30, 60));
+    auto dying = Creature(9, TileAt(31, 60));
     dying->Action = ACTION_DYING;
-    auto fixed = Creature(9, At(29, 60));
+    auto fixed = Creature(9, TileAt(29, 60));
     fixed->Mobility = MOBILITY_FIXED;
-    auto walled = Creature(9, At(33, 60));
-    Map_Tile[At(32, 60)].Barrier = BARRIER_WALL;
+    auto walled = Creature(9, TileAt(33, 60));
+    Map_Tile[TileAt(32, 60)].Barrier = BARRIER_WALL;
     seeker->Find_Target();
     EXPECT_EQ(seeker->Attk_Entity.lock(), nullptr);
 }
@@ -186,7 +186,7 @@ protected:
         Sys->TGTicks = 500;
         Pointer.M1 = 1;
     }
-    std::shared_ptr<TEntity> Foe(int tile = At(51, 100)) {
+    std::shared_ptr<TEntity> Foe(int tile = TileAt(51, 100)) {
         auto f = Creature(9, tile);
         f->Name = "Goblin Hacker";
         return f;
@@ -219,7 +219,7 @@ TEST_F(AttackStartTest, TargetsBusyOrGoneRefuseSilentlyButTurnThePlayer) {
     for (const Case& c : cases) {
         Entity_List.clear();
         Message_List.clear();
-        auto foe = Foe(At(50, 101));
+        auto foe = Foe(TileAt(50, 101));
         foe->Action = c.target_action;
         hero_->Action = c.player_action;
         hero_->Facing = 0;
@@ -233,8 +233,8 @@ TEST_F(AttackStartTest, TargetsBusyOrGoneRefuseSilentlyButTurnThePlayer) {
 }
 
 TEST_F(AttackStartTest, AWallBetweenRefusesAfterChoosingTheTarget) {
-    auto foe = Foe(At(48, 100));
-    Map_Tile[At(49, 100)].Barrier = BARRIER_WALL;
+    auto foe = Foe(TileAt(48, 100));
+    Map_Tile[TileAt(49, 100)].Barrier = BARRIER_WALL;
     hero_->Attack_INIT(foe);
     EXPECT_EQ(StyleOf("Your target is obscured!"), 2);
     EXPECT_EQ(hero_->Attk_Entity.lock(), foe);
@@ -245,7 +245,7 @@ TEST_F(AttackStartTest, AWallBetweenRefusesAfterChoosingTheTarget) {
 TEST_F(AttackStartTest, BowsNeedArrowsAndPutOutTheTorch) {
     Equip(76, "Short Bow", SK_BOW);
     hero_->Range = 600;
-    auto foe = Foe(At(55, 100));
+    auto foe = Foe(TileAt(55, 100));
     hero_->Attack_INIT(foe);
     EXPECT_EQ(StyleOf("You have no arrows in your quiver!"), 2);
     EXPECT_EQ(hero_->Attk_Range, 260);
@@ -277,7 +277,7 @@ TEST_F(AttackStartTest, RangeRefusals) {
     };
     for (const Case& c : cases) {
         Entity_List.clear();
-        auto foe = Foe(At(51, 100)); // 52 pixels away
+        auto foe = Foe(TileAt(51, 100)); // 52 pixels away
         foe->ID = c.target_id;
         if (c.targets_player) foe->Attk_Entity = hero_;
         hero_->Range = c.range;
@@ -288,7 +288,7 @@ TEST_F(AttackStartTest, RangeRefusals) {
     }
     hero_->Range = 52; // exactly in reach
     Equip(76, "Knife", SK_THROWN);
-    hero_->Attack_INIT(Foe(At(51, 100)));
+    hero_->Attack_INIT(Foe(TileAt(51, 100)));
     EXPECT_EQ(hero_->Action, ACTION_RANGED);
 }
 
@@ -306,10 +306,10 @@ TEST_F(BashStartTest, NothingHighlightedAndNoFlaskDoesNothing) {
 
 TEST_F(BashStartTest, AFlaskIsThrownAtTheTileUnderThePointerAtAnyDistance) {
     Equip(76, "Demon Oil II", SK_THROWN);
-    Pointer.Tile = At(58, 110);
+    Pointer.Tile = TileAt(58, 110);
     hero_->Bash_INIT();
-    EXPECT_EQ(HL_Tile, At(58, 110));
-    EXPECT_EQ(hero_->Attk_Tile, At(58, 110));
+    EXPECT_EQ(HL_Tile, TileAt(58, 110));
+    EXPECT_EQ(hero_->Attk_Tile, TileAt(58, 110));
     EXPECT_EQ(hero_->Bash_Mode, 1);
     EXPECT_EQ(hero_->Action, ACTION_RANGED);
     EXPECT_EQ(Selected_Ext_Tile, nullptr);
@@ -327,12 +327,12 @@ TEST_F(BashStartTest, Refusals) {
     };
     const Case cases[] = {
         {HERO_TILE, 0, 0, false, "You cannot bash this object from this position.", 1},
-        {At(48, 100), 0, 0, true, "Target is obscured!", 2},
-        {At(55, 100), SK_BOW, 0, false, "You have no arrows in your quiver!", 2},
-        {At(52, 100), 0, 0, false, "Target is out of range!", 2},
-        {At(51, 100), 0, 0, false, nullptr, 0}, // straight neighbour, 52
-        {At(50, 101), 0, 0, false, nullptr, 0}, // diagonal neighbour, 36
-        {At(70, 100), SK_BOW, 5, false, nullptr, 0},
+        {TileAt(48, 100), 0, 0, true, "Target is obscured!", 2},
+        {TileAt(55, 100), SK_BOW, 0, false, "You have no arrows in your quiver!", 2},
+        {TileAt(52, 100), 0, 0, false, "Target is out of range!", 2},
+        {TileAt(51, 100), 0, 0, false, nullptr, 0}, // straight neighbour, 52
+        {TileAt(50, 101), 0, 0, false, nullptr, 0}, // diagonal neighbour, 36
+        {TileAt(70, 100), SK_BOW, 5, false, nullptr, 0},
     };
     for (const Case& c : cases) {
         Map_Tile.assign(MAP_TILES, TTile{});
@@ -342,7 +342,7 @@ TEST_F(BashStartTest, Refusals) {
         hero_->Bash_Mode = 0;
         Equip(76, c.weapon_skill ? "Bow" : "", c.weapon_skill);
         Equip(71, c.arrows ? "Arrow" : "")->Quantity = c.arrows;
-        if (c.wall) Map_Tile[At(49, 100)].Barrier = BARRIER_WALL;
+        if (c.wall) Map_Tile[TileAt(49, 100)].Barrier = BARRIER_WALL;
         auto record = std::make_shared<TTInfo>();
         record->Tile = c.target;
         Ext_Tile_List.push_back(record);

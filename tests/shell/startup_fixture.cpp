@@ -22,8 +22,13 @@ qv::pakwriter::PakEntry Picture(const std::string& name, int w, int h) {
     return {name, PicturePng(w, h)};
 }
 
+qv::pakwriter::PakEntry Picture(const qv::CataloguePicture& picture, int cols) {
+    const int rows = (picture.cells + cols - 1) / cols;
+    return Picture(picture.file, picture.cell_w * cols, picture.cell_h * rows);
+}
+
 std::vector<qv::pakwriter::PakEntry> NeededPictures() {
-    return {Picture("bar_colors.png", 88, 110), Picture("linux_launch.png", 330, 460)};
+    return {Picture(qv::PIC_BAR_COLORS, 1), Picture(qv::PIC_LINUX_LAUNCH, 1)};
 }
 
 std::string LaunchFile(const std::string& renderer, const std::string& depth, const std::string& screen,

@@ -3,6 +3,7 @@
 // fresh home folder.
 #pragma once
 
+#include "content/catalogue.h"
 #include "platform/sys.h"
 #include "tests/support/game_test.h"
 #include "tests/support/temp_home.h"
@@ -19,8 +20,10 @@ namespace qvtest {
 std::vector<std::uint8_t> PicturePng(int w, int h, std::uint32_t argb = 0xff302820);
 // A pak entry holding such a picture.
 qv::pakwriter::PakEntry Picture(const std::string& name, int w, int h);
-// The pictures that a start-up needs to reach the launch menu: the bars (10 cells of
-// 88 x 11) and the launch menu's background (330 x 460).
+// A pak entry holding a picture of the catalogue with all its cells, `cols` to a row.
+qv::pakwriter::PakEntry Picture(const qv::CataloguePicture& picture, int cols);
+// The pictures that a start-up needs to reach the launch menu, with the cells the catalogue
+// gives them: the bars and the launch menu's background.
 std::vector<qv::pakwriter::PakEntry> NeededPictures();
 
 // The file as the launch menu writes it, with the four values given.

@@ -59,8 +59,10 @@ TEST_F(Startup, WithoutUsableBarsItEndsBeforeTheSaveFolder) {
         const char* what;
         std::vector<pakwriter::PakEntry> pictures;
     } cases[] = {
-        {"missing", {Picture("linux_launch.png", 330, 460)}},
-        {"nine whole cells", {Picture("bar_colors.png", 88, 100), Picture("linux_launch.png", 330, 460)}},
+        {"missing", {Picture(PIC_LINUX_LAUNCH, 1)}},
+        {"a cell short",
+         {Picture(PIC_BAR_COLORS.file, PIC_BAR_COLORS.cell_w, PIC_BAR_COLORS.cell_h * (PIC_BAR_COLORS.cells - 1) + 1),
+          Picture(PIC_LINUX_LAUNCH, 1)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,11 +78,11 @@ TEST_F(Startup, WithoutUsableBarsItEndsBeforeTheSaveFolder) {
 
 TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     auto pictures = NeededPictures();
-    for (auto p :
-         {Picture("pixelpoint.png", 1, 1), Picture("fx_element.png", 3, 3), Picture("fx_element_smoke.png", 5, 5),
-          Picture("fx_divine.png", 52, 52), Picture("fx_entangle.png", 52, 52), Picture("Torch_Flame3.png", 180, 30),
-          Picture("items_mastersheet.png", 42 * 16, 42 * 15), Picture("arrow0001.png", 52, 26),
-          Picture("arrow10.png", 26, 20), Picture("arrow12.png", 24, 24)})
+    // The smoke is smaller than the content's, so that its centred handle shows.
+    for (auto p : {Picture(PIC_PIXELPOINT, 1), Picture(PIC_FX_ELEMENT, 1), Picture(PIC_FX_ELEMENT_SMOKE.file, 5, 5),
+                   Picture(PIC_FX_DIVINE, 1), Picture(PIC_FX_ENTANGLE, 1), Picture(PIC_TORCH_FLAME3, 10),
+                   Picture(PIC_ITEMS_MASTERSHEET, 16), Picture(PIC_ARROW0001, 1), Picture(PIC_ARROW10, 1),
+                   Picture(PIC_ARROW12, 1)})
         pictures.push_back(p);
     Pak(pictures);
     Press(120, 400); // on the launch button, taken by the launch menu's first frame
@@ -156,7 +158,7 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
         int n;
         const char* file;
         float x, y;
-    } cursors[] = {{2, "arrow0001.png", 37, 5}, {10, "arrow10.png", 0, 19}, {12, "arrow12.png", 0, 0}};
+    } cursors[] = {{2, PIC_ARROW0001.file, 37, 5}, {10, PIC_ARROW10.file, 0, 19}, {12, PIC_ARROW12.file, 0, 0}};
     for (const auto& c : cursors) {
         ASSERT_TRUE(Pointer.GFX[c.n]) << c.n;
         EXPECT_EQ(Pointer.GFX[c.n]->name, std::string("pak::") + c.file);

@@ -70,7 +70,7 @@ TEST_F(AutoMap, ColoursByCartography) {
 
 TEST_F(AutoMap, PaintsWhatThePlayerSeesAndNothingBehindWalls) {
     // Player at (50, 50), view handle (42, 32): columns 46 to 59, rows 39 to 63.
-    for (int r = 39; r <= 63; ++r) Map_Tile[54 + 100 * r].Barrier = BARRIER_WALL;
+    for (int r = 39; r <= 63; ++r) Map_Tile[TileAt(54, r)].Barrier = BARRIER_WALL;
     Map_Tile[4848].Obj = 252;
     Update(3);
     EXPECT_EQ(Pixel(2 * 51, 50), GREEN);

@@ -10,6 +10,34 @@ using qvtest::AsciiMap;
 
 class Geometry : public qvtest::WorldTest {};
 
+TEST(TileIndex, ColumnRowAndBack) {
+    const struct {
+        int tile, column, row;
+    } cases[] = {
+        {0, 0, 0},        // the first tile
+        {99, 99, 0},      // the last column of row 0
+        {100, 0, 1},      // row 1, odd
+        {5050, 50, 50},   // the middle
+        {5151, 51, 51},   // an odd row
+        {12345, 45, 123}, // an odd row
+        {19900, 0, 199},  // the last row
+        {19999, 99, 199}, // the last tile
+        {20000, 0, 200},  // one row below the map
+        {-1, -1, 0},      // below 0 both truncate toward zero
+        {-100, 0, -1},    // row -1
+        {-101, -1, -1},   // row -1, column -1
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TileColumn(c.tile), c.column) << c.tile;
+        EXPECT_EQ(TileRow(c.tile), c.row) << c.tile;
+        EXPECT_EQ(TileAt(c.column, c.row), c.tile) << c.column << "," << c.row;
+    }
+    // A column outside 0 to 99 lands on a neighbouring row.
+    EXPECT_EQ(TileAt(100, 0), 100);
+    EXPECT_EQ(TileAt(-1, 1), 99);
+    static_assert(TileAt(99, 199) == MAP_TILES - 1 && TileRow(MAP_TILES) == MAP_HEIGHT);
+}
+
 TEST_F(Geometry, DistanceTable) {
     const struct {
         int a, b, expected;
@@ -123,9 +151,9 @@ TEST_F(Sight, WallsAndModes) {
 
 TEST_F(Sight, SteepLinesAreWalkedAlongTheirRows) {
     // Column 50, rows 44 to 60: a mostly vertical line.
-    const int a = 50 + 100 * 44, b = 50 + 100 * 60;
+    const int a = TileAt(50, 44), b = TileAt(50, 60);
     EXPECT_EQ(LineOfSight(a, b, 0), 0);
-    Map_Tile[50 + 100 * 52].Barrier = BARRIER_WALL;
+    Map_Tile[TileAt(50, 52)].Barrier = BARRIER_WALL;
     EXPECT_EQ(LineOfSight(a, b, 0), 1);
 }
 
@@ -133,7 +161,7 @@ TEST_F(Sight, SteepLinesAreWalkedAlongTheirRows) {
 // with the same Bresenham walk in the view frame.
 void CellsOnLine(int from, int to, std::set<int>& all, std::set<int>& sampled) {
     auto centre = [](int t, int& x, int& y) {
-        const int c = t % 100, r = t / 100;
+        const int c = TileColumn(t), r = TileRow(t);
         x = (c - Global_Map_HandleX - 3) * 52 + ((r - Global_Map_HandleY) % 2 != 0 ? 26 : 0) + 26;
         y = (r - Global_Map_HandleY) * 13 + 13;
     };
@@ -167,8 +195,8 @@ TEST_F(Sight, CellsBetweenSamplesAreNotTested) {
     for (int dc = 3; dc < 9 && skipped < 0; ++dc)
         for (int dr = 1; dr < 9 && skipped < 0; ++dr) {
             std::set<int> all, sampled;
-            from = 45 + 100 * 45;
-            to = from + dc + 100 * dr;
+            from = TileAt(45, 45);
+            to = from + TileAt(dc, dr);
             CellsOnLine(from, to, all, sampled);
             for (int cell : all)
                 if (!sampled.count(cell) && cell != to) skipped = cell;

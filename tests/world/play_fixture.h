@@ -60,8 +60,8 @@ protected:
         if (qv::ValidTile(p.Tile) && qv::Map_Tile[p.Tile].Barrier == qv::BARRIER_PLAYER)
             qv::Map_Tile[p.Tile].Barrier = 0;
         p.Tile = tile;
-        p.X = tile % 100;
-        p.Y = tile / 100;
+        p.X = qv::TileColumn(tile);
+        p.Y = qv::TileRow(tile);
         p.UpdateZones();
         qv::Map_Tile[tile].Barrier = qv::BARRIER_PLAYER;
         qv::Global_Map_HandleX = p.X - 8;
@@ -84,8 +84,8 @@ protected:
         e->Action = qv::ACTION_READY;
         e->Current_HP = e->MAX_HP = hp;
         e->Tile = tile;
-        e->X = tile % 100;
-        e->Y = tile / 100;
+        e->X = qv::TileColumn(tile);
+        e->Y = qv::TileRow(tile);
         qv::SetBit(qv::Map_Tile[tile].Flag, qv::TILE_OCCUPIED);
         qv::Entity_List.push_back(e);
         return e;

@@ -77,7 +77,7 @@ TEST_F(QuickTravelTest, WhoCountsAsNear) {
         MovePlayer(5050);
         Message_List.clear();
         Map_Filename = "14";
-        AddCreature((50 + c.dx) + 100 * (50 + c.dy), c.alignment);
+        AddCreature(TileAt(50 + c.dx, 50 + c.dy), c.alignment);
         QuickTravel(6);
         EXPECT_EQ(Logged(ENEMIES), c.refused) << c.dx << "," << c.dy;
     }

@@ -76,7 +76,7 @@ struct AsciiMap {
                 }
             }
     }
-    int Tile(int c, int r) const { return (column + c) + 100 * (row + r); }
+    int Tile(int c, int r) const { return qv::TileAt(column + c, row + r); }
     // The tile of the first occurrence of ch.
     int Find(char ch) const {
         for (std::size_t r = 0; r < lines.size(); ++r)

@@ -30,7 +30,7 @@ std::string BodyList() {
     return s;
 }
 
-Rgba Pick(Rng& rng, const std::vector<Rgba>& from) {
+Rgba Pick(tools::Rng& rng, const std::vector<Rgba>& from) {
     return from[static_cast<std::size_t>(rng.Int(0, static_cast<int>(from.size()) - 1))];
 }
 
@@ -47,7 +47,7 @@ std::string OneOf(const Entry& e, const std::string& key, const std::string& def
 
 // The keys, with the body's own defaults; a person's unset colours are drawn from the seed.
 Look ReadLook(const Entry& e, const BodyDef& body, std::uint32_t seed) {
-    Rng rng(seed);
+    tools::Rng rng(seed);
     Look k;
     k.body = body.name;
     const std::vector<Rgba> skins = {Col(232, 190, 150), Col(214, 168, 124), Col(178, 126, 86), Col(120, 82, 56),
@@ -88,10 +88,9 @@ Look ReadLook(const Entry& e, const BodyDef& body, std::uint32_t seed) {
 // The line's keys over the body's own defaults ("garb=armour head=helm ...").
 Entry WithDefaults(const Entry& e, const BodyDef& body) {
     Entry merged = e;
-    for (const std::string& word : SplitWords(body.defaults)) {
-        std::size_t eq = word.find('=');
-        merged.keys.emplace(word.substr(0, eq), word.substr(eq + 1));
-    }
+    std::string key, value;
+    for (const std::string& word : tools::SplitWords(body.defaults))
+        if (tools::SplitPair(word, key, value)) merged.keys.Add(key, value);
     return merged;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tools/artgen/creature_rig.h"
-#include "tools/artgen/rng.h"
+#include "tools/common/rng.h"
 
 namespace qv::art {
 

@@ -17,7 +17,7 @@ constexpr float kPi = 3.14159265f;
 struct Ctx {
     Canvas& c;
     const RecipeLine& rl;
-    Rng rng;
+    tools::Rng rng;
     std::uint32_t seed;
     int var;
 };

@@ -55,7 +55,7 @@ void RenderTongues(Canvas& c, const std::vector<Tongue>& ts, float alpha, bool l
 // 52 x 52 cell), their heights swelling in turn so that the strip loops.
 void DrawFire(Job& job) {
     const Entry& e = job.entry;
-    Rng rng = job.CellRng(0);
+    tools::Rng rng = job.CellRng(0);
     struct Seed {
         float x, y, w, h, phase, sway;
     };

@@ -259,7 +259,7 @@ void DrawFloors(Job& job) {
         Rgba base = rl.Colour("col", kind->base);
         // Numbers of one line share a look; the variant counts within the line.
         int var = rl.Int("var", first + i - rl.first);
-        std::uint32_t seed = static_cast<std::uint32_t>(SeedOf(rl.kind, static_cast<std::uint64_t>(var)));
+        std::uint32_t seed = static_cast<std::uint32_t>(tools::SeedOf(rl.kind, static_cast<std::uint64_t>(var)));
         Canvas& c = job.Cell(i);
         for (int y = 0; y < kTileH; ++y)
             for (int x = 0; x < kTileW; ++x)

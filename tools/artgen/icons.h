@@ -7,14 +7,14 @@
 
 #include "tools/artgen/draw.h"
 #include "tools/artgen/recipe.h"
-#include "tools/artgen/rng.h"
+#include "tools/common/rng.h"
 
 namespace qv::art {
 
 struct IconCtx {
     Canvas& c;
     const RecipeLine& rl;
-    Rng rng;
+    tools::Rng rng;
     int var;
     Rgba col;  // main colour (col=)
     Rgba col2; // second colour (col2=)

@@ -1,29 +1,23 @@
 // qv_artgen MANIFEST OUTDIR [FILE ...]: draws the pictures that the manifest lists into
 // OUTDIR (only the named ones when files are given) and, on a full run, removes pictures
-// that the manifest no longer lists. Exits non-zero on the first error.
+// that the manifest no longer lists. Every fault is reported with its file and line: a
+// faulty manifest draws nothing, and a picture that cannot be drawn does not stop the others;
+// either way the run exits non-zero.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/pixmap.h"
 #include "tools/artgen/manifest.h"
 #include "tools/artgen/styles.h"
+#include "tools/common/records.h"
+#include "tools/common/values.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qv::art;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtError(path + ": cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 plat::PixmapPtr Render(const Entry& e, const std::string& dir) {
     const Style* style = nullptr;
@@ -40,6 +34,27 @@ plat::PixmapPtr Render(const Entry& e, const std::string& dir) {
     return pm;
 }
 
+// Draws and writes one picture; a fault goes to `errors` with the picture's line.
+void Draw(const Entry& e, const std::string& dir, const fs::path& outdir, qv::tools::Errors& errors) {
+    try {
+        plat::PixmapPtr pm = Render(e, dir);
+        if (!plat::SavePixmapPNG(*pm, (outdir / e.file).string(), 9))
+            e.Fail((outdir / e.file).string() + ": cannot be written");
+    } catch (const ArtError& ex) {
+        errors.Add(ex.what());
+    } catch (const std::exception& ex) { // no memory, or a fault of the file system
+        errors.Add(e.source, e.line, ex.what());
+    }
+}
+
+// Every error on its own line (a recipe's errors come as one message, a line each).
+int Report(const qv::tools::Errors& errors) {
+    for (const std::string& m : errors.List())
+        for (const std::string& line : qv::tools::SplitList(m, '\n'))
+            std::fprintf(stderr, "qv_artgen: %s\n", line.c_str());
+    return 1;
+}
+
 int Run(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: qv_artgen MANIFEST OUTDIR [FILE ...]\n");
@@ -48,21 +63,23 @@ int Run(int argc, char** argv) {
     const std::string manifest = argv[1];
     const fs::path outdir = argv[2];
     std::set<std::string> only(argv + 3, argv + argc);
-    std::string dir = fs::path(manifest).parent_path().string();
-    if (dir.empty()) dir = ".";
+    const fs::path folder = fs::path(manifest).parent_path();
+    const std::string dir = folder.empty() ? std::string(".") : folder.string();
 
-    std::vector<Entry> entries = ParseManifest(ReadAll(manifest), StyleKeyList());
+    std::string text;
+    if (!qv::tools::ReadTextFile(manifest, text)) throw ArtError(manifest + ": cannot be read");
+    qv::tools::Errors errors;
+    std::vector<Entry> entries = ParseManifest(text, fs::path(manifest).filename().string(), StyleKeyList(), errors);
+    if (!errors.Empty()) return Report(errors);
     fs::create_directories(outdir);
 
     auto start = std::chrono::steady_clock::now();
     std::set<std::string> listed;
     for (const Entry& e : entries) {
         listed.insert(e.file);
-        if (!only.empty() && !only.count(e.file)) continue;
-        plat::PixmapPtr pm = Render(e, dir);
-        if (!plat::SavePixmapPNG(*pm, (outdir / e.file).string(), 9))
-            throw ArtError((outdir / e.file).string() + ": cannot be written");
+        if (only.empty() || only.count(e.file)) Draw(e, dir, outdir, errors);
     }
+    if (!errors.Empty()) return Report(errors);
     if (only.empty()) {
         // A picture the manifest dropped must not reach the archive.
         for (const auto& de : fs::directory_iterator(outdir)) {

@@ -1,7 +1,6 @@
 #include "tools/artgen/manifest.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "tools/artgen/palette.h"
@@ -78,45 +77,28 @@ constexpr NamedColour kNamed[] = {
 } // namespace
 
 void Entry::Fail(const std::string& reason) const {
-    throw ArtError(source + ":" + std::to_string(line) + ": " + reason);
-}
-
-std::string Entry::Str(const std::string& key, const std::string& def) const {
-    auto it = keys.find(key);
-    return it == keys.end() ? def : it->second;
+    throw ArtError(tools::LineMessage(source, line, reason));
 }
 
 int Entry::Int(const std::string& key, int def) const {
-    auto it = keys.find(key);
-    if (it == keys.end()) return def;
-    int v = 0;
-    if (!ParseInt(it->second, v)) Fail("key " + key + " needs a whole number, not \"" + it->second + "\"");
+    tools::Errors errors;
+    int v = keys.Int(key, def, errors);
+    if (!errors.Empty()) throw ArtError(errors.List().front());
     return v;
 }
 
 Rgba Entry::Colour(const std::string& key, Rgba def) const {
-    auto it = keys.find(key);
-    if (it == keys.end()) return def;
+    const std::string* text = keys.Find(key);
+    if (!text) return def;
     Rgba c;
-    if (!ParseColour(it->second, c))
-        Fail("key " + key + " needs a colour (#rrggbb or a name), not \"" + it->second + "\"");
+    if (!ParseColour(*text, c)) Fail("key " + key + " needs a colour (#rrggbb or a name), not \"" + *text + "\"");
     return c;
 }
 
-bool ParseInt(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    const char* b = text.data();
-    const char* e = b + text.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e;
-}
-
 bool ParseColour(const std::string& text, Rgba& out) {
-    if (text.size() == 7 && text[0] == '#') {
-        unsigned v = 0;
-        auto [p, ec] = std::from_chars(text.data() + 1, text.data() + 7, v, 16);
-        if (ec != std::errc() || p != text.data() + 7) return false;
-        out = Col(static_cast<float>((v >> 16) & 255), static_cast<float>((v >> 8) & 255), static_cast<float>(v & 255));
+    tools::Rgb rgb;
+    if (tools::ParseHexColour(text, rgb)) {
+        out = Col(static_cast<float>(rgb.r), static_cast<float>(rgb.g), static_cast<float>(rgb.b));
         return true;
     }
     for (const NamedColour& n : kNamed)
@@ -127,72 +109,57 @@ bool ParseColour(const std::string& text, Rgba& out) {
     return false;
 }
 
-std::string StripComment(const std::string& line) {
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
-    return line;
-}
-
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::string cur;
-    for (char ch : line) {
-        if (ch == ' ' || ch == '\t' || ch == '\r') {
-            if (!cur.empty()) words.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) words.push_back(cur);
-    return words;
-}
-
-std::vector<Entry> ParseManifest(const std::string& text, const std::vector<StyleKeys>& styles) {
+std::vector<Entry> ParseManifest(const std::string& text, const std::string& source,
+                                 const std::vector<StyleKeys>& styles, tools::Errors& errors) {
     std::vector<Entry> out;
     std::set<std::string> files;
-    std::size_t pos = 0;
-    int lineno = 0;
-    while (pos <= text.size()) {
-        std::size_t nl = text.find('\n', pos);
-        std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
-        ++lineno;
-        std::vector<std::string> w = SplitWords(StripComment(line));
-        if (w.empty()) continue;
+    for (const tools::Record& r : tools::ReadRecords(text, source)) {
+        const std::vector<std::string>& w = r.words;
+        const std::size_t before = errors.Count();
+        auto fail = [&](const std::string& reason) { r.Error(errors, reason); };
+        if (w.size() < 6) {
+            fail("expected: file_name cell_w cell_h cell_count handle style [key=value ...]");
+            continue;
+        }
         Entry e;
-        e.line = lineno;
-        if (w.size() < 6) e.Fail("expected: file_name cell_w cell_h cell_count handle style [key=value ...]");
+        e.source = source;
+        e.line = r.line;
         e.file = w[0];
-        for (char ch : e.file)
-            if (static_cast<unsigned char>(ch) < 33 || static_cast<unsigned char>(ch) > 126 || ch == '/' || ch == '\\')
-                e.Fail("file name \"" + e.file + "\" must be plain printable ASCII without folders");
-        if (e.file.size() < 5 || e.file.substr(e.file.size() - 4) != ".png") e.Fail("file name must end in .png");
-        if (!files.insert(e.file).second) e.Fail("file " + e.file + " is listed twice");
-        if (!ParseInt(w[1], e.cell_w) || !ParseInt(w[2], e.cell_h) || !ParseInt(w[3], e.count))
-            e.Fail("cell width, height and count must be whole numbers");
-        if (e.cell_w < 1 || e.cell_h < 1 || e.count < 1 || e.cell_w > 2048 || e.cell_h > 2048 || e.count > 4096)
-            e.Fail("cell width and height must be 1 to 2048 and the count 1 to 4096");
+        bool plain = std::all_of(e.file.begin(), e.file.end(), [](char ch) {
+            auto u = static_cast<unsigned char>(ch);
+            return u >= 33 && u <= 126 && ch != '/' && ch != '\\';
+        });
+        if (!plain) fail("file name \"" + e.file + "\" must be plain printable ASCII without folders");
+        if (e.file.size() < 5 || e.file.substr(e.file.size() - 4) != ".png") fail("file name must end in .png");
+        if (!files.insert(e.file).second) fail("file " + e.file + " is listed twice");
+        bool cells =
+            tools::ParseInt(w[1], e.cell_w) && tools::ParseInt(w[2], e.cell_h) && tools::ParseInt(w[3], e.count);
+        if (!cells) {
+            fail("cell width, height and count must be whole numbers");
+        } else if (e.cell_w < 1 || e.cell_h < 1 || e.count < 1 || e.cell_w > 2048 || e.cell_h > 2048 ||
+                   e.count > 4096) {
+            fail("cell width and height must be 1 to 2048 and the count 1 to 4096");
+            cells = false;
+        }
         if (w[4] == "mid")
             e.mid_handle = true;
         else if (w[4] != "0")
-            e.Fail("handle must be 0 or mid, not \"" + w[4] + "\"");
+            fail("handle must be 0 or mid, not \"" + w[4] + "\"");
         e.style = w[5];
         auto st = std::find_if(styles.begin(), styles.end(), [&](const StyleKeys& s) { return s.name == e.style; });
-        if (st == styles.end()) e.Fail("unknown style \"" + e.style + "\"");
-        for (std::size_t i = 6; i < w.size(); ++i) {
-            auto eq = w[i].find('=');
-            if (eq == std::string::npos || eq == 0) e.Fail("expected key=value, not \"" + w[i] + "\"");
-            std::string key = w[i].substr(0, eq), value = w[i].substr(eq + 1);
-            bool known =
-                key == "cols" || key == "seed" || std::find(st->keys.begin(), st->keys.end(), key) != st->keys.end();
-            if (!known) e.Fail("style " + e.style + " has no key \"" + key + "\"");
-            if (!e.keys.emplace(key, value).second) e.Fail("key " + key + " is given twice");
+        if (st == styles.end()) {
+            fail("unknown style \"" + e.style + "\"");
+            continue;
         }
-        int cols = e.Int("cols", 1);
-        if (cols < 1 || cols > e.count) e.Fail("cols must be 1 to the cell count");
-        e.Int("seed", 0);
-        out.push_back(std::move(e));
+        tools::KeySet keys(e.style);
+        keys.Allow("cols").Allow("seed").Allow(st->keys);
+        e.keys = tools::Keys::Read(r, 6, keys, errors);
+        std::size_t good_keys = errors.Count();
+        int cols = e.keys.Int("cols", 1, errors);
+        if (cells && errors.Count() == good_keys && (cols < 1 || cols > e.count))
+            fail("cols must be 1 to the cell count");
+        e.keys.Int("seed", 0, errors);
+        if (errors.Count() == before) out.push_back(std::move(e));
     }
     return out;
 }

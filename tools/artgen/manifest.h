@@ -1,14 +1,15 @@
 // The art manifest: one picture a line,
 //   file_name cell_w cell_h cell_count handle style [key=value ...]
-// with '#' comments (a '#' that starts a word) and blank lines. Errors read "manifest:LINE: reason".
+// with '#' comments (a '#' that starts a word) and blank lines. Errors read "manifest:LINE: reason",
+// every faulty line reported.
 #pragma once
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/artgen/canvas.h"
+#include "tools/common/keys.h"
 
 namespace qv::art {
 
@@ -24,11 +25,12 @@ struct Entry {
     int cell_w = 0, cell_h = 0, count = 0;
     bool mid_handle = false;
     std::string style;
-    std::map<std::string, std::string> keys;
+    tools::Keys keys;
 
+    // The drawing reads the keys when it needs them, and stops at a bad one with its line.
     [[noreturn]] void Fail(const std::string& reason) const;
-    bool Has(const std::string& key) const { return keys.count(key) != 0; }
-    std::string Str(const std::string& key, const std::string& def = "") const;
+    bool Has(const std::string& key) const { return keys.Has(key); }
+    std::string Str(const std::string& key, const std::string& def = "") const { return keys.Text(key, def); }
     int Int(const std::string& key, int def) const;
     Rgba Colour(const std::string& key, Rgba def) const;
 };
@@ -39,15 +41,12 @@ struct StyleKeys {
     std::vector<std::string> keys;
 };
 
-std::vector<Entry> ParseManifest(const std::string& text, const std::vector<StyleKeys>& styles);
+// The pictures of a manifest; `source` names it in messages. Every faulty line is reported
+// in `errors` and left out.
+std::vector<Entry> ParseManifest(const std::string& text, const std::string& source,
+                                 const std::vector<StyleKeys>& styles, tools::Errors& errors);
 
 // Parses "#rrggbb" or a palette name; false when neither.
 bool ParseColour(const std::string& text, Rgba& out);
-// Parses a whole decimal integer (optional minus sign); false on anything else.
-bool ParseInt(const std::string& text, int& out);
-// Cuts a comment off a line: '#' at the start of a word begins one ("col=#aa0000" is a value).
-std::string StripComment(const std::string& line);
-// Splits a line at blanks and tabs.
-std::vector<std::string> SplitWords(const std::string& line);
 
 } // namespace qv::art

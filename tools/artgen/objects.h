@@ -7,14 +7,14 @@
 
 #include "tools/artgen/iso.h"
 #include "tools/artgen/recipe.h"
-#include "tools/artgen/rng.h"
+#include "tools/common/rng.h"
 
 namespace qv::art {
 
 struct ObjCtx {
     Canvas& c;
     const RecipeLine& rl;
-    Rng rng;
+    tools::Rng rng;
     std::uint32_t seed;
     int var; // position of the number within its recipe line
     Iso iso; // ground origin at the centre of the floor diamond

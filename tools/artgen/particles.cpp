@@ -110,7 +110,7 @@ void DrawBubble(Job& job) {
 // Roots and vines wound round a figure standing on the cell.
 void DrawEntangle(Job& job) {
     Canvas& c = job.Cell(0);
-    Rng rng = job.CellRng(0);
+    tools::Rng rng = job.CellRng(0);
     float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
     for (int v = 0; v < 6; ++v) {
         float x = w * 0.5f + rng.Range(-12, 12), y = h - 4.0f;

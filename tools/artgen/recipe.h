@@ -25,7 +25,8 @@ struct KindKeys {
 class Recipe {
 public:
     // Reads and checks a recipe: every kind known, every key allowed for its kind, every
-    // number from `first` to `last` given exactly once.
+    // number from `first` to `last` given exactly once. Throws every fault of the file at
+    // once, one a line.
     static Recipe Load(const std::string& dir, const std::string& name, const std::vector<KindKeys>& kinds, int first,
                        int last);
     // The line that covers number n (Load guarantees one exists in its range).

@@ -9,12 +9,12 @@ Job::Job(const Entry& e, std::string d) : entry(e), dir(std::move(d)) {
 }
 
 std::uint32_t Job::Seed(int i) const {
-    return static_cast<std::uint32_t>(
-        SeedOf(entry.file, static_cast<std::uint64_t>(entry.Int("seed", 0)) * 100003u + static_cast<std::uint64_t>(i)));
+    return static_cast<std::uint32_t>(tools::SeedOf(
+        entry.file, static_cast<std::uint64_t>(entry.Int("seed", 0)) * 100003u + static_cast<std::uint64_t>(i)));
 }
 
-Rng Job::CellRng(int i) const {
-    return Rng(Seed(i));
+tools::Rng Job::CellRng(int i) const {
+    return tools::Rng(Seed(i));
 }
 
 const std::vector<Style>& AllStyles() {

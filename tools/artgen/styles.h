@@ -7,7 +7,7 @@
 
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/manifest.h"
-#include "tools/artgen/rng.h"
+#include "tools/common/hash.h"
 
 namespace qv::art {
 
@@ -20,7 +20,7 @@ struct Job {
     Canvas& Cell(int i) { return cells[static_cast<std::size_t>(i)]; }
     int Count() const { return static_cast<int>(cells.size()); }
     // A generator for cell i, fixed by the file name, the seed key and the cell.
-    Rng CellRng(int i) const;
+    tools::Rng CellRng(int i) const;
     std::uint32_t Seed(int i) const;
 };
 

@@ -24,7 +24,7 @@ void Trunk(Canvas& c, float x, float base, float top, float w, Rgba bark) {
 }
 
 // A canopy of lit leaf clumps filling an ellipse.
-void Canopy(Canvas& c, Rng& rng, float cx, float cy, float rx, float ry, Rgba leaf, int clumps) {
+void Canopy(Canvas& c, tools::Rng& rng, float cx, float cy, float rx, float ry, Rgba leaf, int clumps) {
     for (int i = 0; i < clumps; ++i) {
         float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit());
         float x = cx + std::cos(a) * rx * d * 0.8f, y = cy + std::sin(a) * ry * d * 0.8f;
@@ -35,13 +35,13 @@ void Canopy(Canvas& c, Rng& rng, float cx, float cy, float rx, float ry, Rgba le
     }
 }
 
-void Oak(Canvas& c, Rng& rng, float x, float base) {
+void Oak(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 20, 9, 0.3f);
     Trunk(c, x, base, base - 46, 4.5f, pal::kBark);
     Canopy(c, rng, x, base - 72, 22, 26, pal::kLeaf, 34);
 }
 
-void Pine(Canvas& c, Rng&, float x, float base) {
+void Pine(Canvas& c, tools::Rng&, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 15, 7, 0.3f);
     Trunk(c, x, base, base - 20, 3.5f, pal::kBark);
     for (int i = 0; i < 5; ++i) {
@@ -58,7 +58,7 @@ void Pine(Canvas& c, Rng&, float x, float base) {
     }
 }
 
-void Birch(Canvas& c, Rng& rng, float x, float base) {
+void Birch(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 16, 7, 0.3f);
     Trunk(c, x, base, base - 60, 3.0f, Col(226, 222, 210));
     for (int y = static_cast<int>(base) - 56; y < static_cast<int>(base); y += 6)
@@ -66,7 +66,7 @@ void Birch(Canvas& c, Rng& rng, float x, float base) {
     Canopy(c, rng, x, base - 80, 17, 26, Col(104, 150, 64), 30);
 }
 
-void Dead(Canvas& c, Rng& rng, float x, float base) {
+void Dead(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 14, 6, 0.3f);
     Trunk(c, x, base, base - 62, 4.0f, Col(92, 80, 70));
     struct B {
@@ -87,7 +87,7 @@ void Dead(Canvas& c, Rng& rng, float x, float base) {
     for (float side : {-1.0f, 1.0f}) DrawLine(c, x, base - 38, x + side * 15, base - 52, 2.0f, Col(96, 84, 74));
 }
 
-void Willow(Canvas& c, Rng& rng, float x, float base) {
+void Willow(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 20, 9, 0.3f);
     Trunk(c, x, base, base - 50, 5.0f, pal::kBark);
     Canopy(c, rng, x, base - 74, 20, 20, Col(80, 120, 56), 22);
@@ -107,7 +107,7 @@ void DrawTrees(Job& job) {
     float x = static_cast<float>(e.cell_w) * 0.5f, base = static_cast<float>(e.cell_h) - 13.0f;
     for (int i = 0; i < job.Count(); ++i) {
         Canvas& c = job.Cell(i);
-        Rng rng = job.CellRng(i);
+        tools::Rng rng = job.CellRng(i);
         const std::string& k = kinds[static_cast<std::size_t>(i)];
         if (k == "oak")
             Oak(c, rng, x, base);

@@ -21,7 +21,7 @@ constexpr int kFaceW = 26, kFaceH = 52;
 struct DCtx {
     Canvas& f; // the face: x along the wall (0..25), y down from the wall's top (0..51)
     const RecipeLine& rl;
-    Rng rng;
+    tools::Rng rng;
     bool right;
     int var;
 };

@@ -180,7 +180,7 @@ void DrawStackCorner(Job& job) {
 void DrawSunMoon(Job& job) {
     Canvas& c = job.Cell(0);
     float r = static_cast<float>(c.W()) * 0.5f;
-    Rng rng = job.CellRng(0);
+    tools::Rng rng = job.CellRng(0);
     FillEllipse(c, r, r, r, r, [&](int, int y) {
         float t = (static_cast<float>(y) + 0.5f) / (2 * r);
         return t < 0.5f ? Mix(Col(70, 130, 200), Col(150, 190, 230), t * 2)

@@ -4,14 +4,6 @@
 
 namespace qv::sfxgen {
 
-std::uint64_t HashText(const char* text, std::uint64_t h) {
-    for (const char* p = text; *p; ++p) {
-        h ^= static_cast<unsigned char>(*p);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 double AdEnvelope(double t, double attack, double decay, double release, double length) {
     if (t < 0 || t >= length) return 0.0;
     double v = 1.0;
@@ -24,7 +16,7 @@ double AdEnvelope(double t, double attack, double decay, double release, double 
     return v;
 }
 
-Wander::Wander(Rng& rng, double speed, double rate) : rng_(rng), step_(std::max(speed, 1e-4) / rate) {
+Wander::Wander(tools::FineRng& rng, double speed, double rate) : rng_(rng), step_(std::max(speed, 1e-4) / rate) {
     a_ = rng_.Bipolar();
     b_ = rng_.Bipolar();
 }

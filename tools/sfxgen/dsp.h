@@ -1,6 +1,6 @@
-// Building blocks of the synthesiser: a seeded random source, oscillators, filters,
-// envelopes and a sample buffer. Everything is deterministic for a given seed, so a
-// build always writes the same sounds.
+// Building blocks of the synthesiser: oscillators, filters, envelopes and a sample buffer,
+// drawing from the tools' shared generator. Everything is deterministic for a given seed,
+// so a build always writes the same sounds.
 #pragma once
 
 #include <algorithm>
@@ -9,34 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/common/rng.h"
+
 namespace qv::sfxgen {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
-
-// splitmix64: small, fast and the same on every platform (unlike std distributions).
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // [0, 1)
-    double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-    double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-    double Bipolar() { return 2.0 * Uniform() - 1.0; }
-    // lo..hi inclusive
-    int Int(int lo, int hi) { return lo + static_cast<int>(Uniform() * (hi - lo + 1)); }
-    bool Chance(double p) { return Uniform() < p; }
-
-private:
-    std::uint64_t state_;
-};
-
-std::uint64_t HashText(const char* text, std::uint64_t h = 1469598103934665603ull);
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 inline double MidiHz(double note) {
@@ -145,7 +123,7 @@ enum class NoiseColor { White, Pink, Brown };
 // White, pink (Kellet's economical filter) or brown (leaky integrator) noise, about unit peak.
 class Noise {
 public:
-    Noise(Rng& rng, NoiseColor color) : rng_(rng), color_(color) {}
+    Noise(tools::FineRng& rng, NoiseColor color) : rng_(rng), color_(color) {}
     double Next() {
         double w = rng_.Bipolar();
         switch (color_) {
@@ -163,14 +141,15 @@ public:
     }
 
 private:
-    Rng& rng_;
+    tools::FineRng& rng_;
     NoiseColor color_;
     double b0_ = 0, b1_ = 0, b2_ = 0;
 };
 
 enum class Wave { Sine, Square, Saw, Tri, Pulse };
 // Phase-accumulating oscillator; saw, square and pulse are smoothed at their edges
-// (polyBLEP) so that high notes at 22 kHz do not alias into hiss.
+// (polyBLEP) so that high notes at 22 kHz do not alias into hiss. Every wave averages zero
+// over its period.
 class Osc {
 public:
     explicit Osc(Wave w = Wave::Sine, double phase = 0.0) : wave_(w), phase_(phase) {}
@@ -196,6 +175,9 @@ public:
             double q = p - width;
             if (q < 0) q += 1.0;
             v -= Blep(q, dt);
+            // High for a quarter of the period and low for the rest, the pulse would average
+            // 2 * width - 1 (a held reed note sat a half below zero): lift it to average zero.
+            v += 1.0 - 2.0 * width;
             break;
         }
         }
@@ -229,11 +211,11 @@ double AdEnvelope(double t, double attack, double decay, double release, double 
 // by cosine interpolation. Used for gusts, swells and drifting pitch.
 class Wander {
 public:
-    Wander(Rng& rng, double speed, double rate);
+    Wander(tools::FineRng& rng, double speed, double rate);
     double Next();
 
 private:
-    Rng& rng_;
+    tools::FineRng& rng_;
     double step_;
     double pos_ = 0, a_ = 0, b_ = 0;
 };

@@ -16,8 +16,9 @@ void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
     Put16(b, v & 0xFFFF);
     Put16(b, v >> 16);
 }
-void PutTag(std::vector<std::uint8_t>& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+// The four letters of a chunk name, written one by one.
+void PutTag(std::vector<std::uint8_t>& b, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 void AppendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {

@@ -195,7 +195,7 @@ void StepRender(const Params& p, RenderContext& ctx, Audio& out) {
     const std::string& s = p.Text("surface");
     double heavy = p.Num("weight");
     double low = 1.0 - 0.35 * heavy;
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     Audio dry(1, ctx.frames);
     if (s == "hard" || s == "dun" || s == "armor") {
         AddNoiseBurst(dry, ctx, 0, 0.7, 0.005, 2200 * low * r.Range(0.9, 1.1), FilterMode::Band, 1.6);
@@ -242,7 +242,7 @@ double ClickLength(const Params& p) {
 }
 
 void ClickRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     for (int k = 0; k < p.Int("count"); ++k) {
         double t = k * p.Num("spacing") + p.Num("jitter") * p.Num("spacing") * 0.5 * r.Bipolar();
         std::size_t start = ctx.Frame(std::max(0.0, t));
@@ -263,7 +263,7 @@ double ScratchLength(const Params& p) {
 }
 
 void ScratchRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     int strokes = p.Int("strokes");
     double slot = p.Num("dur") / strokes;
     for (int k = 0; k < strokes; ++k) {
@@ -290,7 +290,7 @@ double CreakLength(const Params& p) {
 }
 
 void CreakRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double dur = p.Num("dur"), rough = p.Num("rough");
     std::vector<double> pulses(ctx.frames, 0.0);
     // Stick-slip: the hinge catches and lets go at a rate that drifts from freq to `to`.
@@ -319,7 +319,7 @@ double JingleLength(const Params& p) {
 }
 
 void JingleRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double lo = p.Num("low"), hi = std::max(p.Num("high"), lo), bright = p.Num("bright");
     for (int k = 0; k < p.Int("count"); ++k) {
         double t = p.Num("dur") * std::pow(r.Uniform(), 1.0 + 2.0 * p.Num("settle"));
@@ -346,7 +346,7 @@ void StrikeRender(const Params& p, RenderContext& ctx, Audio& out) {
     static const std::array<double, 6> kPlate = {1.0, 1.59, 2.14, 2.65, 3.16, 3.65};
     const std::string& kind = p.Text("kind");
     const auto& ratios = kind == "blade" ? kBlade : kind == "plate" ? kPlate : kAnvil;
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     for (int k = 0; k < p.Int("count"); ++k) {
         double t = k * p.Num("interval") + p.Num("jitter") * p.Num("interval") * 0.3 * r.Bipolar();
         std::size_t start = ctx.Frame(std::max(0.0, t));
@@ -371,7 +371,7 @@ double SweepLength(const Params& p) {
 }
 
 void SweepRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double dur = p.Num("dur"), from = p.Num("freq"), to = p.Num("to");
     bool arch = p.Text("curve") == "arch";
     int voices = p.Int("voices");

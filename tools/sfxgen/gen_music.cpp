@@ -64,7 +64,7 @@ struct MelodyNote {
     double vel;
 };
 
-std::vector<bool> MakeRhythm(Rng& r, int slots, double density) {
+std::vector<bool> MakeRhythm(tools::FineRng& r, int slots, double density) {
     std::vector<bool> on(slots, false);
     on[0] = true;
     for (int s = 1; s < slots; ++s) on[s] = r.Uniform() < density * 0.5 * (s % 2 == 0 ? 1.25 : 0.6);
@@ -73,7 +73,7 @@ std::vector<bool> MakeRhythm(Rng& r, int slots, double density) {
 
 void PlayMelody(Piece& pc, Instrument inst, double gain) {
     if (inst == Instrument::None) return;
-    Rng& r = *pc.ctx.rng;
+    tools::FineRng& r = *pc.ctx.rng;
     const int slots = pc.meter * 2; // eighths
     const double slot_len = pc.beat / 2;
     double lead_tonic = pc.tonic * std::pow(2.0, pc.p.Num("octave"));
@@ -193,7 +193,7 @@ void PlayArpeggio(Piece& pc, Instrument inst, double gain) {
 
 void PlayDrums(Piece& pc, const std::string& style, double gain) {
     if (style == "none") return;
-    Rng& r = *pc.ctx.rng;
+    tools::FineRng& r = *pc.ctx.rng;
     for (int b = 0; b < pc.bars; ++b) {
         double t0 = b * pc.bar, q = pc.beat;
         bool fill = b % 4 == 3;

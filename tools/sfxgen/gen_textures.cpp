@@ -19,7 +19,7 @@ double BedEnvelope(const Params& p, const RenderContext& ctx, std::size_t i) {
 // ---- crackle: fire --------------------------------------------------------------------
 
 void CrackleRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     Noise brown(r, NoiseColor::Brown);
     Svf pops, hiss, roar;
     pops.Set(p.Num("bright"), 1.2, ctx.rate);
@@ -44,7 +44,7 @@ void CrackleRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- water: bubbling, lapping, rushing --------------------------------------------------
 
 void WaterRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     struct Bubble {
         double phase, hz, t, dec, amp, pan;
     };
@@ -81,7 +81,7 @@ void WaterRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- wind -------------------------------------------------------------------------------
 
 void WindRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     Noise noise(r, ParseColor(p.Text("color")));
     Svf f;
     Wander gust(r, p.Num("speed"), ctx.rate), whirl(r, p.Num("speed") * 2.3, ctx.rate);
@@ -103,7 +103,7 @@ void WindRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- rumble: earth, thunder, the deep gap -----------------------------------------------
 
 void RumbleRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     Noise brown(r, NoiseColor::Brown);
     Svf a, b, crack;
     a.Set(p.Num("cutoff"), 0.7, ctx.rate);
@@ -128,7 +128,7 @@ void RumbleRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- drone: held chords, organ and choir pads -------------------------------------------
 
 void DroneRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     const std::string& wave = p.Text("wave");
     const auto& notes = p.List("notes");
     double detune = Semitones(p.Num("detune") / 100.0);
@@ -173,7 +173,7 @@ void DroneRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- birds: chirps and trills -----------------------------------------------------------
 
 void BirdsRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double span = ctx.Seconds(ctx.event_end);
     int calls = static_cast<int>(p.Num("density") * span + 0.5);
     for (int c = 0; c < calls; ++c) {
@@ -198,7 +198,7 @@ void BirdsRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- insects: crickets ------------------------------------------------------------------
 
 void InsectsRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     for (int v = 0; v < p.Int("voices"); ++v) {
         double hz = p.Num("freq") * r.Range(0.9, 1.1), rate = p.Num("rate") * r.Range(0.8, 1.2);
         double level = r.Range(0.3, 1.0) * 0.5, pan = out.channels == 2 ? r.Bipolar() * 0.9 : 0.0;
@@ -220,7 +220,7 @@ void InsectsRender(const Params& p, RenderContext& ctx, Audio& out) {
 // ---- frogs: croaks in the marsh ---------------------------------------------------------
 
 void FrogsRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double span = ctx.Seconds(ctx.event_end);
     int croaks = static_cast<int>(p.Num("density") * span + 0.5);
     for (int c = 0; c < croaks; ++c) {

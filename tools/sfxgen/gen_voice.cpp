@@ -32,7 +32,7 @@ double VoiceLength(const Params& p) {
 }
 
 void VoiceRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     const std::string& vowels = p.Text("vowels");
     double total = VoiceLength(p), dur = p.Num("dur"), rough = p.Num("rough");
     double from = p.Num("pitch"), to = p.Num("to") > 0 ? p.Num("to") : from;
@@ -70,7 +70,7 @@ double MurmurLength(const Params& p) {
 }
 
 void MurmurRender(const Params& p, RenderContext& ctx, Audio& out) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     static const char kVowels[] = "aeiou";
     double span = ctx.Seconds(ctx.event_end);
     Audio room(out.channels, ctx.frames);

@@ -18,7 +18,7 @@ struct RenderContext {
     // Event generators start no note, beat or ping at or after this frame, so that a loop's
     // rendered tail can be folded back onto its start.
     std::size_t event_end = 0;
-    Rng* rng = nullptr;
+    tools::FineRng* rng = nullptr;
 
     double Seconds(std::size_t frame) const { return static_cast<double>(frame) / rate; }
     std::size_t Frame(double seconds) const {

@@ -36,7 +36,7 @@ void PlaySustained(Instrument inst, const NoteEvent& ev, RenderContext& ctx, Bus
     Shape sh = ShapeOf(inst);
     double total = ev.dur + sh.release;
     std::size_t start = ctx.Frame(ev.start), n = ctx.Frame(total);
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     Osc o1(inst == Instrument::Reed ? Wave::Pulse : Wave::Saw, r.Uniform()), o2(Wave::Saw, r.Uniform()),
         o3(Wave::Saw, r.Uniform());
     Osc s1(Wave::Sine), s2(Wave::Sine), s3(Wave::Sine), s4(Wave::Sine);
@@ -109,7 +109,7 @@ void PlaySustained(Instrument inst, const NoteEvent& ev, RenderContext& ctx, Bus
 // Plucked strings: Karplus-Strong, a delay line one period long fed back through an
 // averaging filter, with a fractional read so high notes stay in tune.
 void PlayPlucked(Instrument inst, const NoteEvent& ev, RenderContext& ctx, Bus& bus, double gain, double send) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     double period = ctx.rate / ev.hz;
     if (period < 2.0) return;
     bool bass = inst == Instrument::BassPluck;
@@ -194,7 +194,7 @@ void PlayNote(Instrument inst, const NoteEvent& ev, RenderContext& ctx, Bus& bus
 }
 
 void PlayDrum(Drum drum, double start_s, double vel, double pan_pos, RenderContext& ctx, Bus& bus, double gain) {
-    Rng& r = *ctx.rng;
+    tools::FineRng& r = *ctx.rng;
     struct Recipe {
         double from, to, tone_decay, tone_amp, cutoff, noise_decay, noise_amp;
         FilterMode mode;

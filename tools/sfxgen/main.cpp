@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
+#include "tools/common/hash.h"
+#include "tools/common/records.h"
 #include "tools/sfxgen/encode.h"
 #include "tools/sfxgen/render.h"
 
@@ -16,15 +17,6 @@ namespace fs = std::filesystem;
 using namespace qv::sfxgen;
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
-}
 
 bool SameBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
@@ -69,7 +61,7 @@ std::string MakeFileOrThrow(const Entry& e, const fs::path& outdir) {
     if (!err.empty()) return err;
     std::vector<std::uint8_t> bytes;
     if (e.ogg) {
-        err = EncodeOgg(audio, e.options.rate, e.options.quality, static_cast<std::uint32_t>(HashText(e.path.c_str())),
+        err = EncodeOgg(audio, e.options.rate, e.options.quality, static_cast<std::uint32_t>(qv::tools::Fnv1a(e.path)),
                         bytes);
         if (!err.empty()) return err;
     } else {
@@ -94,7 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string label = argv[1], text;
-    if (!ReadText(label, text)) {
+    if (!qv::tools::ReadTextFile(label, text)) {
         std::cerr << label << ": cannot read\n";
         return 1;
     }

@@ -1,9 +1,11 @@
 #include "tools/sfxgen/manifest.h"
 
-#include <algorithm>
 #include <cctype>
 #include <map>
-#include <sstream>
+#include <optional>
+
+#include "tools/common/hash.h"
+#include "tools/common/keys.h"
 
 namespace qv::sfxgen {
 
@@ -13,14 +15,6 @@ const std::vector<ParamRule>& LayerCommonRules() {
     static const std::vector<ParamRule> rules = {Num("gain", 1, 0, 8), Num("delay", 0, 0, 60),
                                                  Num("seed", 0, 0, 4294967295.0)};
     return rules;
-}
-
-std::vector<std::string> Tokens(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::string tok;
-    while (in >> tok) out.push_back(tok);
-    return out;
 }
 
 // The path rule keeps every output inside sound/ or music/ of the game folder.
@@ -44,82 +38,80 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Splits "key=value"; false when the token is not of that form.
-bool SplitKeyValue(const std::string& tok, std::string& key, std::string& value) {
-    std::size_t eq = tok.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
-    key = tok.substr(0, eq);
-    value = tok.substr(eq + 1);
-    return true;
+// The keys a layer of `gen` takes: its own and those every layer takes.
+tools::KeySet LayerKeys(const Generator& gen) {
+    tools::KeySet set(gen.name);
+    for (const ParamRule& r : gen.rules) set.Allow(r.name);
+    for (const ParamRule& r : LayerCommonRules()) set.Allow(r.name);
+    return set;
+}
+
+const tools::KeySet& OptionKeys() {
+    static const tools::KeySet set = [] {
+        tools::KeySet s;
+        for (const ParamRule& r : EntryOptionRules()) s.Allow(r.name);
+        s.Refusal("unknown option (recipe names come before their keys)");
+        return s;
+    }();
+    return set;
 }
 
 class Parser {
 public:
-    Parser(const std::string& label, Manifest& out) : label_(label), out_(out) {}
+    Parser(Manifest& out, tools::Errors& errors) : out_(out), errors_(errors) {}
 
-    void Line(int number, const std::vector<std::string>& toks) {
-        if (toks[0] == "+") {
-            if (failed_) return; // the entry above is wrong already and has been reported
-            if (!current_) return Error(number, "a '+' layer needs an entry above it");
-            std::size_t before = out_.errors.size();
-            Layers(number, toks, 1, *current_);
-            if (out_.errors.size() != before) Fail();
+    void Line(const tools::Record& r) {
+        const std::vector<std::string>& w = r.words;
+        if (w[0] == "+") {
+            if (!current_ && !failed_) return r.Error(errors_, "a '+' layer needs an entry above it");
+            // The layers of a refused entry are still checked, but not reported as strays.
+            Entry refused;
+            Entry& into = current_ ? out_.entries[*current_] : refused;
+            std::size_t before = errors_.Count();
+            Layers(r, 1, into);
+            if (errors_.Count() != before) Fail();
             return;
         }
-        current_ = nullptr;
-        failed_ = true; // until the line is read to its end
+        Fail(); // until the line is read to its end
+        const std::size_t before = errors_.Count();
         Entry e;
-        e.line = number;
-        e.path = toks[0];
+        e.line = r.line;
+        e.path = w[0];
         std::string bad = CheckPath(e.path);
-        if (!bad.empty()) return Error(number, bad);
-        e.ogg = e.path.substr(e.path.size() - 4) == ".ogg";
-        auto seen = paths_.find(Lower(e.path));
-        if (seen != paths_.end()) {
-            // The game finds files whatever their case, so two spellings would be one file.
-            return Error(number, "\"" + e.path + "\" is already made on line " + std::to_string(seen->second));
+        if (!bad.empty()) {
+            r.Error(errors_, bad);
+        } else {
+            e.ogg = e.path.substr(e.path.size() - 4) == ".ogg";
+            auto seen = paths_.find(Lower(e.path));
+            if (seen != paths_.end()) {
+                // The game finds files whatever their case, so two spellings would be one file.
+                r.Error(errors_, "\"" + e.path + "\" is already made on line " + std::to_string(seen->second));
+            } else {
+                paths_[Lower(e.path)] = r.line;
+            }
         }
         std::size_t i = 1;
-        std::map<std::string, std::string> given;
-        std::string key, value;
-        while (i < toks.size() && SplitKeyValue(toks[i], key, value)) {
-            if (given.count(key)) return Error(number, key + ": given twice");
-            given[key] = value;
-            ++i;
-        }
-        if (!Options(number, given, e)) return;
-        if (i == toks.size()) return Error(number, "no recipe after the path");
-        paths_[Lower(e.path)] = number;
+        while (i < w.size() && tools::IsPair(w[i])) ++i;
+        Options(r, tools::Keys::Read(r, 1, i, OptionKeys(), errors_), bad.empty(), e);
+        if (i == w.size()) r.Error(errors_, "no recipe after the path");
+        Layers(r, i, e);
+        if (errors_.Count() != before) return;
         out_.entries.push_back(std::move(e));
-        current_ = &out_.entries.back();
-        std::size_t before = out_.errors.size();
-        Layers(number, toks, i, *current_);
-        if (out_.errors.size() != before) return Fail();
+        current_ = out_.entries.size() - 1;
         failed_ = false;
     }
 
 private:
     void Fail() {
-        current_ = nullptr;
+        current_.reset();
         failed_ = true;
     }
-    void Error(int line, const std::string& reason) {
-        out_.errors.push_back(label_ + ":" + std::to_string(line) + ": " + reason);
-    }
 
-    bool Options(int number, const std::map<std::string, std::string>& given, Entry& e) {
+    void Options(const tools::Record& r, const tools::Keys& given, bool path_ok, Entry& e) {
         Params opt;
-        std::string err = opt.Build(EntryOptionRules(), given);
-        if (!err.empty()) {
-            Error(number, err.find("unknown key") != std::string::npos
-                              ? err.substr(0, err.find(':')) + ": unknown option (recipe names come before their keys)"
-                              : err);
-            return false;
-        }
-        if (opt.Given("quality") && !e.ogg) {
-            Error(number, "quality: only an .ogg file has a quality");
-            return false;
-        }
+        std::vector<std::string> errs = opt.Build(EntryOptionRules(), given);
+        for (const std::string& m : errs) r.Error(errors_, m);
+        if (opt.Given("quality") && path_ok && !e.ogg) r.Error(errors_, "quality: only an .ogg file has a quality");
         e.options.rate = opt.Int("rate");
         e.options.channels = opt.Int("stereo") ? 2 : 1;
         e.options.peak = opt.Num("peak");
@@ -127,52 +119,46 @@ private:
         e.options.xfade = opt.Num("xfade");
         e.options.fade = opt.Num("fade");
         e.options.quality = opt.Num("quality");
-        return true;
     }
 
-    // Reads layers from toks[i..]: GENERATOR key=value ... [+ GENERATOR ...].
-    void Layers(int number, const std::vector<std::string>& toks, std::size_t i, Entry& e) {
-        while (i < toks.size()) {
-            if (toks[i] == "+") {
+    // Reads layers from words[i..]: GENERATOR key=value ... [+ GENERATOR ...].
+    void Layers(const tools::Record& r, std::size_t i, Entry& e) {
+        const std::vector<std::string>& w = r.words;
+        while (i < w.size()) {
+            if (w[i] == "+") {
                 ++i;
                 continue;
             }
-            std::string key, value;
-            if (SplitKeyValue(toks[i], key, value))
-                return Error(number, "expected a recipe name, found \"" + toks[i] + "\"");
-            Layer layer;
-            layer.line = number;
-            layer.gen = FindGenerator(toks[i]);
-            if (!layer.gen) return Error(number, "unknown recipe \"" + toks[i] + "\"");
-            ++i;
-            std::map<std::string, std::string> given, common;
-            for (; i < toks.size() && toks[i] != "+"; ++i) {
-                if (!SplitKeyValue(toks[i], key, value))
-                    return Error(number, "expected key=value, found \"" + toks[i] + "\"");
-                bool is_common = false;
-                for (const ParamRule& s : LayerCommonRules()) is_common |= s.name == key;
-                auto& into = is_common ? common : given;
-                if (into.count(key)) return Error(number, key + ": given twice");
-                into[key] = value;
+            std::size_t end = i + 1;
+            while (end < w.size() && w[end] != "+") ++end;
+            const Generator* gen = tools::IsPair(w[i]) ? nullptr : FindGenerator(w[i]);
+            if (!gen) {
+                r.Error(errors_, tools::IsPair(w[i]) ? "expected a recipe name, found \"" + w[i] + "\""
+                                                     : "unknown recipe \"" + w[i] + "\"");
+                i = end;
+                continue;
             }
-            std::string err = layer.params.Build(layer.gen->rules, given);
-            if (!err.empty()) return Error(number, layer.gen->name + ": " + err);
-            Params c;
-            err = c.Build(LayerCommonRules(), common);
-            if (!err.empty()) return Error(number, layer.gen->name + ": " + err);
-            layer.gain = c.Num("gain");
-            layer.delay = c.Num("delay");
+            Layer layer;
+            layer.line = r.line;
+            layer.gen = gen;
+            tools::Keys given = tools::Keys::Read(r, i + 1, end, LayerKeys(*gen), errors_);
+            Params common;
+            for (const std::string& m : layer.params.Build(gen->rules, given)) r.Error(errors_, gen->name + ": " + m);
+            for (const std::string& m : common.Build(LayerCommonRules(), given)) r.Error(errors_, gen->name + ": " + m);
+            layer.gain = common.Num("gain");
+            layer.delay = common.Num("delay");
             // Without a seed, each layer draws from its own path, so two files of one
             // recipe (the two feet of a step) differ, and every build makes the same sound.
-            layer.seed = c.Given("seed") ? static_cast<std::uint64_t>(c.Num("seed"))
-                                         : HashText(e.path.c_str()) + 0x9E37u * e.layers.size();
+            layer.seed = common.Given("seed") ? static_cast<std::uint64_t>(common.Num("seed"))
+                                              : tools::Fnv1a(e.path) + 0x9E37u * e.layers.size();
             e.layers.push_back(std::move(layer));
+            i = end;
         }
     }
 
-    std::string label_;
     Manifest& out_;
-    Entry* current_ = nullptr;
+    tools::Errors& errors_;
+    std::optional<std::size_t> current_;
     bool failed_ = false;
     std::map<std::string, int> paths_;
 };
@@ -189,19 +175,10 @@ const std::vector<ParamRule>& EntryOptionRules() {
 
 Manifest ParseManifest(const std::string& text, const std::string& label) {
     Manifest out;
-    // Entries are addressed by pointer while their layers are read: keep the vector from
-    // moving them.
-    out.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    Parser parser(label, out);
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> toks = Tokens(line);
-        if (!toks.empty()) parser.Line(number, toks);
-    }
+    tools::Errors errors;
+    Parser parser(out, errors);
+    for (const tools::Record& r : tools::ReadRecords(text, label)) parser.Line(r);
+    out.errors = errors.List();
     return out;
 }
 

@@ -4,7 +4,9 @@
 //
 // where PATH is below sound/ or music/ of the game folder and ends in .wav or .ogg, the
 // options shape the whole file, and each generator is one layer of the mix. A line that
-// starts with "+" adds a further layer to the entry above it. "#" starts a comment.
+// starts with "+" adds a further layer to the entry above it. A word that begins with "#"
+// begins a comment (a "#" inside a word, as in notes=F#5, is part of it). Every faulty line
+// is reported.
 #pragma once
 
 #include <cstdint>

@@ -1,35 +1,15 @@
 #include "tools/sfxgen/params.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
+#include "tools/common/values.h"
+
 namespace qv::sfxgen {
 
 namespace {
-
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (*first == '+') ++first;
-    auto res = std::from_chars(first, last, out, std::chars_format::fixed);
-    return res.ec == std::errc() && res.ptr == last && std::isfinite(out);
-}
-
-std::vector<std::string> SplitCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
-}
 
 std::string RangeText(const ParamRule& rule) {
     auto fmt = [](double v) {
@@ -44,7 +24,7 @@ std::string RangeText(const ParamRule& rule) {
 
 bool ParseNote(const std::string& text, double& hz) {
     if (text.empty()) return false;
-    if (std::isdigit(static_cast<unsigned char>(text[0]))) return ParseNumber(text, hz) && hz > 0;
+    if (std::isdigit(static_cast<unsigned char>(text[0]))) return tools::ParseFloat(text, hz) && hz > 0;
     static const int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     char letter = text[0];
     if (letter < 'A' || letter > 'G') return false;
@@ -68,13 +48,13 @@ std::string ParseValue(const ParamRule& rule, const std::string& text, Value& ou
     out.text = text;
     switch (rule.kind) {
     case Kind::Number:
-        if (!ParseNumber(text, out.num)) return "\"" + text + "\" is not a number";
+        if (!tools::ParseFloat(text, out.num)) return "\"" + text + "\" is not a number";
         if (out.num < rule.min || out.num > rule.max) return "\"" + text + "\" is outside " + RangeText(rule);
         return "";
     case Kind::Choice:
         for (const std::string& c : rule.choices) {
             if (c != text) continue;
-            if (!ParseNumber(text, out.num)) out.num = 0; // a numeric choice such as 0|1 reads as its number
+            if (!tools::ParseFloat(text, out.num)) out.num = 0; // a numeric choice such as 0|1 reads as its number
             return "";
         }
         {
@@ -88,9 +68,9 @@ std::string ParseValue(const ParamRule& rule, const std::string& text, Value& ou
         return "";
     case Kind::Notes:
     case Kind::Numbers:
-        for (const std::string& part : SplitCommas(text)) {
+        for (const std::string& part : tools::SplitList(text)) {
             double v = 0;
-            bool ok = rule.kind == Kind::Notes ? ParseNote(part, v) : ParseNumber(part, v);
+            bool ok = rule.kind == Kind::Notes ? ParseNote(part, v) : tools::ParseFloat(part, v);
             if (!ok) return "\"" + part + "\" is not a " + (rule.kind == Kind::Notes ? "note" : "number");
             if (v < rule.min || v > rule.max) return "\"" + part + "\" is outside " + RangeText(rule);
             out.list.push_back(v);
@@ -109,28 +89,26 @@ std::string ParseValue(const ParamRule& rule, const std::string& text, Value& ou
     return "unknown kind";
 }
 
-std::string Params::Build(const std::vector<ParamRule>& rules, const std::map<std::string, std::string>& given) {
+std::vector<std::string> Params::Build(const std::vector<ParamRule>& rules, const tools::Keys& given) {
     values_.clear();
     given_.clear();
-    for (const ParamRule& s : rules) {
+    std::vector<std::string> errors;
+    for (const ParamRule& rule : rules) {
         Value v;
-        std::string err = ParseValue(s, s.def, v);
-        if (!err.empty()) return s.name + ": bad default " + err; // a fault in the tool itself
-        values_[s.name] = v;
-    }
-    for (const auto& [key, text] : given) {
-        const ParamRule* rule = nullptr;
-        for (const ParamRule& s : rules) {
-            if (s.name == key) rule = &s;
+        std::string err = ParseValue(rule, rule.def, v);
+        if (!err.empty()) errors.push_back(rule.name + ": bad default " + err); // a fault in the tool itself
+        values_[rule.name] = v;
+        const std::string* text = given.Find(rule.name);
+        if (!text) continue;
+        err = ParseValue(rule, *text, v);
+        if (!err.empty()) {
+            errors.push_back(rule.name + ": " + err);
+            continue;
         }
-        if (!rule) return key + ": unknown key";
-        Value v;
-        std::string err = ParseValue(*rule, text, v);
-        if (!err.empty()) return key + ": " + err;
-        values_[key] = v;
-        given_[key] = true;
+        values_[rule.name] = v;
+        given_[rule.name] = true;
     }
-    return "";
+    return errors;
 }
 
 const Value& Params::Get(const std::string& key) const {

@@ -1,10 +1,12 @@
 // Recipe parameters: each generator declares the keys it accepts, with their kind,
-// default and range; the manifest reader checks every key=value against that.
+// default and range; the manifest reader checks every key=value against that (the shared
+// reader refuses unknown keys, these rules the values).
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
+
+#include "tools/common/keys.h"
 
 namespace qv::sfxgen {
 
@@ -46,9 +48,10 @@ public:
     const std::vector<double>& List(const std::string& key) const { return Get(key).list; }
     bool Given(const std::string& key) const { return given_.count(key) != 0; }
 
-    // Fills every key of the rules with its default, then applies the given texts.
-    // Returns the first error as "key: reason", or empty.
-    std::string Build(const std::vector<ParamRule>& rules, const std::map<std::string, std::string>& given);
+    // Fills every key of the rules with its default, then applies the given keys that the
+    // rules name (others are left to another set of rules). Returns every error as
+    // "key: reason"; none when all is well.
+    std::vector<std::string> Build(const std::vector<ParamRule>& rules, const tools::Keys& given);
 
 private:
     const Value& Get(const std::string& key) const;

@@ -51,7 +51,7 @@ std::string RenderEntry(const Entry& entry, Audio& out) {
     }
     Audio mix(opt.channels, total);
     for (const Layer& l : entry.layers) {
-        Rng rng(l.seed);
+        tools::FineRng rng(l.seed);
         RenderContext ctx = base;
         ctx.rng = &rng;
         std::size_t x = 0;
