@@ -10,10 +10,20 @@ namespace qv {
 class TSpell_Selector {
 public:
     int Bite = 0; // 1 while the window is dragged with the left button
+    int x = 0;    // top-left corner
+    int y = 0;
+    int WIDE = 0; // the picture's width less 1
+    int HIGH = 0; // its height less 1
 };
 
 // The alchemy window.
-class TMixer {};
+class TMixer {
+public:
+    int x = 0; // top-left corner
+    int y = 0;
+    int width = 0;  // the picture's width less 1
+    int height = 0; // its height less 1
+};
 
 extern std::shared_ptr<TSpell_Selector> GUI_Spell;
 extern std::shared_ptr<TMixer> GUI_Mixer;

@@ -5,6 +5,7 @@
 #include "platform/pixmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ void Cls();
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
 // Pumps the input events.
 void Flip(int sync = -1);
+// A function run at the end of every Flip, after the frame is presented and before the
+// waiting input is read: tests give input frame by frame with it. One at a time; an empty
+// function removes it.
+void SetFlipHook(std::function<void()> hook);
 // Whether draws are rasterised (the draw log and state are kept either way).
 void SetRasterEnabled(bool on);
 bool RasterEnabled();

@@ -73,6 +73,10 @@ bool BeginDraw() {
 
 using detail::g_display;
 
+namespace {
+std::function<void()> g_flip_hook;
+} // namespace
+
 bool OpenDisplay(int w, int h, int depth, int hz) {
     CloseDisplay();
     if (w < 1 || h < 1) return false;
@@ -247,7 +251,16 @@ void Flip(int sync) {
         g_display.presented = true;
         g_display.last_present = sys::Millisecs();
     }
+    // A copy, so the hook may replace itself.
+    if (g_flip_hook) {
+        const auto hook = g_flip_hook;
+        hook();
+    }
     input::PollEvents();
+}
+
+void SetFlipHook(std::function<void()> hook) {
+    g_flip_hook = std::move(hook);
 }
 
 void SetRasterEnabled(bool on) {

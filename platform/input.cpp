@@ -48,6 +48,16 @@ State& S() {
     return s;
 }
 
+std::function<void(bool)>& FlushHook() {
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// A copy, so the hook may replace itself.
+void AfterFlush(bool keys) {
+    if (const auto hook = FlushHook()) hook(keys);
+}
+
 // Windows virtual-key number of an SDL scancode (physical key), 0 for keys the game has
 // no number for.
 int VirtualKey(SDL_Scancode sc) {
@@ -349,6 +359,7 @@ void FlushKeys() {
     s.key_hits.fill(0);
     s.ring_head = 0;
     s.ring_count = 0;
+    AfterFlush(true);
 }
 
 void FlushMouse() {
@@ -357,6 +368,7 @@ void FlushMouse() {
     s.button_down.fill(false);
     s.button_hits.fill(0);
     s.wheel = 0;
+    AfterFlush(false);
 }
 
 int MouseX() {
@@ -402,6 +414,10 @@ void ShowMouse() {
 
 bool MouseHidden() {
     return S().hidden;
+}
+
+void SetFlushHook(std::function<void(bool keys)> hook) {
+    FlushHook() = std::move(hook);
 }
 
 void InjectKey(int code, bool down) {

@@ -2,6 +2,7 @@
 // SDL (or injected by tests) inside Flip and inside every read.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace plat::input {
@@ -69,6 +70,9 @@ void ShowMouse();
 bool MouseHidden();
 
 // ---- injection (tests) ----
+// A function run after every flush, told which one (keys true, mouse false): tests time
+// their input to a screen that flushes when it opens. One at a time; empty removes it.
+void SetFlushHook(std::function<void(bool keys)> hook);
 void InjectKey(int code, bool down);
 // A key by its SDL scancode (the USB HID usage number), mapped like a real key event;
 // repeat marks an auto-repeated key-down.

@@ -10,11 +10,15 @@
 namespace qv {
 
 std::shared_ptr<TInventory> GUI_Inventory;
+std::shared_ptr<TPaperdoll> GUI_Paperdoll;
+std::shared_ptr<TStats> GUI_Stats;
 std::shared_ptr<TContainer> GUI_Container;
 std::array<float, MENU_BAR_FLARES> LowAlphaFlare{};
 
 void Reset_UI_State() {
     GUI_Inventory = nullptr;
+    GUI_Paperdoll = nullptr;
+    GUI_Stats = nullptr;
     GUI_Container = nullptr;
     LowAlphaFlare.fill(0.0f);
     Reset_Message_Log();

@@ -74,13 +74,13 @@ std::shared_ptr<qv::TEntity> CreatureTest::Creature(int id, int tile, bool liste
 
 std::vector<std::string> CreatureTest::Texts() const {
     std::vector<std::string> out;
-    for (const auto& line : qv::Message_List) out.push_back(line->Text);
+    for (auto it = qv::Message_List.rbegin(); it != qv::Message_List.rend(); ++it) out.push_back((*it)->TextLine);
     return out;
 }
 
 int CreatureTest::StyleOf(const std::string& text) const {
-    for (auto it = qv::Message_List.rbegin(); it != qv::Message_List.rend(); ++it) {
-        if ((*it)->Text == text) return (*it)->Style;
+    for (const auto& line : qv::Message_List) {
+        if (line->TextLine == text) return line->style;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 namespace qvtest {
@@ -17,6 +18,9 @@ void ResetEverything() {
     qv::Sys = nullptr;
     qv::FastLaunch = 0;
     qv::Pointer = qv::TPointer{};
+    // Where the log is scrolled to outlives a game, as the pointer does.
+    qv::Message_Scroller = 0;
+    qv::MSG_WINDOW_HANDLE = 0;
     qv::SoundCache.clear();
     qv::HeartBeat = nullptr;
     qv::Entity_Sprite.assign(qv::ENTITY_SPRITES, nullptr);

@@ -1,3 +1,4 @@
+#include "tests/support/scheduled_input.h"
 #include "tests/world/play_fixture.h"
 #include "world/locks.h"
 #include "world/object_use.h"
@@ -90,14 +91,17 @@ TEST_F(Locks, DisarmRuleAndExperience) {
 }
 
 TEST_F(Locks, SliderLock) {
+    // The pin is set by dragging the slider's knob from the left end of its track (285, 298)
+    // to 285 + p, where pin = 200 x p / 230, then clicking OK; or the slider is left with
+    // Esc. p 66 gives 57, p 14 gives 12.
     const struct {
         int value, tile;
-        const char* typed;
+        int p; // -1: Esc
         bool opens;
         int frames; // of a blast
     } rows[] = {
-        {57, 2021, "57\r", true, 0}, {57, 2021, "12\r", false, 0},  {57, 2021, "\x1b", false, 0},
-        {0, 2021, "\x1b", true, 0},  {57, 3472, "12\r", false, 13}, {57, 3472, "\x1b", false, 0},
+        {57, 2021, 66, true, 0}, {57, 2021, 14, false, 0},  {57, 2021, -1, false, 0},
+        {0, 2021, -1, true, 0},  {57, 3472, 14, false, 13}, {57, 3472, -1, false, 0},
     };
     for (const auto& row : rows) {
         ClearWorldKeepPlayer();
@@ -106,16 +110,26 @@ TEST_F(Locks, SliderLock) {
         chest_->Value = row.value;
         Selected_Ext_Tile = chest_;
         Message_List.clear();
-        plat::input::InjectText(row.typed);
+        plat::input::ResetInput(); // the Esc of a row before is let go
+        qvtest::ScheduledInput input;
+        if (row.p < 0) {
+            input.At(0).KeyDown(plat::input::KEY_ESCAPE);
+        } else {
+            input.At(0).Move(285, 298).Press();
+            input.At(1).Move(285 + row.p, 298);
+            input.At(2).Release();
+            input.Click(3, 336, 370);
+        }
         const int before = Frames();
         const int start = Now();
-        EXPECT_EQ(Slider_Lock(), row.opens) << row.typed;
+        EXPECT_EQ(Slider_Lock(), row.opens) << row.p;
         EXPECT_EQ(chest_->Lock, row.opens ? 0 : LOCK_SLIDER);
         EXPECT_EQ(Logged("Unlocked!"), row.opens);
-        EXPECT_EQ(Logged("You've selected the wrong locking pin."), std::string(row.typed) == "12\r");
-        // The slider's own frames come first; a blast adds its 13.
-        const int slider_frames = static_cast<int>(std::string(row.typed).size());
-        EXPECT_EQ(Frames() - before, slider_frames + row.frames) << row.typed;
+        EXPECT_EQ(Logged("You've selected the wrong locking pin."), row.p == 14);
+        // The slider's own frames come first (Esc after one, the drag and the click in
+        // four); a blast adds its 13.
+        const int slider_frames = row.p < 0 ? 1 : 4;
+        EXPECT_EQ(Frames() - before, slider_frames + row.frames) << row.p;
         EXPECT_GE(Now() - start, 300);
     }
 }
@@ -130,10 +144,12 @@ TEST_F(Locks, DescribeLockOffersAPickOnlyWithPicksAndSkill) {
     EXPECT_EQ(Log().back(), "You have lockpicks in your inventory but you are unskilled in using them. To attempt to "
                             "pick this lock, you must first learn the skill 'Pick Locks'.");
     Skill(SK_PICK_LOCKS, 1);
-    plat::input::InjectChar('y');
+    qvtest::ScheduledInput input;
+    input.NextModal().Click(0, 278, 356); // "Yes", at its hit area's top-left corner
+    input.NextModal().Click(0, 522, 384); // "No", at its bottom-right corner
     EXPECT_TRUE(Describe_Lock());
-    plat::input::InjectChar('n');
     EXPECT_FALSE(Describe_Lock());
+    EXPECT_EQ(input.ModalsOpened(), 2);
 }
 
 TEST_F(Locks, PickRules) {
@@ -220,9 +236,11 @@ TEST_F(Locks, UseAfterAPickGoesOnWithTheObject) {
     chest_->Lock = 5;
     Lockpick(10);
     Skill(SK_PICK_LOCKS, 20);
-    plat::input::InjectChar('y');
+    qvtest::ScheduledInput input;
+    input.NextModal().Click(0, 336, 370); // "Yes"
     plat::sys::ScriptedRandom rng({2, 1});
     Obj_Action();
+    EXPECT_EQ(input.ModalsOpened(), 1);
     EXPECT_EQ(chest_->Lock, 0);
     EXPECT_EQ(chest_->State, STATE_OPEN);
     EXPECT_EQ(Actions(), 1);

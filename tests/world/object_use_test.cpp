@@ -1,3 +1,4 @@
+#include "tests/support/scheduled_input.h"
 #include "tests/world/play_fixture.h"
 #include "world/locks.h"
 #include "world/map_geometry.h"
@@ -16,7 +17,10 @@ protected:
         return r;
     }
     void Use() { Obj_Action(); }
-    void Answer(char c) { plat::input::InjectChar(c); }
+    // The next message box is answered by a click on its first ("Yes") or second ("No")
+    // button.
+    void Answer(int button) { input_.NextModal().Click(0, button == 1 ? 336 : 464, 370); }
+    qvtest::ScheduledInput input_;
 };
 
 TEST_F(ObjectUse, DistancesDecideLookOrUse) {
@@ -134,7 +138,7 @@ TEST_F(ObjectUse, KnownTrapDeclined) {
     chest->Trap = 2;
     chest->Discovered = 1;
     chest->Lock = 20;
-    Answer('n');
+    Answer(2);
     Use();
     EXPECT_TRUE(Log().empty()) << "the lock is not even described";
     EXPECT_EQ(chest->Trap, 2);
@@ -151,7 +155,7 @@ TEST_F(ObjectUse, KnownTrapOnALockedObjectFailedDisarm) {
     chest->Lock = 20;
     Player->Action = ACTION_HURT;
     plat::sys::ScriptedRandom rng({100}); // the disarm roll fails (chance 0 without the skill)
-    Answer('y');
+    Answer(1);
     Use();
     EXPECT_TRUE(Logged("FAILED!"));
     EXPECT_TRUE(Logged("A trap has been sprung! [Stinger Dart]"));

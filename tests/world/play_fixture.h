@@ -103,10 +103,10 @@ protected:
         return r;
     }
 
-    // The texts of the log, oldest first.
+    // The texts of the log, oldest first (the log keeps its newest line first).
     std::vector<std::string> Log() const {
         std::vector<std::string> out;
-        for (const auto& line : qv::Message_List) out.push_back(line->Text);
+        for (auto it = qv::Message_List.rbegin(); it != qv::Message_List.rend(); ++it) out.push_back((*it)->TextLine);
         return out;
     }
     bool Logged(const std::string& text) const {

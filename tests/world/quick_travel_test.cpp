@@ -56,7 +56,7 @@ TEST_F(QuickTravelTest, RefusalOrder) {
         EXPECT_EQ(Player->Tile, 5050);
         if (c.message) {
             EXPECT_EQ(Log(), (std::vector<std::string>{c.message}));
-            EXPECT_EQ(Message_List.back()->Style, std::string(c.message) == CITY ? MSG_HARM : MSG_WARN);
+            EXPECT_EQ(Message_List.front()->style, std::string(c.message) == CITY ? MSG_HARM : MSG_WARN);
         } else {
             EXPECT_TRUE(Log().empty());
         }

@@ -36,6 +36,7 @@ const std::vector<Style>& AllStyles() {
         AddLockGameStyles(s);
         AddWorldWindowStyles(s);
         AddLaunchMenuStyles(s);
+        AddDialogStyles(s);
         return s;
     }();
     return styles;

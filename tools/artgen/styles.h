@@ -55,5 +55,6 @@ void AddCreatureStyles(std::vector<Style>& out);
 void AddLockGameStyles(std::vector<Style>& out);
 void AddWorldWindowStyles(std::vector<Style>& out);
 void AddLaunchMenuStyles(std::vector<Style>& out);
+void AddDialogStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,0 +1,97 @@
+#include "tests/ui/ui_fixture.h"
+
+#include "platform/audio.h"
+#include "platform/fs.h"
+#include "platform/stream.h"
+#include "shell/startup_assets.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace qvtest {
+
+namespace {
+
+constexpr int SOUND_FRAMES = 200;
+
+void Put16(std::string& s, std::uint16_t v) {
+    s += static_cast<char>(v & 0xff);
+    s += static_cast<char>(v >> 8);
+}
+void Put32(std::string& s, std::uint32_t v) {
+    Put16(s, static_cast<std::uint16_t>(v & 0xffff));
+    Put16(s, static_cast<std::uint16_t>(v >> 16));
+}
+
+// A mono 16-bit WAV whose every sample is the level.
+std::string FlatWav(float level) {
+    const std::uint32_t data_bytes = SOUND_FRAMES * 2;
+    std::string s = "RIFF";
+    Put32(s, 36 + data_bytes);
+    s += "WAVEfmt ";
+    Put32(s, 16);
+    Put16(s, 1);
+    Put16(s, 1);
+    Put32(s, 44100);
+    Put32(s, 44100 * 2);
+    Put16(s, 2);
+    Put16(s, 16);
+    s += "data";
+    Put32(s, data_bytes);
+    const auto sample = static_cast<std::int16_t>(std::lround(level * 32768.0f));
+    for (int i = 0; i < SOUND_FRAMES; ++i) Put16(s, static_cast<std::uint16_t>(sample));
+    return s;
+}
+
+void Drain() {
+    std::vector<float> out(2 * 44100);
+    for (int i = 0; i < 2; ++i) plat::audio::MixFrames(out.data(), 44100);
+}
+
+} // namespace
+
+DialogTest::DialogTest() : old_dir_(plat::fs::CurrentDir()) {
+    plat::fs::CreateDir(dir_ / "sound");
+    plat::fs::ChangeDir(dir_.Path());
+    Drain();
+    if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
+    plat::gfx::SetRasterEnabled(false);
+    plat::gfx::ResetDrawState();
+    if (ArtBuilt()) qv::GFXpath = ART_DIR;
+    // The slider makes its 18-pixel font from the embedded face, as the game registers it.
+    static const std::string font = ReadFileText(TEXT_FONT);
+    static const bool registered =
+        !font.empty() &&
+        plat::RegisterIncbin("incbin/f1.ttf", reinterpret_cast<const std::uint8_t*>(font.data()), font.size());
+    if (registered) qv::GameFont = plat::gfx::LoadImageFont("incbin::incbin/f1.ttf", 12, plat::gfx::SMOOTHFONT);
+}
+
+DialogTest::~DialogTest() {
+    plat::gfx::StopDrawLog();
+    plat::gfx::ClearDrawLog();
+    plat::gfx::SetRasterEnabled(true);
+    qv::GFXpath.clear();
+    qv::GameFont = nullptr;
+    ResetEverything();
+    Drain();
+    plat::fs::ChangeDir(old_dir_);
+}
+
+bool DialogTest::ArtBuilt() {
+    return plat::fs::FileType(ART_DIR + "Buttons.png") == plat::fs::FILETYPE_FILE;
+}
+
+void DialogTest::Sound(const std::string& path, float level) {
+    WriteFile(dir_ / path, FlatWav(level));
+}
+
+float DialogTest::Playing() {
+    std::vector<float> out(2 * SOUND_FRAMES);
+    plat::audio::MixFrames(out.data(), SOUND_FRAMES);
+    float sum = 0;
+    for (int f = 0; f < SOUND_FRAMES; ++f) sum += out[2 * f];
+    return sum / SOUND_FRAMES;
+}
+
+} // namespace qvtest

@@ -1,0 +1,48 @@
+// Fixtures of the window tests: a system object and clean input, and, for the dialogs, an
+// open display that draws nothing, a fake clock, the built pictures and fonts, and a
+// working folder of their own for the sounds.
+#pragma once
+
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "shell/system.h"
+#include "tests/support/game_test.h"
+#include "tests/support/temp_home.h"
+
+#include <string>
+
+namespace qvtest {
+
+class UiTest : public GameTest {
+protected:
+    UiTest() {
+        plat::input::ResetInput();
+        qv::Sys = std::make_shared<qv::TSystem>();
+    }
+    ~UiTest() override { plat::input::ResetInput(); }
+};
+
+// The pictures qv_artgen drew and the text font the build copied, as the game has them.
+inline const std::string ART_DIR = QV_BINARY_DIR "/content/art/";
+inline const std::string TEXT_FONT = QV_BINARY_DIR "/content/fonts/f1.ttf";
+
+class DialogTest : public UiTest {
+protected:
+    DialogTest();
+    ~DialogTest() override;
+    // Whether the built pictures are there: the drawn buttons are then the real ones.
+    static bool ArtBuilt();
+    // A flat sound file of the working folder, read back by the mixer at that level.
+    void Sound(const std::string& path, float level);
+    // The average level of what plays now, over the length of the flat sounds; they have
+    // all ended afterwards.
+    static float Playing();
+    int Frames() const { return qv::Sys->TGTicks; }
+
+    TempDir dir_;
+    std::string old_dir_;
+    plat::sys::FakeClock clock_; // frames are paced by the layer's clock
+};
+
+} // namespace qvtest
