@@ -110,7 +110,7 @@ protected:
 
     static bool Logged(const std::string& text) {
         for (const auto& line : Message_List)
-            if (line->Text == text) return line->Style == MSG_HARM || line->Style == MSG_STORY;
+            if (line->TextLine == text) return line->style == MSG_HARM || line->style == MSG_STORY;
         return false;
     }
 
