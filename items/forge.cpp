@@ -1,5 +1,7 @@
 #include "items/forge.h"
 
+#include "content/catalogue.h"
+
 #include "items/master_item.h"
 #include "items/sheet_keywords.h"
 #include "platform/sys.h"
@@ -88,10 +90,10 @@ constexpr std::array<int, 5> GRADE_VALUE = {0, 100, 300, 600, 1200};
 
 // Object pictures of the containers that lift the loot tier.
 constexpr bool SmallBonusContainer(int obj) {
-    return obj >= 11 && obj <= 14;
+    return OBJ_CHEST_IRON.Has(obj);
 }
 constexpr bool LargeBonusContainer(int obj) {
-    return obj >= 15 && obj <= 18;
+    return OBJ_CHEST_STONE.Has(obj);
 }
 
 int AddSat(int a, int b) {

@@ -221,8 +221,8 @@ void Lay_Cells(const std::vector<MapCell>& cells) {
         c.Tile_Code = in.Tile_Code;
         c.Shader = coloration;
         if (Sys) Load_Local_Sound(*Sys, c.Tile_Code);
-        if (c.Tile_Code == TCODE_LIGHT || c.Obj_Decal == 17 || c.Obj_Decal == 18 || c.Obj == 121 || c.Obj == 122 ||
-            c.Base_Decal == 52)
+        if (c.Tile_Code == TCODE_LIGHT || WALL_DECAL_SCONCE_LIT.Has(c.Obj_Decal) || c.Obj == OBJ_BRAZIER_LIT ||
+            c.Obj == OBJ_LAMP_POST || c.Base_Decal == DECAL_FIRE_PIT)
             SetBit(c.Light, LIGHT_WARM);
     }
 }

@@ -1,5 +1,7 @@
 #include "shell/system.h"
 
+#include "shell/sound_effects.h"
+
 namespace qv {
 
 int FastLaunch = 0;
@@ -22,6 +24,24 @@ void Reset_Shell_State() {
     sys.Level_Notify = 0;
     sys.QTMenu = 0;
     sys.QuickTravel = 0;
+    // The clock and the turn of the game that ended; a new game or a load sets them
+    // again. A new game thus also starts on day 0 (SkipTurn keeps its value, as the
+    // new-game set-up wants).
+    sys.TGTicks = 0;
+    sys.TGTurns = 0;
+    sys.Cycle = 0;
+    sys.TGDays = 0;
+    sys.DayPhase = 0;
+    sys.STAGE = 0;
+    sys.RoundCount = 0;
+    sys.LastEntTick = 0;
+    sys.ConstWalk = 0;
+    sys.SelectQuickSpell = 0;
+    sys.WINDOW_TRADE = 0;
+    sys.WINDOW_OPTIONS = 0;
+    sys.WINDOW_CHARED = 0;
+    // A heartbeat of a dying player does not carry into the next game.
+    if (HeartBeat) plat::audio::PauseChannel(HeartBeat);
 }
 
 } // namespace qv

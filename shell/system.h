@@ -125,8 +125,9 @@ extern std::shared_ptr<TSystem> Sys;
 // of each is never used and keeps its value.
 void Reset_Story_Tables(TSystem& sys);
 
-// The game's part of Sys, when there is one: the story tables, the play time, a pending level-up notice and the
-// unlocked quick-travel destinations with their list.
+// The game's part of Sys, when there is one: the story tables, the play time, a pending
+// level-up notice, the unlocked quick-travel destinations with their list, the clock and
+// the turn, and the open modal flags. The heartbeat is paused.
 void Reset_Shell_State();
 
 // Starts the combat music when the option allows and it does not play yet (music.cpp).

@@ -7,6 +7,8 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "ui/windows.h"
+#include "world/map_geometry.h"
+#include "world/map_model.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,9 +34,7 @@ constexpr CursorImage CURSOR_IMAGES[POINTER_IMAGES - 1] = {
     {&PIC_ARROW13, 0, 0},     {&PIC_POINTER_RETICLE, 0, 0},
 };
 
-// The box of the screen's cell grid, and the cell picture's red codes for its corners.
-constexpr int CELL_W = 52;
-constexpr int CELL_H = 26;
+// The cell picture's red codes for the corners of the screen's cell grid.
 struct CornerMove {
     unsigned red;
     int dx, dy;
@@ -205,7 +205,7 @@ void TPointer::UpdatePointer() {
     const int row = by / (CELL_H / 2) + Global_Map_HandleY;
     // Alternate rows of the view sit half a cell against the map's staggered rows.
     if (Global_Map_HandleY % 2 != 0 && row % 2 == 0) column += 1;
-    Tile = column + 100 * row;
+    Tile = TileAt(column, row);
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "world/container_contents.h"
 
+#include "content/catalogue.h"
+
 #include "platform/sys.h"
 #include "world/map_model.h"
 
@@ -11,10 +13,10 @@ namespace {
 
 // Object pictures of ordinary containers with rules of their own.
 constexpr bool WeaponRack(int obj) {
-    return obj >= 57 && obj <= 59;
+    return OBJ_WEAPON_RACK.Has(obj);
 }
 constexpr bool BoneHeap(int obj) {
-    return obj >= 62 && obj <= 66;
+    return OBJ_BONES.Has(obj);
 }
 
 // The slots of one container filled in order, without gaps, each item as it is made.

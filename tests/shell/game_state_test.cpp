@@ -1,0 +1,111 @@
+// The one reset of the game state: whatever a game left in each subsystem is gone, and
+// the program's own objects stay.
+#include "animation/effects.h"
+#include "animation/screen_fx.h"
+#include "creatures/entity.h"
+#include "creatures/entity_support.h"
+#include "magic/spell.h"
+#include "magic/spell_windows.h"
+#include "persistence/map_load.h"
+#include "render/game_screen.h"
+#include "shell/game_state.h"
+#include "shell/system.h"
+#include "tests/support/game_test.h"
+#include "ui/message_log.h"
+#include "ui/windows.h"
+#include "world/map_model.h"
+#include "world/object_damage.h"
+#include "world/walking.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qv;
+
+class GameState : public qvtest::GameTest {};
+
+TEST_F(GameState, ResetLeavesNothingOfTheLastGame) {
+    Sys = std::make_shared<TSystem>();
+    Sys->GameOption[3] = 42;
+    Sys->Quest[0] = Sys->Narrative_Exp[0] = Sys->NPCHistory[0] = 7;
+    Sys->Quest[100] = Sys->Narrative_Exp[255] = Sys->NPCHistory[49] = 9;
+    Sys->QuickTravel = 5;
+    Sys->TotalSecs = 99;
+    Sys->TGTurns = 3000;
+    Sys->TGDays = 2;
+    Sys->STAGE = 2;
+    Sys->RoundCount = 4;
+    Sys->WINDOW_OPTIONS = 1;
+    Player = std::make_shared<TEntity>();
+    Entity_List.push_back(std::make_shared<TEntity>());
+    Player_Inventory.assign(PLAYER_INVENTORY_ENTRIES, nullptr);
+    Player_Inventory[5] = std::make_shared<TItem>();
+    Player_Inventory[5]->Description = "Arrow";
+    Map_Tile[TileAt(10, 10)].Barrier = 1;
+    Ext_Tile_List.push_back(std::make_shared<TTInfo>());
+    Fire_List.push_back(std::make_shared<TFire_Tile>());
+    Selected_Ext_Tile = Ext_Tile_List.back();
+    Player_Port_To = 1234;
+    Tile_Shake = {4071, 60};
+    HL_Tile = 17332;
+    HL_Entity = Player;
+    Global_Map_HandleX = 12;
+    FX_List.push_back(std::make_shared<Tfx>());
+    TScreenFX::List.push_back(std::make_shared<TScreenFX>());
+    Add_Message("From the last game.", MSG_INFO);
+    GUI_Container = std::make_shared<TContainer>();
+    GUI_Inventory = std::make_shared<TInventory>();
+    LowAlphaFlare[3] = 0.5f;
+    Casting_Spell = std::make_shared<TSpell>();
+    GUI_Spell = std::make_shared<TSpell_Selector>();
+    Map_Filename = "goblin_cit_l1";
+
+    Reset_Game_State();
+
+    // Entry 0 of each story table is never used and keeps its value; the options stay.
+    EXPECT_EQ(Sys->Quest[0], 7);
+    EXPECT_EQ(Sys->Narrative_Exp[0], 7);
+    EXPECT_EQ(Sys->NPCHistory[0], 7);
+    EXPECT_EQ(Sys->Quest[100], 0);
+    EXPECT_EQ(Sys->Narrative_Exp[255], 0);
+    EXPECT_EQ(Sys->NPCHistory[49], 0);
+    EXPECT_EQ(Sys->GameOption[3], 42);
+    for (int v : {Sys->QuickTravel, Sys->TotalSecs, Sys->TGTurns, Sys->TGDays, Sys->STAGE, Sys->RoundCount,
+                  Sys->WINDOW_OPTIONS})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(Player, nullptr);
+    EXPECT_TRUE(Entity_List.empty());
+    ASSERT_EQ(Player_Inventory.size(), static_cast<std::size_t>(PLAYER_INVENTORY_ENTRIES));
+    for (const TItemPtr& slot : Player_Inventory) {
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->Description.empty());
+    }
+    ASSERT_EQ(Map_Tile.size(), static_cast<std::size_t>(MAP_TILES));
+    EXPECT_EQ(Map_Tile[TileAt(10, 10)].Barrier, 0);
+    EXPECT_TRUE(Ext_Tile_List.empty());
+    EXPECT_TRUE(Fire_List.empty());
+    EXPECT_EQ(Selected_Ext_Tile, nullptr);
+    EXPECT_EQ(Player_Port_To, 0);
+    EXPECT_EQ(Tile_Shake, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(HL_Tile, 0);
+    EXPECT_EQ(HL_Entity, nullptr);
+    EXPECT_EQ(Global_Map_HandleX, 0);
+    EXPECT_TRUE(FX_List.empty());
+    EXPECT_TRUE(TScreenFX::List.empty());
+    EXPECT_TRUE(Message_List.empty());
+    EXPECT_EQ(GUI_Container, nullptr);
+    EXPECT_EQ(GUI_Inventory, nullptr);
+    EXPECT_EQ(LowAlphaFlare[3], 0.0f);
+    EXPECT_EQ(Casting_Spell, nullptr);
+    EXPECT_EQ(GUI_Spell, nullptr);
+    EXPECT_EQ(Map_Filename, "");
+}
+
+TEST_F(GameState, ResetWithoutASystemObjectAsAtStartUp) {
+    Reset_Game_State();
+    EXPECT_EQ(Sys, nullptr);
+    EXPECT_EQ(Player_Inventory.size(), static_cast<std::size_t>(PLAYER_INVENTORY_ENTRIES));
+}
+
+} // namespace
