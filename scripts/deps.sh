@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests, the content tools and the fonts
-# need. Idempotent: only missing packages are installed.
+# need (the tests of a lost display start an X server of their own: xvfb). Idempotent: only
+# missing packages are installed.
 set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config git
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2 fonts-klaudia-berenika
 )
