@@ -55,6 +55,9 @@ int DisplayHz();
 void SetDisplayTitle(const std::string& title);
 // The window's own size in pixels (at full screen the desktop's); 0 x 0 without a display.
 void WindowSize(int& w, int& h);
+// Destroys the window as another program would, from a connection of its own (tests).
+// False when the window is not on X11.
+bool DestroyWindowFromOutside();
 // Clears the whole back buffer to black (the viewport is ignored).
 void Cls();
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.

@@ -54,7 +54,7 @@ bool Open() {
     return g_display.renderer != nullptr;
 }
 bool RasterOn() {
-    return g_raster && Open();
+    return g_raster && Open() && !WindowLost();
 }
 
 bool BeginDraw() {
@@ -80,7 +80,13 @@ std::function<void()> g_flip_hook;
 bool OpenDisplay(int w, int h, int depth, int hz) {
     CloseDisplay();
     if (w < 1 || h < 1) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL's video part still holds a connection that died: it cannot start afresh.
+    if (detail::ConnectionLost()) return false;
+    detail::BeginWindowWatch();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        detail::EndWindowWatch();
+        return false;
+    }
 
     const bool full = depth != 0;
     const Uint32 wflags = SDL_WINDOW_SHOWN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -89,6 +95,7 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
                                           SDL_WINDOWPOS_CENTERED, w, h, wflags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        detail::EndWindowWatch();
         return false;
     }
     const bool vsync = full && hz > 0;
@@ -106,6 +113,7 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
         if (renderer) SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        detail::EndWindowWatch();
         return false;
     }
     // The back buffer replaces the window's pixels when presented, letterbox bars aside.
@@ -121,6 +129,8 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
         has_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
+    // Only once the renderer is made: making it may put a new X window in place of the first.
+    detail::WatchWindow(window);
     g_display.window = window;
     g_display.renderer = renderer;
     g_display.target = target;
@@ -158,19 +168,30 @@ void CloseDisplay() {
     if (!g_display.window) return;
     // Keys and buttons still held go up with the window, where their release can no longer
     // arrive: without this a button pressed to close the launch window would stay down for
-    // the game display that follows.
+    // the game display that follows. The flushes pump the events too, so SDL has seen a
+    // destroyed window unmapped and does not wait for it to be hidden.
     input::FlushKeys();
     input::FlushMouse();
-    SDL_StopTextInput();
+    const bool lost = detail::WindowLost();
+    const bool dead = detail::ConnectionLost();
+    if (!dead) SDL_StopTextInput();
     // The renderer frees every texture made for it; the slots that still point at them
-    // become stale with the generation count.
-    if (g_display.target) SDL_DestroyTexture(g_display.target);
-    if (g_display.renderer) SDL_DestroyRenderer(g_display.renderer);
-    SDL_DestroyWindow(g_display.window);
+    // become stale with the generation count. A renderer whose window is gone is left
+    // alone: freeing it would bind its GL context to that window once more.
+    if (!lost) {
+        if (g_display.target) SDL_DestroyTexture(g_display.target);
+        if (g_display.renderer) SDL_DestroyRenderer(g_display.renderer);
+    }
+    // Over a dead connection the window cannot be reached either, and SDL's video part
+    // stays as it is (stopping it would talk to the server that is gone).
+    if (!dead) SDL_DestroyWindow(g_display.window);
     const std::uint64_t generation = g_display.generation + 1;
     g_display = detail::Display{};
     g_display.generation = generation;
+    if (dead) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Only now: a destroyed window's last errors come back while SDL closes its connection.
+    detail::EndWindowWatch();
 }
 
 bool DisplayOpen() {
@@ -203,7 +224,7 @@ void InjectWindowMouseMove(int wx, int wy) {
 }
 
 void SetDisplayTitle(const std::string& title) {
-    if (g_display.window) SDL_SetWindowTitle(g_display.window, title.c_str());
+    if (g_display.window && !detail::WindowLost()) SDL_SetWindowTitle(g_display.window, title.c_str());
 }
 
 void Cls() {
@@ -230,21 +251,30 @@ void Flip(int sync) {
         } else if (sync > 0) {
             want_vsync = true;
         }
-        detail::SetVsync(want_vsync);
+        // Without its window the game still runs until it sees the terminate request: the
+        // clock keeps its pace then.
+        const bool lost = detail::WindowLost();
+        if (!lost) detail::SetVsync(want_vsync);
         // Asked for vertical sync where the renderer has none: keep the rate by the clock.
-        if (want_vsync && !g_display.vsync) timer = true;
+        if (want_vsync && (lost || !g_display.vsync)) timer = true;
         if (timer) detail::PaceByTimer(hz > 0 ? hz : 60);
 
         if (detail::RasterOn()) {
             SDL_Renderer* r = g_display.renderer;
+            // Where SDL batches the draws, this is where the frame goes into the back buffer.
             SDL_SetRenderTarget(r, nullptr);
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
-            SDL_RenderPresent(r);
-            SDL_SetRenderTarget(r, g_display.target);
+            // A window or connection lost meanwhile is seen now, before the driver is handed
+            // the window again: a GL driver that finds the window gone may go on with a
+            // size it never got back.
+            if (detail::WindowStillThere()) {
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+                SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
+                SDL_RenderPresent(r);
+                SDL_SetRenderTarget(r, g_display.target);
+            }
         }
-        if (sys::AppTitle() != detail::g_shown_app_title) {
+        if (!detail::WindowLost() && sys::AppTitle() != detail::g_shown_app_title) {
             detail::g_shown_app_title = sys::AppTitle();
             SDL_SetWindowTitle(g_display.window, detail::g_shown_app_title.c_str());
         }
@@ -271,7 +301,7 @@ bool RasterEnabled() {
 }
 
 PixmapPtr GrabPixmap(int x, int y, int w, int h) {
-    if (!detail::Open() || w < 1 || h < 1) return nullptr;
+    if (!detail::Open() || detail::WindowLost() || w < 1 || h < 1) return nullptr;
     const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
     const long long x1 = std::min<long long>(static_cast<long long>(x) + w, g_display.width);
     const long long y1 = std::min<long long>(static_cast<long long>(y) + h, g_display.height);

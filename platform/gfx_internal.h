@@ -51,7 +51,21 @@ struct Display {
 };
 extern Display g_display;
 bool Open();
-bool RasterOn(); // a display is open and rasterising is on
+bool RasterOn(); // a display is open, its window is there and rasterising is on
+
+// The watch over the window on X11 (elsewhere these do nothing). Begin before the video
+// part starts, watch the window once made, end after the video part stopped.
+void BeginWindowWatch();
+void WatchWindow(SDL_Window* window);
+void EndWindowWatch();
+// The window was destroyed from outside, or its connection died: nothing more is drawn on
+// it, and closing leaves its renderer and textures alone, as they would be bound to it.
+bool WindowLost();
+// The connection to the X server died: SDL's video part cannot be stopped nor started again.
+bool ConnectionLost();
+// Reads what the window system has sent so far (SDL's events stay queued for the input
+// layer), so that a loss since the last look is known; false when the window is lost.
+bool WindowStillThere();
 
 struct State {
     int r = 255, g = 255, b = 255;

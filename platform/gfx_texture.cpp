@@ -11,8 +11,9 @@ using detail::g_display;
 using detail::g_state;
 
 TextureSlot::~TextureSlot() {
-    // Textures of a closed display went with its renderer.
-    if (generation != g_display.generation || !g_display.renderer) return;
+    // Textures of a closed display went with its renderer; those of a display whose window
+    // is gone stay with the renderer that is left alone.
+    if (generation != g_display.generation || !g_display.renderer || detail::WindowLost()) return;
     for (SDL_Texture* t : pages)
         if (t) SDL_DestroyTexture(t);
 }
@@ -41,7 +42,7 @@ void CopyCellWithGutter(const Pixmap* cell, int w, int h, std::vector<std::uint3
 } // namespace
 
 TextureSlot* EnsureTexture(Image& img) {
-    if (!Open()) return nullptr;
+    if (!Open() || WindowLost()) return nullptr;
     if (img.texture && img.texture->generation == g_display.generation) return img.texture.get();
     img.texture.reset();
     const int w = img.width, h = img.height;

@@ -18,9 +18,16 @@ std::vector<std::function<void()>>& ShutdownHooks() {
 
 namespace {
 bool g_started = false;
+bool g_keep_sdl = false;
+} // namespace
+
+void detail::KeepSdlAtShutdown() {
+    g_keep_sdl = true;
 }
 
-void AtShutdown(std::function<void()> hook) { detail::ShutdownHooks().push_back(std::move(hook)); }
+void AtShutdown(std::function<void()> hook) {
+    detail::ShutdownHooks().push_back(std::move(hook));
+}
 
 void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -43,7 +50,7 @@ void Shutdown() {
     auto& hooks = detail::ShutdownHooks();
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
     hooks.clear();
-    SDL_Quit();
+    if (!g_keep_sdl) SDL_Quit();
     g_started = false;
 }
 

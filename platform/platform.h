@@ -17,4 +17,10 @@ void UseHeadlessDrivers();
 // their closing when they open).
 void AtShutdown(std::function<void()> hook);
 
+namespace detail {
+// Shutdown then runs its hooks but leaves SDL itself running: set by the display when the
+// connection to its window system died, as stopping SDL would talk to it again.
+void KeepSdlAtShutdown();
+} // namespace detail
+
 } // namespace plat

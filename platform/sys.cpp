@@ -185,6 +185,7 @@ std::string CurrentTime() {
 namespace {
 
 bool g_headless = false;
+std::vector<CapturedNotifications*> g_captures;
 
 std::string& Title() {
     static std::string title;
@@ -195,6 +196,10 @@ std::string& Title() {
 // before any display is open, which is when start-up meets a missing archive; over an open
 // display the box belongs to the game's window, so full screen does not hide it.
 bool ShowBox(const std::string& text, bool serious) {
+    if (!g_captures.empty()) {
+        g_captures.back()->Add(text, serious);
+        return true;
+    }
     // The dummy video driver means that no screen is wanted: a box could only wait unseen.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (g_headless || (driver && SDL_strcasecmp(driver, "dummy") == 0)) return false;
@@ -221,9 +226,18 @@ void Print(const std::string& text) {
     std::fflush(stdout);
 }
 
+CapturedNotifications::CapturedNotifications() {
+    g_captures.push_back(this);
+}
+
+CapturedNotifications::~CapturedNotifications() {
+    std::erase(g_captures, this);
+}
+
 void RuntimeError(const std::string& text) {
-    ToStderr("Runtime error: " + text);
-    ShowBox(text, true);
+    // Only the text, as it stands: a runtime error is reported on standard error, never
+    // in a box.
+    ToStderr(text);
     End(-1);
 }
 

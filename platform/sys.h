@@ -76,9 +76,31 @@ std::string CurrentTime();
 // A message box when there is a screen to show one (a display need not be open),
 // otherwise standard error.
 void Notify(const std::string& text, bool serious = false);
+
+// Keeps the notifications instead of showing them (tests): while one is alive, every box
+// that would be shown is recorded here, and nothing of it reaches the screen or standard
+// error. Captures may nest; the newest one alive records.
+class CapturedNotifications {
+public:
+    struct Note {
+        std::string text;
+        bool serious = false;
+    };
+    CapturedNotifications();
+    ~CapturedNotifications();
+    CapturedNotifications(const CapturedNotifications&) = delete;
+    CapturedNotifications& operator=(const CapturedNotifications&) = delete;
+    void Add(const std::string& text, bool serious) { notes_.push_back({text, serious}); }
+    const std::vector<Note>& Notes() const { return notes_; }
+
+private:
+    std::vector<Note> notes_;
+};
+
 // A line to standard output.
 void Print(const std::string& text);
-// Reports the error (standard error and a notification) and ends the program with status -1.
+// A runtime error that nothing handles: its text and a line break go to standard error,
+// with no box, and the program ends with status -1.
 [[noreturn]] void RuntimeError(const std::string& text);
 // Ends the program: throws ProgramEnd{status}.
 [[noreturn]] void End(int status);

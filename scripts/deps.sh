@@ -12,9 +12,10 @@ PLAY=(
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
     fonts-liberation2 fonts-klaudia-berenika
 )
-# GoogleTest, Google Benchmark, and clang for the fuzz targets.
+# GoogleTest, Google Benchmark, clang for the fuzz targets, and an X server of their own
+# for the tests of a lost display.
 TEST=(
-    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core
+    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb
 )
 
 case "$what" in

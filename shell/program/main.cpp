@@ -17,8 +17,8 @@ int main() {
     } catch (const plat::ProgramEnd& end) {
         status = end.status;
     } catch (const std::exception& e) {
-        // An error that nothing handled: reported like every runtime error.
-        std::fprintf(stderr, "Runtime error: %s\n", e.what());
+        // An error that nothing handled: reported like every runtime error, by its text alone.
+        std::fprintf(stderr, "%s\n", e.what());
         status = -1;
     }
     plat::Shutdown();

@@ -114,7 +114,35 @@ TEST(Ending, EndAndRuntimeErrorThrowProgramEnd) {
     } catch (const plat::ProgramEnd& e) {
         EXPECT_EQ(e.status, -1);
     }
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ERROR 101: test"), std::string::npos);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ERROR 101: test"), std::string::npos);
+    EXPECT_EQ(err, "ERROR 101: test\n");
+}
+
+TEST(Ending, RuntimeErrorWritesOnlyItsTextAndShowsNoBox) {
+    for (const std::string text : {"ERROR 102: couldn't initialize cache directory.",
+                                   "TPakError: TPakFile::Unsupported pakfile version 7", ""}) {
+        SCOPED_TRACE(text);
+        sys::CapturedNotifications boxes;
+        testing::internal::CaptureStderr();
+        int status = 0;
+        try {
+            sys::RuntimeError(text);
+        } catch (const plat::ProgramEnd& e) {
+            status = e.status;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), text + "\n");
+        EXPECT_EQ(status, -1);
+        EXPECT_TRUE(boxes.Notes().empty());
+    }
+    // The capture sees a box that is shown, and keeps it off standard error.
+    sys::CapturedNotifications boxes;
+    testing::internal::CaptureStderr();
+    sys::Notify("ERROR: gfx.pak missing.", true);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(boxes.Notes().size(), 1u);
+    EXPECT_EQ(boxes.Notes()[0].text, "ERROR: gfx.pak missing.");
+    EXPECT_TRUE(boxes.Notes()[0].serious);
 }
 
 TEST(Messages, HeadlessNotifyAndPrintGoToTheStandardStreams) {

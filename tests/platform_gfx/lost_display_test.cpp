@@ -1,0 +1,250 @@
+// A display whose window system goes away under it: the window destroyed by another program,
+// or the X server gone. Either must read as the player closing the window, and closing the
+// display and ending the program must neither crash nor end the process from inside Xlib.
+// Each case runs in a child process on an Xvfb server of its own, so the headless tests
+// around it keep their dummy drivers and a process ended by Xlib fails only its case;
+// without Xvfb the cases are skipped.
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/platform.h"
+#include "platform/sys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <ostream>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace gfx = plat::gfx;
+namespace input = plat::input;
+
+// Exit statuses of a case's child process.
+constexpr int kPassed = 0;
+constexpr int kNothingToTest = 77; // no X11 window could be had there
+constexpr int kNoTerminate = 2;    // the loss never became a terminate request
+constexpr int kBadEnding = 3;      // End did not give the status asked
+constexpr int kNoServer = 4;       // Xvfb did not start
+constexpr int kEarlyTerminate = 5; // a terminate request before anything was lost
+constexpr int kReopened = 6;       // a display opened over the dead connection
+
+bool XvfbInstalled() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string file = dirs.substr(start, end - start) + "/Xvfb";
+        if (access(file.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+struct Server {
+    pid_t pid = -1;
+    std::string display; // ":N"
+};
+
+// Starts Xvfb on a display number it picks itself, which it writes to a pipe when ready.
+// It ends by itself when its last client goes, so a crashed case leaves no server behind.
+Server StartXvfb() {
+    Server server;
+    int fds[2];
+    if (pipe(fds) != 0) return server;
+    const std::string fd = std::to_string(fds[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-nolisten",  "tcp",
+                          "-terminate", "-screen",    "0",        "640x480x24", nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return server;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0) {
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return server;
+    }
+    server.pid = pid;
+    server.display = ":" + number;
+    return server;
+}
+
+void StopXvfb(Server& server) {
+    if (server.pid <= 0) return;
+    kill(server.pid, SIGTERM);
+    waitpid(server.pid, nullptr, 0);
+    server.pid = -1;
+}
+
+enum class Loss { WindowDestroyed, ServerGone };
+
+struct Case {
+    const char* name;
+    const char* renderer;
+    Loss loss;
+    bool raster; // off: only the window's destruction itself can tell the layer
+};
+
+void Draw(const gfx::ImagePtr& img) {
+    gfx::Cls();
+    gfx::DrawRect(4, 4, 20, 10);
+    gfx::DrawImage(img, 30, 8);
+    gfx::Flip(0);
+}
+
+// The case, in the child: opens a window on the case's own server, loses it, and ends as
+// main does. Returns the child's exit status.
+int RunCase(const Case& c) {
+    Server server = StartXvfb();
+    if (server.pid <= 0) return kNoServer;
+    setenv("DISPLAY", server.display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", c.renderer, 1);
+    input::ResetInput();
+    gfx::SetRasterEnabled(true);
+    // A busy server may turn a connection away now and then.
+    bool open = false;
+    for (int attempt = 0; attempt < 5 && !open; ++attempt) {
+        open = gfx::OpenDisplay(160, 120, 0, 0);
+        if (!open) plat::sys::Delay(100);
+    }
+    if (!open) return kNothingToTest;
+    auto drawn = gfx::ImageFromPixmap(plat::CreatePixmap(8, 8));
+    for (int i = 0; i < 3; ++i) Draw(drawn);
+    if (input::AppTerminate()) return kEarlyTerminate;
+    gfx::SetRasterEnabled(c.raster);
+
+    if (c.loss == Loss::WindowDestroyed) {
+        if (!gfx::DestroyWindowFromOutside()) return kNothingToTest;
+    } else {
+        StopXvfb(server);
+    }
+    // A new picture after the loss needs a texture that can no longer be made.
+    auto later = gfx::ImageFromPixmap(plat::CreatePixmap(6, 6));
+    bool terminate = false;
+    for (int frame = 0; frame < 200 && !terminate; ++frame) {
+        Draw(later);
+        plat::sys::Delay(5);
+        terminate = input::AppTerminate();
+    }
+    if (!terminate) return kNoTerminate;
+    drawn.reset(); // its textures belong to a renderer whose window is gone
+    gfx::CloseDisplay();
+    // SDL's video part still holds the dead connection: no display may start on it.
+    if (c.loss == Loss::ServerGone && gfx::OpenDisplay(160, 120, 0, 0)) return kReopened;
+    int status = 1;
+    try {
+        plat::sys::End(0);
+    } catch (const plat::ProgramEnd& end) {
+        status = end.status;
+    }
+    plat::Shutdown();
+    StopXvfb(server);
+    return status == 0 ? kPassed : kBadEnding;
+}
+
+std::string Meaning(int status) {
+    switch (status) {
+    case kNoTerminate:
+        return "the layer never asked the game to terminate";
+    case kBadEnding:
+        return "End gave another status";
+    case kNoServer:
+        return "Xvfb did not start";
+    case kEarlyTerminate:
+        return "the game was asked to terminate before the loss";
+    case kReopened:
+        return "a display opened over the dead connection";
+    case 1:
+        return "status 1: Xlib's handler ended the process, or a sanitizer report (output above)";
+    default:
+        return "status " + std::to_string(status);
+    }
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Set in the environment of the child that runs a case.
+constexpr const char* kChildMark = "QV_LOST_DISPLAY_CHILD";
+
+// Runs this test again in a fresh process of this program, marked as the child. A fresh
+// process rather than a fork: SDL's threads of this one would be missing in a fork.
+int RunInChild() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kChildMark) + "=1");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = "/proc/self/exe";
+    char* argv[] = {exe.data(), const_cast<char*>(filter.c_str()), nullptr};
+    std::fflush(nullptr);
+    pid_t child = -1;
+    if (posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int wstatus = 0;
+    if (waitpid(child, &wstatus, 0) != child) return -1;
+    return wstatus;
+}
+
+class LostDisplay : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LostDisplay, ReadsAsClosingTheWindowAndEndsCleanly) {
+    if (std::getenv(kChildMark)) {
+        alarm(60); // a hang in the X calls ends the child instead of the whole run
+        const int status = RunCase(GetParam());
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed: no X server to lose a window on";
+    const int wstatus = RunInChild();
+    ASSERT_NE(wstatus, -1) << "the child could not be started";
+    ASSERT_FALSE(WIFSIGNALED(wstatus)) << "the child died of signal " << WTERMSIG(wstatus);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    const int status = WEXITSTATUS(wstatus);
+    if (status == kNothingToTest) GTEST_SKIP() << "no X11 window could be opened through SDL";
+    EXPECT_EQ(status, kPassed) << Meaning(status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostDisplay,
+                         ::testing::Values(Case{"DestroyedSoftware", "software", Loss::WindowDestroyed, true},
+                                           Case{"DestroyedOpenGL", "opengl", Loss::WindowDestroyed, true},
+                                           Case{"DestroyedUndrawn", "software", Loss::WindowDestroyed, false},
+                                           Case{"ServerGoneSoftware", "software", Loss::ServerGone, true},
+                                           Case{"ServerGoneOpenGL", "opengl", Loss::ServerGone, true}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
