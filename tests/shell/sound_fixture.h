@@ -2,6 +2,7 @@
 // system object and player, and the mixer run by hand to hear what plays.
 #pragma once
 
+#include "tests/support/flat_wav.h"
 #include "tests/support/game_test.h"
 #include "tests/support/temp_home.h"
 
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace qvtest {
-
-// A 16-bit mono WAV at 44100 Hz holding `frames` samples of one level.
-std::string FlatWav(float level, int frames);
 
 // The mean left and right output of the mixer over some frames.
 struct Level {

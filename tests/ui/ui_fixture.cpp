@@ -4,6 +4,7 @@
 #include "platform/fs.h"
 #include "platform/stream.h"
 #include "shell/startup_assets.h"
+#include "tests/support/flat_wav.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,35 +15,6 @@ namespace qvtest {
 namespace {
 
 constexpr int SOUND_FRAMES = 200;
-
-void Put16(std::string& s, std::uint16_t v) {
-    s += static_cast<char>(v & 0xff);
-    s += static_cast<char>(v >> 8);
-}
-void Put32(std::string& s, std::uint32_t v) {
-    Put16(s, static_cast<std::uint16_t>(v & 0xffff));
-    Put16(s, static_cast<std::uint16_t>(v >> 16));
-}
-
-// A mono 16-bit WAV whose every sample is the level.
-std::string FlatWav(float level) {
-    const std::uint32_t data_bytes = SOUND_FRAMES * 2;
-    std::string s = "RIFF";
-    Put32(s, 36 + data_bytes);
-    s += "WAVEfmt ";
-    Put32(s, 16);
-    Put16(s, 1);
-    Put16(s, 1);
-    Put32(s, 44100);
-    Put32(s, 44100 * 2);
-    Put16(s, 2);
-    Put16(s, 16);
-    s += "data";
-    Put32(s, data_bytes);
-    const auto sample = static_cast<std::int16_t>(std::lround(level * 32768.0f));
-    for (int i = 0; i < SOUND_FRAMES; ++i) Put16(s, static_cast<std::uint16_t>(sample));
-    return s;
-}
 
 void Drain() {
     std::vector<float> out(2 * 44100);
@@ -83,7 +55,7 @@ bool DialogTest::ArtBuilt() {
 }
 
 void DialogTest::Sound(const std::string& path, float level) {
-    WriteFile(dir_ / path, FlatWav(level));
+    WriteFile(dir_ / path, FlatWav(level, SOUND_FRAMES));
 }
 
 float DialogTest::Playing() {
