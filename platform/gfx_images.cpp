@@ -10,16 +10,29 @@ void Image::Invalidate() {
     texture.reset();
 }
 
-ImagePtr detail::MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name) {
+namespace {
+
+bool CellsFit(const Pixmap& pm, int cw, int ch, int first, int count) {
     if (pm.width < 1 || pm.height < 1 ||
         pm.pixels.size() != static_cast<std::size_t>(pm.width) * static_cast<std::size_t>(pm.height))
-        return nullptr;
-    if (cw < 1 || ch < 1 || first < 0 || count < 1) return nullptr;
+        return false;
+    if (cw < 1 || ch < 1 || first < 0 || count < 1) return false;
     const long long cols = pm.width / cw, rows = pm.height / ch;
-    if (static_cast<long long>(first) + count > cols * rows) return nullptr;
+    return static_cast<long long>(first) + count <= cols * rows;
+}
 
-    // Black is the mask colour only of pictures that bring no transparency of their own.
-    const bool mask = (flags & MASKEDIMAGE) != 0 && !pm.has_alpha;
+// Black is the mask colour only of pictures that bring no transparency of their own.
+bool Masked(const Pixmap& pm, int flags) {
+    return (flags & MASKEDIMAGE) != 0 && !pm.has_alpha;
+}
+
+void ApplyMask(Pixmap& cell) {
+    for (auto& px : cell.pixels)
+        if ((px & 0x00FFFFFFu) == 0) px = 0;
+    cell.has_alpha = true;
+}
+
+ImagePtr NewImage(int cw, int ch, int count, int flags, const std::string& name) {
     auto img = std::make_shared<Image>();
     img->name = name;
     img->width = cw;
@@ -27,31 +40,53 @@ ImagePtr detail::MakeImage(const Pixmap& pm, int cw, int ch, int first, int coun
     img->frames = count;
     img->flags = flags;
     img->cells.reserve(count);
+    return img;
+}
+
+} // namespace
+
+ImagePtr detail::MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name) {
+    if (!CellsFit(pm, cw, ch, first, count)) return nullptr;
+    const bool mask = Masked(pm, flags);
+    const long long cols = pm.width / cw;
+    auto img = NewImage(cw, ch, count, flags, name);
     for (int i = 0; i < count; ++i) {
         const long long index = static_cast<long long>(first) + i;
         const int x = static_cast<int>(index % cols) * cw, y = static_cast<int>(index / cols) * ch;
         PixmapPtr cell = CopyPixmapRegion(pm, x, y, cw, ch);
         if (!cell) return nullptr;
-        if (mask) {
-            for (auto& px : cell->pixels)
-                if ((px & 0x00FFFFFFu) == 0) px = 0;
-            cell->has_alpha = true;
-        }
+        if (mask) ApplyMask(*cell);
         img->cells.push_back(std::move(cell));
     }
+    return img;
+}
+
+ImagePtr detail::MakeImage(PixmapPtr&& pm, int cw, int ch, int first, int count, int flags, const std::string& name) {
+    if (!pm) return nullptr;
+    // A pixmap that is nobody else's and is the image's one whole cell becomes that cell
+    // as it is: its pixels are not copied.
+    if (pm.use_count() != 1 || cw != pm->width || ch != pm->height || first != 0 || count != 1)
+        return MakeImage(*pm, cw, ch, first, count, flags, name);
+    if (!CellsFit(*pm, cw, ch, first, count)) return nullptr;
+    const bool mask = Masked(*pm, flags);
+    auto img = NewImage(cw, ch, count, flags, name);
+    if (mask) ApplyMask(*pm);
+    pm->texture.reset(); // an image draws its cells through its own texture
+    img->cells.push_back(std::move(pm));
     return img;
 }
 
 ImagePtr LoadImage(const std::string& url, int flags) {
     PixmapPtr pm = LoadPixmap(url);
     if (!pm) return nullptr;
-    return detail::MakeImage(*pm, pm->width, pm->height, 0, 1, flags, url);
+    const int w = pm->width, h = pm->height;
+    return detail::MakeImage(std::move(pm), w, h, 0, 1, flags, url);
 }
 
 ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
     PixmapPtr pm = LoadPixmap(url);
     if (!pm) return nullptr;
-    return detail::MakeImage(*pm, cw, ch, first, count, flags, url);
+    return detail::MakeImage(std::move(pm), cw, ch, first, count, flags, url);
 }
 
 ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags, const std::string& name) {
@@ -59,10 +94,20 @@ ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags, const std::string& name
     return detail::MakeImage(*pm, pm->width, pm->height, 0, 1, flags, name);
 }
 
+ImagePtr ImageFromPixmap(PixmapPtr&& pm, int flags, const std::string& name) {
+    if (!pm) return nullptr;
+    const int w = pm->width, h = pm->height;
+    return detail::MakeImage(std::move(pm), w, h, 0, 1, flags, name);
+}
+
 ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count, int flags,
                              const std::string& name) {
     if (!pm) return nullptr;
     return detail::MakeImage(*pm, cw, ch, first, count, flags, name);
+}
+
+ImagePtr AnimImageFromPixmap(PixmapPtr&& pm, int cw, int ch, int first, int count, int flags, const std::string& name) {
+    return detail::MakeImage(std::move(pm), cw, ch, first, count, flags, name);
 }
 
 ImagePtr CreateImage(int w, int h, int frames, int flags) {

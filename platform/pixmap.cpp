@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
@@ -106,25 +107,30 @@ PixmapPtr DecodePNG(const std::uint8_t* data, std::size_t size) {
         return nullptr;
     }
     const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    // BGRA bytes in memory are 0xAARRGGBB words on a little-endian machine; the conversion
-    // below keeps it right on any byte order.
     image.format = PNG_FORMAT_BGRA;
     // 16-bit pictures are sRGB like the 8-bit ones (the reader would otherwise take them as
     // linear and brighten them on the way down to 8 bits).
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return nullptr;
-    }
     auto pm = std::make_shared<Pixmap>();
     pm->width = static_cast<int>(image.width);
     pm->height = static_cast<int>(image.height);
     pm->has_alpha = has_alpha;
+    // Decoded straight into the pixels, which are not cleared first: libpng writes each.
     pm->pixels.resize(static_cast<std::size_t>(pm->width) * pm->height);
-    for (std::size_t i = 0; i < pm->pixels.size(); ++i) {
-        const std::uint8_t* p = &bytes[i * 4];
-        pm->pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    static_assert(sizeof(std::uint32_t) == 4);
+    if (PNG_IMAGE_SIZE(image) != pm->pixels.size() * 4 ||
+        !png_image_finish_read(&image, nullptr, pm->pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    // BGRA bytes in memory are 0xAARRGGBB words on a little-endian machine; elsewhere each
+    // word is put together from its bytes.
+    if constexpr (std::endian::native != std::endian::little) {
+        for (auto& px : pm->pixels) {
+            std::uint8_t p[4];
+            std::memcpy(p, &px, 4);
+            px = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+        }
     }
     if (!has_alpha)
         for (auto& px : pm->pixels) px |= 0xFF000000u;
@@ -132,9 +138,17 @@ PixmapPtr DecodePNG(const std::uint8_t* data, std::size_t size) {
 }
 
 PixmapPtr LoadPixmap(const std::string& url) {
-    auto bytes = LoadBytes(url);
-    if (!bytes) return nullptr;
-    return DecodePNG(bytes->data(), bytes->size());
+    StreamPtr s = ReadStream(url);
+    if (!s) return nullptr;
+    // An archive entry is decoded where its bytes lie, not from a copy.
+    if (const auto* memory = dynamic_cast<const MemoryStream*>(s.get())) {
+        const Bytes& bytes = *memory->Data();
+        const auto at = static_cast<std::size_t>(s->Pos());
+        if (at > bytes.size()) return nullptr;
+        return DecodePNG(bytes.data() + at, bytes.size() - at);
+    }
+    const Bytes bytes = ReadAll(*s);
+    return DecodePNG(bytes.data(), bytes.size());
 }
 
 std::vector<std::uint8_t> EncodePNG(const Pixmap& pm, int level) {
@@ -190,6 +204,7 @@ std::uint32_t ReadPixel(const Pixmap& pm, int x, int y) {
 void WritePixel(Pixmap& pm, int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= pm.width || y >= pm.height || !SizeOk(pm)) return;
     pm.At(x, y) = argb;
+    pm.Changed();
 }
 
 PixmapPtr CopyPixmapRegion(const Pixmap& pm, int x, int y, int w, int h) {
@@ -198,8 +213,12 @@ PixmapPtr CopyPixmapRegion(const Pixmap& pm, int x, int y, int w, int h) {
     const long long x1 = std::min<long long>(static_cast<long long>(x) + w, pm.width);
     const long long y1 = std::min<long long>(static_cast<long long>(y) + h, pm.height);
     if (x1 <= x0 || y1 <= y0) return nullptr;
-    auto out = CreatePixmap(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+    // Every pixel of the copy is written below, so none is cleared first.
+    auto out = std::make_shared<Pixmap>();
+    out->width = static_cast<int>(x1 - x0);
+    out->height = static_cast<int>(y1 - y0);
     out->has_alpha = pm.has_alpha;
+    out->pixels.resize(static_cast<std::size_t>(out->width) * static_cast<std::size_t>(out->height));
     for (long long yy = y0; yy < y1; ++yy)
         std::copy_n(&pm.pixels[static_cast<std::size_t>(yy * pm.width + x0)], x1 - x0,
                     &out->pixels[static_cast<std::size_t>((yy - y0) * out->width)]);
