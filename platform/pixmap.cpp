@@ -3,6 +3,7 @@
 // error jumps to itself); encoding uses the full writer so the zlib level can be chosen.
 #include "platform/pixmap.h"
 
+#include "platform/prefault.h"
 #include "platform/stream.h"
 
 #include <png.h>
@@ -80,6 +81,10 @@ bool EncodeRows(const Pixmap& pm, const std::vector<png_bytep>& rows, int level,
 }
 
 } // namespace
+
+void detail::PrefaultPixels(void* p, std::size_t bytes) {
+    PrefaultForWriting(p, bytes);
+}
 
 PixmapPtr CreatePixmap(int w, int h) {
     if (w < 1 || h < 1) return nullptr;

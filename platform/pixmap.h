@@ -11,13 +11,24 @@
 
 namespace plat {
 
+namespace detail {
+// Maps the pages of a new pixel buffer in one request (see platform/prefault.h).
+void PrefaultPixels(void* p, std::size_t bytes);
+} // namespace detail
+
 // std::allocator, except that growing a vector without a value leaves the new elements
 // as they are (default-initialised) instead of zero-filling them: pixels that a decoder
 // or a copy is about to write are not cleared first. Filling with a value still fills.
+// New buffers have their pages mapped at once, since they are about to be written whole.
 template <class T> struct NoFillAllocator : std::allocator<T> {
     template <class U> struct rebind { using other = NoFillAllocator<U>; };
     NoFillAllocator() = default;
     template <class U> NoFillAllocator(const NoFillAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        T* p = std::allocator<T>::allocate(n);
+        detail::PrefaultPixels(p, n * sizeof(T));
+        return p;
+    }
     template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
     template <class U, class... Args> void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);

@@ -1,6 +1,8 @@
 // File streams, memory streams, the little-endian reader/writer and the URL factories.
 #include "platform/stream.h"
 
+#include "platform/prefault.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -377,7 +379,10 @@ StreamPtr OpenStream(const std::string& url, bool read, bool write) {
 Bytes ReadAll(Stream& s) {
     Bytes out;
     const std::int64_t left = s.Size() - s.Pos();
-    if (left > 0) out.reserve(static_cast<std::size_t>(left));
+    if (left > 0) {
+        out.reserve(static_cast<std::size_t>(left));
+        PrefaultForWriting(out.data(), static_cast<std::size_t>(left));
+    }
     std::uint8_t chunk[65536];
     for (;;) {
         const std::size_t k = s.Read(chunk, sizeof chunk);

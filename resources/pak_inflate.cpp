@@ -1,5 +1,7 @@
 #include "resources/pak_inflate.h"
 
+#include "platform/prefault.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -29,12 +31,15 @@ public:
 
 InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::vector<std::uint8_t>& out,
                            std::size_t keep, std::size_t extra) {
-    InflateStream in;
+    // One inflater a thread, reset for each block: its state and window are made once.
+    thread_local InflateStream in;
     z_stream& zs = in.zs;
+    if (inflateReset(&zs) != Z_OK) throw std::bad_alloc();
     // zlib writes into this piece, which stays in the cache, and what it wrote is appended
     // to `out`: the entry's own memory is written once, and never zero-filled first.
     std::array<std::uint8_t, 32768> piece;
     out.reserve(out.size() + keep);
+    plat::PrefaultForWriting(out.data() + out.size(), keep);
     // zlib wants a non-null pointer even for an empty input.
     static const std::uint8_t kNone = 0;
     zs.next_in = const_cast<Bytef*>(src_len ? src : &kNone);

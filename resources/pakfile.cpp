@@ -1,5 +1,6 @@
 #include "resources/pakfile.h"
 
+#include "platform/prefault.h"
 #include "resources/pak_inflate.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ private:
         if (n <= capacity_) return;
         const std::size_t grown = std::max(n, capacity_ + capacity_ / 2);
         auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+        plat::PrefaultForWriting(bigger.get(), grown);
         if (keep) std::copy_n(data_.get(), keep, bigger.get());
         data_ = std::move(bigger);
         capacity_ = grown;
