@@ -12,16 +12,19 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +34,23 @@ extern char** environ;
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// A new buffer of n bytes whose contents are left as they are. With `map_pages` its pages
+// are mapped at once (madvise MADV_POPULATE_WRITE) rather than by a fault each as they are
+// first written: a baseline that treats new memory as the code under test does.
+inline std::unique_ptr<std::uint8_t[]> NewBuffer(std::size_t n, bool map_pages) {
+    auto b = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+#ifdef MADV_POPULATE_WRITE
+    if (map_pages && n >= 8192) {
+        const auto begin = (reinterpret_cast<std::uintptr_t>(b.get()) + 4095) & ~std::uintptr_t{4095};
+        const auto end = (reinterpret_cast<std::uintptr_t>(b.get()) + n) & ~std::uintptr_t{4095};
+        if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)map_pages;
+#endif
+    return b;
+}
 
 // What a child task times: only the part between Start and Stop counts.
 class ChildClock {

@@ -65,10 +65,10 @@ private:
     int fd_;
 };
 
-Buffer ReadWholeFile(const std::string& path) {
+Buffer ReadWholeFile(const std::string& path, bool map) {
     File f(path);
     const std::size_t size = f.Size();
-    Buffer b{std::make_unique_for_overwrite<std::uint8_t[]>(size), size};
+    Buffer b{bench::NewBuffer(size, map), size};
     f.Read(b.data.get(), size);
     return b;
 }
@@ -77,8 +77,8 @@ std::uint32_t Le32(const std::uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-Buffer Inflate(const std::uint8_t* src, std::size_t size, std::size_t real) {
-    Buffer out{std::make_unique_for_overwrite<std::uint8_t[]>(real), real};
+Buffer Inflate(const std::uint8_t* src, std::size_t size, std::size_t real, bool map) {
+    Buffer out{bench::NewBuffer(real, map), real};
     uLongf len = real;
     const int rc = uncompress(out.data.get(), &len, src, size);
     if (rc != Z_OK) throw std::runtime_error("zlib status " + std::to_string(rc));
@@ -88,37 +88,37 @@ Buffer Inflate(const std::uint8_t* src, std::size_t size, std::size_t real) {
 
 // Reads a version-1.1 archive block by block through one reused input buffer, inflating
 // each into a buffer of its own that is kept.
-std::size_t InflateArchive(const std::string& path, std::vector<Buffer>& keep) {
+std::size_t InflateArchive(const std::string& path, std::vector<Buffer>& keep, bool map) {
     File f(path);
     std::uint8_t head[20];
     f.Read(head, sizeof head);
     if (Le32(head + 4) != 0x00010001u) throw std::runtime_error("not a version 1.1 archive");
     const std::size_t count = Le32(head + 8), table_size = Le32(head + 12), table_real = Le32(head + 16);
-    Buffer in{std::make_unique_for_overwrite<std::uint8_t[]>(table_size), table_size};
+    Buffer in{bench::NewBuffer(table_size, map), table_size};
     f.Read(in.data.get(), table_size);
-    const Buffer table = Inflate(in.data.get(), table_size, table_real);
+    const Buffer table = Inflate(in.data.get(), table_size, table_real, map);
     if (table.size < count * 272) throw std::runtime_error("the table is short");
     std::size_t real_total = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint8_t* rec = table.data.get() + k * 272;
         const std::size_t size = Le32(rec), real = Le32(rec + 8);
-        if (size > in.size) in = Buffer{std::make_unique_for_overwrite<std::uint8_t[]>(size), size};
+        if (size > in.size) in = Buffer{bench::NewBuffer(size, map), size};
         f.Read(in.data.get(), size);
-        keep.push_back(Inflate(in.data.get(), size, real));
+        keep.push_back(Inflate(in.data.get(), size, real, map));
         real_total += real;
     }
     return real_total;
 }
 
 // What the manager reads, with nothing but the system and zlib.
-std::size_t ZlibAlone(std::vector<Buffer>& keep) {
+std::size_t ZlibAlone(std::vector<Buffer>& keep, bool map) {
     std::size_t bytes = 0;
     for (const auto& e : fs::recursive_directory_iterator(kGame)) {
         if (!e.is_regular_file() || e.is_symlink()) continue;
         if (e.path().parent_path() == fs::path(kGame) && e.path().extension() == ".pak") {
-            bytes += InflateArchive(e.path().string(), keep);
+            bytes += InflateArchive(e.path().string(), keep, map);
         } else {
-            Buffer file = ReadWholeFile(e.path().string());
+            Buffer file = ReadWholeFile(e.path().string(), map);
             bytes += file.size;
             keep.push_back(std::move(file));
         }
@@ -142,8 +142,8 @@ std::size_t ArchiveOnly() {
     return bytes;
 }
 
-std::size_t ZlibArchiveOnly(std::vector<Buffer>& keep) {
-    return InflateArchive(kGame + "/gfx.pak", keep);
+std::size_t ZlibArchiveOnly(std::vector<Buffer>& keep, bool map) {
+    return InflateArchive(kGame + "/gfx.pak", keep, map);
 }
 
 template <class F> void Warm(benchmark::State& state, F pass) {
@@ -156,22 +156,24 @@ template <class F> void Warm(benchmark::State& state, F pass) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// For the baselines, state.range(0) = 1 has the pages of each new buffer mapped at once,
+// as the code under test may do with its own.
 void BM_Folder_Manager_Warm(benchmark::State& state) {
     Warm(state, Manager);
 }
 void BM_Folder_ZlibAlone_Warm(benchmark::State& state) {
-    Warm(state, [] {
+    Warm(state, [&] {
         std::vector<Buffer> keep;
-        return ZlibAlone(keep);
+        return ZlibAlone(keep, state.range(0) != 0);
     });
 }
 void BM_GfxPak_Reader_Warm(benchmark::State& state) {
     Warm(state, ArchiveOnly);
 }
 void BM_GfxPak_ZlibAlone_Warm(benchmark::State& state) {
-    Warm(state, [] {
+    Warm(state, [&] {
         std::vector<Buffer> keep;
-        return ZlibArchiveOnly(keep);
+        return ZlibArchiveOnly(keep, state.range(0) != 0);
     });
 }
 
@@ -183,46 +185,50 @@ QV_CHILD_TASK("manager", [](bench::ChildClock& c) {
     c.Stop();
     if (man->Map.empty()) throw std::runtime_error("the game folder is empty");
 });
-QV_CHILD_TASK("zlib", [](bench::ChildClock& c) {
-    std::vector<Buffer> keep;
-    c.Start();
-    ZlibAlone(keep);
-    c.Stop();
-});
 QV_CHILD_TASK("reader", [](bench::ChildClock& c) {
     c.Start();
     const auto pak = qv::TPakFile::Create(kGame + "/gfx.pak");
     c.Stop();
     if (!pak) throw std::runtime_error("gfx.pak is not built");
 });
-QV_CHILD_TASK("zlib_pak", [](bench::ChildClock& c) {
+template <bool kMap> void ZlibFolderTask(bench::ChildClock& c) {
     std::vector<Buffer> keep;
     c.Start();
-    ZlibArchiveOnly(keep);
+    ZlibAlone(keep, kMap);
     c.Stop();
-});
+}
+template <bool kMap> void ZlibPakTask(bench::ChildClock& c) {
+    std::vector<Buffer> keep;
+    c.Start();
+    ZlibArchiveOnly(keep, kMap);
+    c.Stop();
+}
+QV_CHILD_TASK("zlib", ZlibFolderTask<false>);
+QV_CHILD_TASK("zlib_mapped", ZlibFolderTask<true>);
+QV_CHILD_TASK("zlib_pak", ZlibPakTask<false>);
+QV_CHILD_TASK("zlib_pak_mapped", ZlibPakTask<true>);
 
 void BM_Folder_Manager_Fresh(benchmark::State& state) {
     bench::RunChild(state, "manager");
 }
 void BM_Folder_ZlibAlone_Fresh(benchmark::State& state) {
-    bench::RunChild(state, "zlib");
+    bench::RunChild(state, state.range(0) ? "zlib_mapped" : "zlib");
 }
 void BM_GfxPak_Reader_Fresh(benchmark::State& state) {
     bench::RunChild(state, "reader");
 }
 void BM_GfxPak_ZlibAlone_Fresh(benchmark::State& state) {
-    bench::RunChild(state, "zlib_pak");
+    bench::RunChild(state, state.range(0) ? "zlib_pak_mapped" : "zlib_pak");
 }
 
 BENCHMARK(BM_Folder_Manager_Warm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Folder_ZlibAlone_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folder_ZlibAlone_Warm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GfxPak_Reader_Warm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GfxPak_ZlibAlone_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GfxPak_ZlibAlone_Warm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Folder_Manager_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_Folder_ZlibAlone_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Folder_ZlibAlone_Fresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_GfxPak_Reader_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_GfxPak_ZlibAlone_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GfxPak_ZlibAlone_Fresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

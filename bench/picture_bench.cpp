@@ -120,12 +120,13 @@ std::vector<gfx::ImagePtr> LoadImages(const std::vector<Picture>& list) {
 }
 
 struct Decoded {
-    std::unique_ptr<png_byte[]> pixels;
+    std::unique_ptr<std::uint8_t[]> pixels;
     std::size_t size = 0;
 };
 
-// libpng alone: the entry's bytes decoded once into one new buffer, nothing else.
-std::vector<Decoded> DecodeWithLibpng(const std::vector<Picture>& list) {
+// libpng alone: the entry's bytes decoded once into one new buffer, nothing else; with
+// `map`, the buffer's pages are mapped at once, as the layer does with its own.
+std::vector<Decoded> DecodeWithLibpng(const std::vector<Picture>& list, bool map) {
     std::vector<Decoded> out;
     out.reserve(list.size());
     const auto man = Archive();
@@ -140,7 +141,7 @@ std::vector<Decoded> DecodeWithLibpng(const std::vector<Picture>& list) {
         image.format = PNG_FORMAT_BGRA;
         image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
         Decoded d{nullptr, PNG_IMAGE_SIZE(image)};
-        d.pixels = std::make_unique_for_overwrite<png_byte[]>(d.size);
+        d.pixels = bench::NewBuffer(d.size, map);
         if (!png_image_finish_read(&image, nullptr, d.pixels.get(), 0, nullptr)) {
             png_image_free(&image);
             throw std::runtime_error("libpng cannot decode " + p.file);
@@ -161,17 +162,30 @@ template <class F> void Warm(benchmark::State& state, const std::vector<Picture>
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * list.size()));
 }
 
+std::vector<Decoded> Libpng(const std::vector<Picture>& list) {
+    return DecodeWithLibpng(list, false);
+}
+std::vector<Decoded> LibpngMapped(const std::vector<Picture>& list) {
+    return DecodeWithLibpng(list, true);
+}
+
 void BM_Startup_LoadImages_Warm(benchmark::State& state) {
     Warm(state, kStartup, LoadImages);
 }
 void BM_Startup_Libpng_Warm(benchmark::State& state) {
-    Warm(state, kStartup, DecodeWithLibpng);
+    Warm(state, kStartup, Libpng);
+}
+void BM_Startup_LibpngMapped_Warm(benchmark::State& state) {
+    Warm(state, kStartup, LibpngMapped);
 }
 void BM_All_LoadImages_Warm(benchmark::State& state) {
     Warm(state, Everything(), LoadImages);
 }
 void BM_All_Libpng_Warm(benchmark::State& state) {
-    Warm(state, Everything(), DecodeWithLibpng);
+    Warm(state, Everything(), Libpng);
+}
+void BM_All_LibpngMapped_Warm(benchmark::State& state) {
+    Warm(state, Everything(), LibpngMapped);
 }
 
 // In a new process the archive is read first (not timed), then the pictures are loaded and
@@ -185,9 +199,11 @@ template <class F> void Fresh(bench::ChildClock& c, const std::vector<Picture>& 
     benchmark::DoNotOptimize(kept.data());
 }
 QV_CHILD_TASK("startup_images", [](bench::ChildClock& c) { Fresh(c, kStartup, LoadImages); });
-QV_CHILD_TASK("startup_libpng", [](bench::ChildClock& c) { Fresh(c, kStartup, DecodeWithLibpng); });
+QV_CHILD_TASK("startup_libpng", [](bench::ChildClock& c) { Fresh(c, kStartup, Libpng); });
+QV_CHILD_TASK("startup_libpng_mapped", [](bench::ChildClock& c) { Fresh(c, kStartup, LibpngMapped); });
 QV_CHILD_TASK("all_images", [](bench::ChildClock& c) { Fresh(c, Everything(), LoadImages); });
-QV_CHILD_TASK("all_libpng", [](bench::ChildClock& c) { Fresh(c, Everything(), DecodeWithLibpng); });
+QV_CHILD_TASK("all_libpng", [](bench::ChildClock& c) { Fresh(c, Everything(), Libpng); });
+QV_CHILD_TASK("all_libpng_mapped", [](bench::ChildClock& c) { Fresh(c, Everything(), LibpngMapped); });
 
 void BM_Startup_LoadImages_Fresh(benchmark::State& state) {
     bench::RunChild(state, "startup_images");
@@ -195,21 +211,31 @@ void BM_Startup_LoadImages_Fresh(benchmark::State& state) {
 void BM_Startup_Libpng_Fresh(benchmark::State& state) {
     bench::RunChild(state, "startup_libpng");
 }
+void BM_Startup_LibpngMapped_Fresh(benchmark::State& state) {
+    bench::RunChild(state, "startup_libpng_mapped");
+}
 void BM_All_LoadImages_Fresh(benchmark::State& state) {
     bench::RunChild(state, "all_images");
 }
 void BM_All_Libpng_Fresh(benchmark::State& state) {
     bench::RunChild(state, "all_libpng");
 }
+void BM_All_LibpngMapped_Fresh(benchmark::State& state) {
+    bench::RunChild(state, "all_libpng_mapped");
+}
 
 BENCHMARK(BM_Startup_LoadImages_Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Libpng_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_LibpngMapped_Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_All_LoadImages_Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_All_Libpng_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_All_LibpngMapped_Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_LoadImages_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Startup_Libpng_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Startup_LibpngMapped_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_All_LoadImages_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_All_Libpng_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_All_LibpngMapped_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
