@@ -12,12 +12,13 @@
 namespace plat {
 
 // Maps the whole pages inside [p, p + n) as written, without writing them; buffers under
-// two pages are left alone. Only an optimisation: a system without the request, or one
-// that refuses it, leaves the pages to be mapped by the writes themselves.
+// four pages are left alone (the request would cost about what it saves). Only an
+// optimisation: a system without the request, or one that refuses it, leaves the pages to
+// be mapped by the writes themselves.
 inline void PrefaultForWriting(void* p, std::size_t n) {
 #ifdef MADV_POPULATE_WRITE
     constexpr std::uintptr_t kPage = 4096;
-    if (!p || n < 2 * kPage) return;
+    if (!p || n < 4 * kPage) return;
     const auto begin = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kPage - 1);
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
