@@ -1,6 +1,9 @@
 // Images: pictures cut into cells, kept on the CPU with the mask applied; drawn through
 // the display's texture copy.
 #include "platform/gfx_internal.h"
+#include "platform/pixmap_rows.h"
+
+#include <algorithm>
 
 namespace plat::gfx {
 
@@ -12,13 +15,15 @@ void Image::Invalidate() {
 
 namespace {
 
-bool CellsFit(const Pixmap& pm, int cw, int ch, int first, int count) {
-    if (pm.width < 1 || pm.height < 1 ||
-        pm.pixels.size() != static_cast<std::size_t>(pm.width) * static_cast<std::size_t>(pm.height))
-        return false;
-    if (cw < 1 || ch < 1 || first < 0 || count < 1) return false;
-    const long long cols = pm.width / cw, rows = pm.height / ch;
+bool CellsFit(int w, int h, int cw, int ch, int first, int count) {
+    if (w < 1 || h < 1 || cw < 1 || ch < 1 || first < 0 || count < 1) return false;
+    const long long cols = w / cw, rows = h / ch;
     return static_cast<long long>(first) + count <= cols * rows;
+}
+
+bool CellsFit(const Pixmap& pm, int cw, int ch, int first, int count) {
+    return pm.pixels.size() == static_cast<std::size_t>(pm.width) * static_cast<std::size_t>(pm.height) &&
+           CellsFit(pm.width, pm.height, cw, ch, first, count);
 }
 
 // Black is the mask colour only of pictures that bring no transparency of their own.
@@ -42,6 +47,56 @@ ImagePtr NewImage(int cw, int ch, int count, int flags, const std::string& name)
     img->cells.reserve(count);
     return img;
 }
+
+// Puts each decoded row of a picture into the cells it crosses, so the cells are the only
+// pixels written.
+class CellSink final : public plat::detail::RowSink {
+public:
+    CellSink(int cw, int ch, int first, int count, int flags, const std::string& name)
+        : cw_(cw), ch_(ch), first_(first), count_(count), flags_(flags), name_(name) {}
+
+    bool Begin(int width, int height, bool has_alpha) override {
+        if (!CellsFit(width, height, cw_, ch_, first_, count_)) return false;
+        cols_ = width / cw_;
+        rows_ = height / ch_;
+        has_alpha_ = has_alpha;
+        img_ = NewImage(cw_, ch_, count_, flags_, name_);
+        for (int i = 0; i < count_; ++i) {
+            auto cell = std::make_shared<Pixmap>();
+            cell->width = cw_;
+            cell->height = ch_;
+            cell->has_alpha = has_alpha;
+            cell->pixels.resize(static_cast<std::size_t>(cw_) * static_cast<std::size_t>(ch_));
+            img_->cells.push_back(std::move(cell));
+        }
+        return true;
+    }
+
+    void Row(int y, const std::uint32_t* pixels) override {
+        const int grid_row = y / ch_;
+        if (grid_row >= rows_) return;
+        const std::size_t at = static_cast<std::size_t>(y % ch_) * static_cast<std::size_t>(cw_);
+        for (int col = 0; col < cols_; ++col) {
+            const long long index = static_cast<long long>(grid_row) * cols_ + col - first_;
+            if (index < 0 || index >= count_) continue;
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(col) * cw_, cw_,
+                        img_->cells[static_cast<std::size_t>(index)]->pixels.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    }
+
+    ImagePtr Finish() {
+        if ((flags_ & MASKEDIMAGE) != 0 && !has_alpha_)
+            for (auto& cell : img_->cells) ApplyMask(*cell);
+        return std::move(img_);
+    }
+
+private:
+    int cw_, ch_, first_, count_, flags_;
+    const std::string& name_;
+    int cols_ = 0, rows_ = 0;
+    bool has_alpha_ = true;
+    ImagePtr img_;
+};
 
 } // namespace
 
@@ -84,7 +139,19 @@ ImagePtr LoadImage(const std::string& url, int flags) {
 }
 
 ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
-    PixmapPtr pm = LoadPixmap(url);
+    plat::detail::PictureBytes bytes;
+    if (!plat::detail::ReadPictureBytes(url, bytes)) return nullptr;
+    // A plain picture is decoded row by row straight into its cells.
+    CellSink sink(cw, ch, first, count, flags, url);
+    switch (plat::detail::DecodePlainPNGRows(bytes.data, bytes.size, sink)) {
+    case plat::detail::RowsResult::Done:
+        return sink.Finish();
+    case plat::detail::RowsResult::Refused:
+        return nullptr; // fewer whole cells than asked for
+    default:
+        break; // any other picture, and any fault, is read whole as before
+    }
+    PixmapPtr pm = DecodePNG(bytes.data, bytes.size);
     if (!pm) return nullptr;
     return detail::MakeImage(std::move(pm), cw, ch, first, count, flags, url);
 }

@@ -3,6 +3,7 @@
 // error jumps to itself); encoding uses the full writer so the zlib level can be chosen.
 #include "platform/pixmap.h"
 
+#include "platform/pixmap_rows.h"
 #include "platform/prefault.h"
 #include "platform/stream.h"
 
@@ -20,10 +21,8 @@ namespace plat {
 
 namespace {
 
-// Pictures larger than this are refused rather than risk an allocation a broken or hostile
-// header asks for: nothing the game draws comes near it.
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+constexpr png_uint_32 kMaxSide = detail::kMaxPictureSide;
+constexpr std::uint64_t kMaxPixels = detail::kMaxPicturePixels;
 
 bool SizeOk(const Pixmap& pm) {
     return pm.width > 0 && pm.height > 0 &&
@@ -143,17 +142,10 @@ PixmapPtr DecodePNG(const std::uint8_t* data, std::size_t size) {
 }
 
 PixmapPtr LoadPixmap(const std::string& url) {
-    StreamPtr s = ReadStream(url);
-    if (!s) return nullptr;
     // An archive entry is decoded where its bytes lie, not from a copy.
-    if (const auto* memory = dynamic_cast<const MemoryStream*>(s.get())) {
-        const Bytes& bytes = *memory->Data();
-        const auto at = static_cast<std::size_t>(s->Pos());
-        if (at > bytes.size()) return nullptr;
-        return DecodePNG(bytes.data() + at, bytes.size() - at);
-    }
-    const Bytes bytes = ReadAll(*s);
-    return DecodePNG(bytes.data(), bytes.size());
+    detail::PictureBytes bytes;
+    if (!detail::ReadPictureBytes(url, bytes)) return nullptr;
+    return DecodePNG(bytes.data, bytes.size);
 }
 
 std::vector<std::uint8_t> EncodePNG(const Pixmap& pm, int level) {

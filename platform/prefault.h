@@ -21,7 +21,13 @@ inline void PrefaultForWriting(void* p, std::size_t n) {
     if (!p || n < 4 * kPage) return;
     const auto begin = (reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kPage - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    if (end <= begin) return;
+    // Memory given back by the allocator is mapped already, and asking again would walk
+    // every page for nothing; new memory comes at the end of the heap or in a new mapping,
+    // so a mapped last page stands for a buffer that needs nothing.
+    unsigned char last = 0;
+    if (::mincore(reinterpret_cast<void*>(end - kPage), kPage, &last) == 0 && (last & 1) != 0) return;
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #else
     (void)p;
     (void)n;
