@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -180,7 +181,10 @@ inline void RunChild(benchmark::State& state, const std::string& task) {
 }
 
 // Runs a child task when asked to (writing "ok <seconds> <peak kB>" or "error <why>" to fd 3),
-// otherwise the benchmarks.
+// otherwise the benchmarks. The warm runs keep freed memory in the process (no trimming of
+// the heap, no mapping of its own for a large block), so that each iteration finds the
+// pages the one before it used: they time the work alone, where the fresh runs time it with
+// new pages, as a start-up meets them. A child keeps the allocator as it comes.
 inline int Main(int argc, char** argv) {
     const std::string flag = "--qv-child=";
     if (argc == 2 && std::strncmp(argv[1], flag.c_str(), flag.size()) == 0) {
@@ -204,6 +208,8 @@ inline int Main(int argc, char** argv) {
         // Ends at once: freeing what the task made is not part of it.
         ::_exit(n == static_cast<ssize_t>(reply.size()) ? 0 : 1);
     }
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -100,9 +100,20 @@ void BM_FramePixmap(benchmark::State& state) {
 void BM_FrameImageOfPixmapSize(benchmark::State& state) {
     PixmapFrames(state, true);
 }
-// The automap's 200 x 200 once a frame; a strip of the screen several times a frame.
-BENCHMARK(BM_FramePixmap)->Args({200, 1})->Args({200, 20})->Args({512, 4})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameImageOfPixmapSize)->Args({200, 1})->Args({200, 20})->Args({512, 4})->Unit(benchmark::kMicrosecond);
+// The automap's 200 x 200 once a frame; a strip of the screen several times a frame; many
+// small ones, where the cost of each call shows most.
+BENCHMARK(BM_FramePixmap)
+    ->Args({200, 1})
+    ->Args({200, 20})
+    ->Args({512, 4})
+    ->Args({32, 500})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameImageOfPixmapSize)
+    ->Args({200, 1})
+    ->Args({200, 20})
+    ->Args({512, 4})
+    ->Args({32, 500})
+    ->Unit(benchmark::kMicrosecond);
 
 // Lines of every slope, as the outlines and the pointer's guides draw them.
 void BM_FrameLines(benchmark::State& state) {
