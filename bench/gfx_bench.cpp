@@ -1,5 +1,6 @@
-// The drawing layer's costs: one full frame of tinted, blended map cells on the headless
-// software renderer, and decoding a large PNG.
+// The drawing layer's costs on the headless software renderer: a full frame of tinted,
+// blended map cells, pixmaps and lines drawn every frame, the draw log, and decoding a
+// large PNG.
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
 #include "platform/platform.h"
@@ -59,6 +60,111 @@ void BM_Frame2000TintedBlendedCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_Frame2000TintedBlendedCells)->Unit(benchmark::kMillisecond);
+
+// A picture redrawn every frame, as the automap panel and the cached screen strips are:
+// as a pixmap, against an image of the same pixels. Each frame clears the screen, draws
+// it `draws` times and presents, so the cost the pixmap adds shows against a real frame.
+plat::PixmapPtr PanelPixmap(int side) {
+    auto pm = plat::CreatePixmap(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            plat::WritePixel(*pm, x, y,
+                             (x + y) % 7 == 0 ? 0u : 0xFF000000u | static_cast<std::uint32_t>(x * 3) << 8 | y);
+    return pm;
+}
+
+void PixmapFrames(benchmark::State& state, bool as_image) {
+    StartHeadless();
+    if (!gfx::OpenDisplay(800, 600, 0, 0)) return state.SkipWithError("no display");
+    const int side = static_cast<int>(state.range(0)), draws = static_cast<int>(state.range(1));
+    auto pm = PanelPixmap(side);
+    auto img = gfx::ImageFromPixmap(pm, 0, "panel");
+    gfx::ResetDrawState();
+    for (auto _ : state) {
+        gfx::Cls();
+        for (int i = 0; i < draws; ++i) {
+            const int x = (i * 37) % (800 - side), y = (i * 53) % (600 - side);
+            if (as_image)
+                gfx::DrawImage(img, static_cast<float>(x), static_cast<float>(y));
+            else
+                gfx::DrawPixmap(*pm, x, y);
+        }
+        gfx::Flip(0);
+    }
+    gfx::CloseDisplay();
+    state.SetItemsProcessed(state.iterations() * draws);
+}
+void BM_FramePixmap(benchmark::State& state) {
+    PixmapFrames(state, false);
+}
+void BM_FrameImageOfPixmapSize(benchmark::State& state) {
+    PixmapFrames(state, true);
+}
+// The automap's 200 x 200 once a frame; a strip of the screen several times a frame; many
+// small ones, where the cost of each call shows most.
+BENCHMARK(BM_FramePixmap)
+    ->Args({200, 1})
+    ->Args({200, 20})
+    ->Args({512, 4})
+    ->Args({32, 500})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameImageOfPixmapSize)
+    ->Args({200, 1})
+    ->Args({200, 20})
+    ->Args({512, 4})
+    ->Args({32, 500})
+    ->Unit(benchmark::kMicrosecond);
+
+// Lines of every slope, as the outlines and the pointer's guides draw them.
+void BM_FrameLines(benchmark::State& state) {
+    StartHeadless();
+    if (!gfx::OpenDisplay(800, 600, 0, 0)) return state.SkipWithError("no display");
+    gfx::ResetDrawState();
+    for (auto _ : state) {
+        gfx::Cls();
+        for (int i = 0; i < 2000; ++i) {
+            const float a = static_cast<float>(i % 360);
+            gfx::DrawLine(400, 300, 400 + a - 180, 300 + static_cast<float>((i * 7) % 300) - 150);
+        }
+        gfx::Flip(0);
+    }
+    gfx::CloseDisplay();
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_FrameLines)->Unit(benchmark::kMillisecond);
+
+// The cost of the draw log on the calls of a busy frame, off and on; raster off, so only
+// the calls and the log are timed.
+void DrawLogCalls(benchmark::State& state, bool logging) {
+    StartHeadless();
+    if (!gfx::OpenDisplay(800, 600, 0, 0)) return state.SkipWithError("no display");
+    auto strip = MakeStrip();
+    strip->name = "pak::iso_tileset_base_decals.png";
+    gfx::ResetDrawState();
+    gfx::SetRasterEnabled(false);
+    if (logging) gfx::StartDrawLog();
+    for (auto _ : state) {
+        gfx::ClearDrawLog();
+        for (int i = 0; i < 2000; ++i) {
+            gfx::DrawImage(strip, static_cast<float>(i % 800), static_cast<float>(i % 600), i % 20);
+            gfx::DrawRect(0, 0, 4, 4);
+        }
+        gfx::Flip(0);
+    }
+    gfx::StopDrawLog();
+    gfx::ClearDrawLog();
+    gfx::SetRasterEnabled(true);
+    gfx::CloseDisplay();
+    state.SetItemsProcessed(state.iterations() * 4000);
+}
+void BM_DrawLogOff(benchmark::State& state) {
+    DrawLogCalls(state, false);
+}
+void BM_DrawLogOn(benchmark::State& state) {
+    DrawLogCalls(state, true);
+}
+BENCHMARK(BM_DrawLogOff)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLogOn)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodePng1024(benchmark::State& state) {
     auto pm = plat::CreatePixmap(1024, 1024);

@@ -1,158 +1,235 @@
-// Reading archives against inflating their blocks with zlib alone: the reader's own cost
-// is what lies between the two.
-#include "platform/stream.h"
+// The archive manager over the built game folder, against the least the same job can cost:
+// every loose file of the folder read into a buffer of its exact size, and every block of
+// each archive read through one reused buffer and inflated by zlib alone into a buffer of
+// its exact size, every status checked.
+// Each pair runs warm (in a loop in this process) and fresh (one pass in a new process,
+// where every page is new, as at start-up).
+#include "bench/bench_process.h"
 #include "resources/pakfile.h"
-#include "tools/pakwriter/pak_writer.h"
+#include "resources/pakfile_manager.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct Block {
-    std::size_t at = 0;   // position in the archive
-    std::size_t size = 0; // compressed
-    std::size_t real = 0;
+namespace fs = std::filesystem;
+
+const std::string kGame = QV_GAME_DIR;
+
+// A buffer of an exact size whose bytes are left as they are until written.
+struct Buffer {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
 };
 
-struct Archive {
-    plat::SharedBytes bytes;
-    std::vector<Block> blocks;
+// The file, opened for reading; closed when it goes.
+class File {
+public:
+    explicit File(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0) throw std::runtime_error("cannot open " + path);
+    }
+    ~File() { ::close(fd_); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::size_t Size() const {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) throw std::runtime_error("cannot stat " + path_);
+        return static_cast<std::size_t>(st.st_size);
+    }
+    // Exactly n bytes from where the last read ended.
+    void Read(std::uint8_t* to, std::size_t n) {
+        std::size_t done = 0;
+        while (done < n) {
+            const ssize_t got = ::read(fd_, to + done, n - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) throw std::runtime_error("short read of " + path_);
+            done += static_cast<std::size_t>(got);
+        }
+    }
+
+private:
+    std::string path_;
+    int fd_;
+};
+
+Buffer ReadWholeFile(const std::string& path, bool map) {
+    File f(path);
+    const std::size_t size = f.Size();
+    Buffer b{bench::NewBuffer(size, map), size};
+    f.Read(b.data.get(), size);
+    return b;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+Buffer Inflate(const std::uint8_t* src, std::size_t size, std::size_t real, bool map) {
+    Buffer out{bench::NewBuffer(real, map), real};
+    uLongf len = real;
+    const int rc = uncompress(out.data.get(), &len, src, size);
+    if (rc != Z_OK) throw std::runtime_error("zlib status " + std::to_string(rc));
+    if (len != real) throw std::runtime_error("a block inflated short");
+    return out;
+}
+
+// Reads a version-1.1 archive block by block through one reused input buffer, inflating
+// each into a buffer of its own that is kept.
+std::size_t InflateArchive(const std::string& path, std::vector<Buffer>& keep, bool map) {
+    File f(path);
+    std::uint8_t head[20];
+    f.Read(head, sizeof head);
+    if (Le32(head + 4) != 0x00010001u) throw std::runtime_error("not a version 1.1 archive");
+    const std::size_t count = Le32(head + 8), table_size = Le32(head + 12), table_real = Le32(head + 16);
+    Buffer in{bench::NewBuffer(table_size, map), table_size};
+    f.Read(in.data.get(), table_size);
+    const Buffer table = Inflate(in.data.get(), table_size, table_real, map);
+    if (table.size < count * 272) throw std::runtime_error("the table is short");
     std::size_t real_total = 0;
-};
-
-std::uint32_t Le32(const plat::Bytes& b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t* rec = table.data.get() + k * 272;
+        const std::size_t size = Le32(rec), real = Le32(rec + 8);
+        if (size > in.size) in = Buffer{bench::NewBuffer(size, map), size};
+        f.Read(in.data.get(), size);
+        keep.push_back(Inflate(in.data.get(), size, real, map));
+        real_total += real;
+    }
+    return real_total;
 }
 
-// Finds the blocks of a well-formed archive (either version) for the zlib-only baseline.
-Archive Index(plat::Bytes bytes) {
-    Archive a;
-    const std::uint32_t version = Le32(bytes, 4);
-    const std::uint32_t count = Le32(bytes, 8);
-    if (version == 1) {
-        std::size_t at = 12;
-        for (std::uint32_t k = 0; k < count; ++k) {
-            const Block blk{at + 64, Le32(bytes, at + 56), Le32(bytes, at + 60)};
-            a.blocks.push_back(blk);
-            at = blk.at + blk.size;
-        }
-    } else {
-        const std::size_t t = Le32(bytes, 12), u = Le32(bytes, 16);
-        plat::Bytes table(u);
-        uLongf len = u;
-        uncompress(table.data(), &len, bytes.data() + 20, t);
-        std::size_t at = 20 + t;
-        for (std::uint32_t k = 0; k < count; ++k) {
-            const Block blk{at, Le32(table, k * 272), Le32(table, k * 272 + 8)};
-            a.blocks.push_back(blk);
-            at += blk.size;
+// What the manager reads, with nothing but the system and zlib.
+std::size_t ZlibAlone(std::vector<Buffer>& keep, bool map) {
+    std::size_t bytes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kGame)) {
+        if (!e.is_regular_file() || e.is_symlink()) continue;
+        if (e.path().parent_path() == fs::path(kGame) && e.path().extension() == ".pak") {
+            bytes += InflateArchive(e.path().string(), keep, map);
+        } else {
+            Buffer file = ReadWholeFile(e.path().string(), map);
+            bytes += file.size;
+            keep.push_back(std::move(file));
         }
     }
-    for (const auto& b : a.blocks) a.real_total += b.real;
-    a.bytes = std::make_shared<const plat::Bytes>(std::move(bytes));
-    return a;
+    return bytes;
 }
 
-// 100 entries of 1 MB that compress about as well as drawn pictures: runs of a few
-// colours with some noise.
-const Archive& Generated() {
-    static const Archive a = [] {
-        std::vector<qv::pakwriter::PakEntry> entries;
-        std::uint32_t seed = 12345;
-        for (int e = 0; e < 100; ++e) {
-            qv::pakwriter::PakEntry entry;
-            entry.name = "gen/picture_" + std::to_string(e) + ".png";
-            entry.data.resize(1 << 20);
-            std::uint8_t colour = 0;
-            for (std::size_t i = 0; i < entry.data.size(); ++i) {
-                seed = seed * 1664525u + 1013904223u;
-                if ((seed >> 24) < 24) colour = static_cast<std::uint8_t>(seed >> 8);
-                entry.data[i] = static_cast<std::uint8_t>(colour + ((seed >> 28) == 0 ? (seed >> 16) & 7 : 0));
-            }
-            entries.push_back(std::move(entry));
-        }
-        return Index(qv::pakwriter::BuildPak(entries));
-    }();
-    return a;
+std::size_t Manager() {
+    const auto man = qv::TPakFileManager::Create(kGame, ".pak");
+    std::size_t bytes = 0;
+    for (const auto& [name, item] : man->Map) bytes += item->Data->size();
+    return bytes;
 }
 
-const Archive* Built() {
-    static const std::unique_ptr<Archive> a = []() -> std::unique_ptr<Archive> {
-        std::ifstream in(QV_GAME_DIR "/gfx.pak", std::ios::binary);
-        if (!in) return nullptr;
-        return std::make_unique<Archive>(
-            Index(plat::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
-    }();
-    return a.get();
+// The archive alone, against zlib alone over the same file.
+std::size_t ArchiveOnly() {
+    const auto pak = qv::TPakFile::Create(kGame + "/gfx.pak");
+    if (!pak) throw std::runtime_error("gfx.pak is not built");
+    std::size_t bytes = 0;
+    for (const auto& item : pak->Items) bytes += item->Data->size();
+    return bytes;
 }
 
-void ReadWithReader(benchmark::State& state, const Archive& a) {
-    for (auto _ : state) {
-        plat::LEStream s(std::make_shared<plat::MemoryStream>(a.bytes));
-        qv::TPakFile pak;
-        pak.ReadFromStream(s, "bench.pak");
-        benchmark::DoNotOptimize(pak.Items.data());
+std::size_t ZlibArchiveOnly(std::vector<Buffer>& keep, bool map) {
+    return InflateArchive(kGame + "/gfx.pak", keep, map);
+}
+
+template <class F> void Warm(benchmark::State& state, F pass) {
+    std::size_t bytes = 0;
+    try {
+        for (auto _ : state) bytes = pass();
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * a.real_total));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// keep = false: each output buffer is dropped at once, so the memory stays warm; the
-// pure cost of inflating. keep = true: every buffer is kept, as the reader must keep its
-// entries, with the buffer size the format gives (real + real/2 + 12).
-void InflateWithZlib(benchmark::State& state, const Archive& a, bool keep) {
-    for (auto _ : state) {
-        std::vector<plat::Bytes> outs;
-        outs.reserve(a.blocks.size());
-        for (const auto& b : a.blocks) {
-            plat::Bytes& out = outs.emplace_back(b.real + b.real / 2 + 12);
-            uLongf len = out.size();
-            uncompress(out.data(), &len, a.bytes->data() + b.at, b.size);
-            benchmark::DoNotOptimize(out.data());
-            if (!keep) outs.pop_back();
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * a.real_total));
+// For the baselines, state.range(0) = 1 has the pages of each new buffer mapped at once,
+// as the code under test may do with its own.
+void BM_Folder_Manager_Warm(benchmark::State& state) {
+    Warm(state, Manager);
+}
+void BM_Folder_ZlibAlone_Warm(benchmark::State& state) {
+    Warm(state, [&] {
+        std::vector<Buffer> keep;
+        return ZlibAlone(keep, state.range(0) != 0);
+    });
+}
+void BM_GfxPak_Reader_Warm(benchmark::State& state) {
+    Warm(state, ArchiveOnly);
+}
+void BM_GfxPak_ZlibAlone_Warm(benchmark::State& state) {
+    Warm(state, [&] {
+        std::vector<Buffer> keep;
+        return ZlibArchiveOnly(keep, state.range(0) != 0);
+    });
 }
 
-void BM_Generated_Reader(benchmark::State& state) {
-    ReadWithReader(state, Generated());
+// The same passes, one in each new process. What they read stays alive to the end of the
+// timed part, as the game keeps it.
+QV_CHILD_TASK("manager", [](bench::ChildClock& c) {
+    c.Start();
+    const auto man = qv::TPakFileManager::Create(kGame, ".pak");
+    c.Stop();
+    if (man->Map.empty()) throw std::runtime_error("the game folder is empty");
+});
+QV_CHILD_TASK("reader", [](bench::ChildClock& c) {
+    c.Start();
+    const auto pak = qv::TPakFile::Create(kGame + "/gfx.pak");
+    c.Stop();
+    if (!pak) throw std::runtime_error("gfx.pak is not built");
+});
+template <bool kMap> void ZlibFolderTask(bench::ChildClock& c) {
+    std::vector<Buffer> keep;
+    c.Start();
+    ZlibAlone(keep, kMap);
+    c.Stop();
 }
-void BM_Generated_ZlibOnly(benchmark::State& state) {
-    InflateWithZlib(state, Generated(), false);
+template <bool kMap> void ZlibPakTask(bench::ChildClock& c) {
+    std::vector<Buffer> keep;
+    c.Start();
+    ZlibArchiveOnly(keep, kMap);
+    c.Stop();
 }
-void BM_Generated_ZlibKept(benchmark::State& state) {
-    InflateWithZlib(state, Generated(), true);
+QV_CHILD_TASK("zlib", ZlibFolderTask<false>);
+QV_CHILD_TASK("zlib_mapped", ZlibFolderTask<true>);
+QV_CHILD_TASK("zlib_pak", ZlibPakTask<false>);
+QV_CHILD_TASK("zlib_pak_mapped", ZlibPakTask<true>);
+
+void BM_Folder_Manager_Fresh(benchmark::State& state) {
+    bench::RunChild(state, "manager");
+}
+void BM_Folder_ZlibAlone_Fresh(benchmark::State& state) {
+    bench::RunChild(state, state.range(0) ? "zlib_mapped" : "zlib");
+}
+void BM_GfxPak_Reader_Fresh(benchmark::State& state) {
+    bench::RunChild(state, "reader");
+}
+void BM_GfxPak_ZlibAlone_Fresh(benchmark::State& state) {
+    bench::RunChild(state, state.range(0) ? "zlib_pak_mapped" : "zlib_pak");
 }
 
-void BM_GfxPak_Reader(benchmark::State& state) {
-    if (!Built()) return state.SkipWithError("gfx.pak is not built");
-    ReadWithReader(state, *Built());
-}
-void BM_GfxPak_ZlibOnly(benchmark::State& state) {
-    if (!Built()) return state.SkipWithError("gfx.pak is not built");
-    InflateWithZlib(state, *Built(), false);
-}
-
-// What start-up does: open the file and read it.
-void BM_GfxPak_CreateFromFile(benchmark::State& state) {
-    if (!Built()) return state.SkipWithError("gfx.pak is not built");
-    for (auto _ : state) {
-        auto pak = qv::TPakFile::Create(QV_GAME_DIR "/gfx.pak");
-        benchmark::DoNotOptimize(pak.get());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Built()->real_total));
-}
-
-BENCHMARK(BM_Generated_Reader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated_ZlibOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated_ZlibKept)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GfxPak_Reader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GfxPak_ZlibOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GfxPak_CreateFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folder_Manager_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folder_ZlibAlone_Warm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GfxPak_Reader_Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GfxPak_ZlibAlone_Warm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folder_Manager_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Folder_ZlibAlone_Fresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GfxPak_Reader_Fresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GfxPak_ZlibAlone_Fresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
+
+QV_BENCH_MAIN_WITH_CHILDREN

@@ -160,7 +160,7 @@ FontPtr LoadImageFont(const std::string& url, int px, int style) {
                 pm->At(g.ax + x, g.ay + y) =
                     (std::uint32_t{bm.coverage[static_cast<std::size_t>(y) * bm.w + x]} << 24) | 0x00FFFFFFu;
     }
-    font->atlas = ImageFromPixmap(pm, smooth ? FILTEREDIMAGE : 0, url + " (font)");
+    font->atlas = ImageFromPixmap(std::move(pm), smooth ? FILTEREDIMAGE : 0, url + " (font)");
     if (!font->atlas) return nullptr;
     return font;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat::gfx {
@@ -77,8 +78,14 @@ ImagePtr LoadImage(const std::string& url, int flags = DEFAULT_IMAGE_FLAGS);
 // Cells cw x ch, left to right then top to bottom, from cell `first`; null when the
 // picture holds fewer whole cells than first + count.
 ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags = DEFAULT_IMAGE_FLAGS);
+// The image copies the pixels it is made of, so the pixmap can be changed afterwards...
 ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
 ImagePtr AnimImageFromPixmap(const PixmapPtr& pm, int cw, int ch, int first, int count, int flags = DEFAULT_IMAGE_FLAGS,
+                             const std::string& name = "");
+// ...except a pixmap handed over that nobody else holds: when it is the whole of one cell,
+// it becomes that cell without a copy.
+ImagePtr ImageFromPixmap(PixmapPtr&& pm, int flags = DEFAULT_IMAGE_FLAGS, const std::string& name = "");
+ImagePtr AnimImageFromPixmap(PixmapPtr&& pm, int cw, int ch, int first, int count, int flags = DEFAULT_IMAGE_FLAGS,
                              const std::string& name = "");
 ImagePtr CreateImage(int w, int h, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
 // A new image of the back buffer's region (x, y, w, h).
@@ -143,7 +150,9 @@ int GlyphAdvance(const FontPtr& font, unsigned char c);
 enum class DrawKind { Cls, Image, Rect, Line, Plot, Text, Pixmap, Flip };
 struct DrawCall {
     DrawKind kind;
-    std::string name; // image name or text
+    // Image name or text. The log keeps one copy of every name it has been given, for as
+    // long as the program runs, so a call records no new string and every view stays valid.
+    std::string_view name;
     int frame = 0;
     float x = 0, y = 0, x2 = 0, y2 = 0; // position; for lines the end, for rects the size
     int r = 255, g = 255, b = 255;

@@ -2,19 +2,44 @@
 // test can check what a frame drew without reading pixels.
 #include "platform/gfx_internal.h"
 
+#include <functional>
+#include <string>
+#include <unordered_set>
+
 namespace plat::gfx {
 
+bool detail::g_draw_logging = false;
+
 namespace {
-bool g_logging = false;
+
 std::vector<DrawCall> g_log;
+
+// Looked up by a view of the name, so finding a name seen before makes no string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// One copy of every name the log has recorded. Never emptied: a call copied out of the
+// log keeps a valid name after the log is cleared.
+std::string_view Kept(std::string_view name) {
+    if (name.empty()) return {};
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    static std::string_view last;
+    if (name == last) return last;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    last = *it;
+    return last;
+}
+
 } // namespace
 
-void detail::Log(DrawKind kind, const std::string& name, int frame, float x, float y, float x2, float y2) {
-    if (!g_logging) return;
+void detail::RecordDrawCall(DrawKind kind, std::string_view name, int frame, float x, float y, float x2, float y2) {
     const State& s = g_state;
-    DrawCall c;
+    DrawCall& c = g_log.emplace_back();
     c.kind = kind;
-    c.name = name;
+    c.name = Kept(name);
     c.frame = frame;
     c.x = x;
     c.y = y;
@@ -34,14 +59,13 @@ void detail::Log(DrawKind kind, const std::string& name, int frame, float x, flo
     c.vp_y = s.vp_y;
     c.vp_w = s.vp_w;
     c.vp_h = s.vp_h;
-    g_log.push_back(std::move(c));
 }
 
 void StartDrawLog() {
-    g_logging = true;
+    detail::g_draw_logging = true;
 }
 void StopDrawLog() {
-    g_logging = false;
+    detail::g_draw_logging = false;
 }
 void ClearDrawLog() {
     g_log.clear();

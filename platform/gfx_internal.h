@@ -7,7 +7,29 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+namespace plat {
+
+// The display's copy of a pixmap drawn with DrawPixmap, kept while the pixmap's pixels
+// stay as they were uploaded: the same version, size and buffer. Like a texture slot it
+// belongs to the display that made it.
+struct PixmapTexture {
+    std::uint64_t generation = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    const void* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    PixmapTexture() = default;
+    PixmapTexture(const PixmapTexture&) = delete;
+    PixmapTexture& operator=(const PixmapTexture&) = delete;
+    ~PixmapTexture();
+};
+
+} // namespace plat
 
 namespace plat::gfx {
 
@@ -91,6 +113,10 @@ bool Unrotated(); // rotation is a whole number of turns
 // The texture slot of an image for the open display, made when missing or stale.
 // Null when no display is open or the textures cannot be made.
 TextureSlot* EnsureTexture(Image& img);
+// The texture of a pixmap's current pixels for the open display: the one it has while its
+// pixels are unchanged, updated in place when only they changed, otherwise made anew.
+// Null when no display is open or the texture cannot be made.
+SDL_Texture* EnsurePixmapTexture(const Pixmap& pm);
 
 // Draws a texture region as a quad of w x h local units whose point (hx, hy) sits on the
 // screen point (x, y) (origin already added), under the drawing state's scale, rotation,
@@ -98,11 +124,18 @@ TextureSlot* EnsureTexture(Image& img);
 // centre rule would rasterise it, so all back ends agree.
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy);
 
-// The draw log: records a call with the state in force.
-void Log(DrawKind kind, const std::string& name, int frame, float x, float y, float x2, float y2);
+// The draw log: records a call with the state in force. Off, it costs one test.
+extern bool g_draw_logging;
+void RecordDrawCall(DrawKind kind, std::string_view name, int frame, float x, float y, float x2, float y2);
+inline void Log(DrawKind kind, std::string_view name, int frame, float x, float y, float x2, float y2) {
+    if (g_draw_logging) RecordDrawCall(kind, name, frame, x, y, x2, y2);
+}
 
 // An image from pixels: cells cut left to right, top to bottom, mask applied.
 ImagePtr MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name);
+// The same from a pixmap handed over: when nobody else holds it and it is the one whole
+// cell, it becomes the cell itself (masked in place) instead of being copied.
+ImagePtr MakeImage(PixmapPtr&& pm, int cw, int ch, int first, int count, int flags, const std::string& name);
 
 } // namespace detail
 } // namespace plat::gfx

@@ -128,7 +128,9 @@ void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
     const int xe = PixelOf(bx), ye = PixelOf(by);
     const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
     const long long ddx = std::llabs(static_cast<long long>(xe) - x), ddy = -std::llabs(static_cast<long long>(ye) - y);
-    std::vector<SDL_Point> points;
+    // One list serves every line: it grows to the longest line drawn and is not made again.
+    static std::vector<SDL_Point> points;
+    points.clear();
     points.reserve(static_cast<std::size_t>(std::max(ddx, -ddy)) + 1);
     long long err = ddx + ddy;
     for (;;) {
@@ -167,16 +169,14 @@ void DrawPixmap(const Pixmap& pm, int x, int y) {
         return;
     if (!detail::BeginDraw()) return;
     // The pixels go down as they are (their own alpha blended), whatever colour, alpha,
-    // scale or rotation is set; only the origin and the viewport apply.
-    SDL_Texture* tex =
-        SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pm.width, pm.height);
+    // scale or rotation is set; only the origin and the viewport apply. The texture stays
+    // with the pixmap until its pixels change, so one drawn every frame is uploaded once.
+    SDL_Texture* tex = detail::EnsurePixmapTexture(pm);
     if (!tex) return;
-    SDL_UpdateTexture(tex, nullptr, pm.pixels.data(), pm.width * 4);
     SDL_SetTextureBlendMode(tex, pm.has_alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_Rect dst{PixelOf(static_cast<double>(x) + g_state.origin_x),
                        PixelOf(static_cast<double>(y) + g_state.origin_y), pm.width, pm.height};
     SDL_RenderCopy(g_display.renderer, tex, nullptr, &dst);
-    SDL_DestroyTexture(tex);
 }
 
 } // namespace plat::gfx

@@ -18,6 +18,15 @@ TextureSlot::~TextureSlot() {
         if (t) SDL_DestroyTexture(t);
 }
 
+} // namespace plat::gfx
+
+plat::PixmapTexture::~PixmapTexture() {
+    if (generation != gfx::detail::g_display.generation || !gfx::detail::g_display.renderer) return;
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+namespace plat::gfx {
+
 namespace detail {
 
 namespace {
@@ -26,8 +35,7 @@ namespace {
 // never blends in the neighbouring cell.
 constexpr int kGutter = 1;
 
-void CopyCellWithGutter(const Pixmap* cell, int w, int h, std::vector<std::uint32_t>& page, int page_w, int ox,
-                        int oy) {
+void CopyCellWithGutter(const Pixmap* cell, int w, int h, PixelVector& page, int page_w, int ox, int oy) {
     const bool ok = cell && cell->width == w && cell->height == h &&
                     cell->pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     for (int y = -kGutter; y < h + kGutter; ++y) {
@@ -62,12 +70,20 @@ TextureSlot* EnsureTexture(Image& img) {
         const int cols = std::min(per_row, count);
         const int rows = (count + cols - 1) / cols;
         const int pw = cols * cw, ph = rows * ch;
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw) * ph, 0u);
+        // Every pixel of a used place is written with its cell and gutter; only the places
+        // left over at the end of the last row are cleared.
+        PixelVector pixels(static_cast<std::size_t>(pw) * ph);
         const int page = static_cast<int>(slot->pages.size());
         for (int i = 0; i < count; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;
             CopyCellWithGutter(img.cells[done + i].get(), w, h, pixels, pw, ox, oy);
             slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h}};
+        }
+        for (int i = count; i < cols * rows; ++i) {
+            const int ox = (i % cols) * cw, oy = (i / cols) * ch;
+            for (int y = oy; y < oy + ch; ++y)
+                std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * pw + ox), cw,
+                            0u);
         }
         SDL_Texture* tex =
             SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
@@ -79,6 +95,33 @@ TextureSlot* EnsureTexture(Image& img) {
     }
     img.texture = std::move(slot);
     return img.texture.get();
+}
+
+SDL_Texture* EnsurePixmapTexture(const Pixmap& pm) {
+    if (!Open()) return nullptr;
+    PixmapTexture* t = pm.texture.get();
+    const bool live = t && t->generation == g_display.generation && t->texture;
+    const bool same_size = live && t->width == pm.width && t->height == pm.height;
+    if (same_size && t->version == pm.version && t->pixels == pm.pixels.data()) return t->texture;
+    // A copy of a pixmap shares its texture until one of them changes: only a texture of
+    // this pixmap alone is written over.
+    if (same_size && pm.texture.use_count() == 1) {
+        SDL_UpdateTexture(t->texture, nullptr, pm.pixels.data(), pm.width * 4);
+    } else {
+        auto made = std::make_shared<PixmapTexture>();
+        made->generation = g_display.generation;
+        made->width = pm.width;
+        made->height = pm.height;
+        made->texture = SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          pm.width, pm.height);
+        if (!made->texture) return nullptr;
+        SDL_UpdateTexture(made->texture, nullptr, pm.pixels.data(), pm.width * 4);
+        pm.texture = std::move(made);
+        t = pm.texture.get();
+    }
+    t->version = pm.version;
+    t->pixels = pm.pixels.data();
+    return t->texture;
 }
 
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy) {

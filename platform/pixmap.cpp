@@ -3,11 +3,14 @@
 // error jumps to itself); encoding uses the full writer so the zlib level can be chosen.
 #include "platform/pixmap.h"
 
+#include "platform/pixmap_rows.h"
+#include "platform/prefault.h"
 #include "platform/stream.h"
 
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
@@ -18,10 +21,8 @@ namespace plat {
 
 namespace {
 
-// Pictures larger than this are refused rather than risk an allocation a broken or hostile
-// header asks for: nothing the game draws comes near it.
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+constexpr png_uint_32 kMaxSide = detail::kMaxPictureSide;
+constexpr std::uint64_t kMaxPixels = detail::kMaxPicturePixels;
 
 bool SizeOk(const Pixmap& pm) {
     return pm.width > 0 && pm.height > 0 &&
@@ -80,6 +81,10 @@ bool EncodeRows(const Pixmap& pm, const std::vector<png_bytep>& rows, int level,
 
 } // namespace
 
+void detail::PrefaultPixels(void* p, std::size_t bytes) {
+    PrefaultForWriting(p, bytes);
+}
+
 PixmapPtr CreatePixmap(int w, int h) {
     if (w < 1 || h < 1) return nullptr;
     if (static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > kMaxPixels) return nullptr;
@@ -106,25 +111,30 @@ PixmapPtr DecodePNG(const std::uint8_t* data, std::size_t size) {
         return nullptr;
     }
     const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    // BGRA bytes in memory are 0xAARRGGBB words on a little-endian machine; the conversion
-    // below keeps it right on any byte order.
     image.format = PNG_FORMAT_BGRA;
     // 16-bit pictures are sRGB like the 8-bit ones (the reader would otherwise take them as
     // linear and brighten them on the way down to 8 bits).
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return nullptr;
-    }
     auto pm = std::make_shared<Pixmap>();
     pm->width = static_cast<int>(image.width);
     pm->height = static_cast<int>(image.height);
     pm->has_alpha = has_alpha;
+    // Decoded straight into the pixels, which are not cleared first: libpng writes each.
     pm->pixels.resize(static_cast<std::size_t>(pm->width) * pm->height);
-    for (std::size_t i = 0; i < pm->pixels.size(); ++i) {
-        const std::uint8_t* p = &bytes[i * 4];
-        pm->pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    static_assert(sizeof(std::uint32_t) == 4);
+    if (PNG_IMAGE_SIZE(image) != pm->pixels.size() * 4 ||
+        !png_image_finish_read(&image, nullptr, pm->pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    // BGRA bytes in memory are 0xAARRGGBB words on a little-endian machine; elsewhere each
+    // word is put together from its bytes.
+    if constexpr (std::endian::native != std::endian::little) {
+        for (auto& px : pm->pixels) {
+            std::uint8_t p[4];
+            std::memcpy(p, &px, 4);
+            px = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+        }
     }
     if (!has_alpha)
         for (auto& px : pm->pixels) px |= 0xFF000000u;
@@ -132,9 +142,10 @@ PixmapPtr DecodePNG(const std::uint8_t* data, std::size_t size) {
 }
 
 PixmapPtr LoadPixmap(const std::string& url) {
-    auto bytes = LoadBytes(url);
-    if (!bytes) return nullptr;
-    return DecodePNG(bytes->data(), bytes->size());
+    // An archive entry is decoded where its bytes lie, not from a copy.
+    detail::PictureBytes bytes;
+    if (!detail::ReadPictureBytes(url, bytes)) return nullptr;
+    return DecodePNG(bytes.data, bytes.size);
 }
 
 std::vector<std::uint8_t> EncodePNG(const Pixmap& pm, int level) {
@@ -190,6 +201,7 @@ std::uint32_t ReadPixel(const Pixmap& pm, int x, int y) {
 void WritePixel(Pixmap& pm, int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= pm.width || y >= pm.height || !SizeOk(pm)) return;
     pm.At(x, y) = argb;
+    pm.Changed();
 }
 
 PixmapPtr CopyPixmapRegion(const Pixmap& pm, int x, int y, int w, int h) {
@@ -198,8 +210,12 @@ PixmapPtr CopyPixmapRegion(const Pixmap& pm, int x, int y, int w, int h) {
     const long long x1 = std::min<long long>(static_cast<long long>(x) + w, pm.width);
     const long long y1 = std::min<long long>(static_cast<long long>(y) + h, pm.height);
     if (x1 <= x0 || y1 <= y0) return nullptr;
-    auto out = CreatePixmap(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+    // Every pixel of the copy is written below, so none is cleared first.
+    auto out = std::make_shared<Pixmap>();
+    out->width = static_cast<int>(x1 - x0);
+    out->height = static_cast<int>(y1 - y0);
     out->has_alpha = pm.has_alpha;
+    out->pixels.resize(static_cast<std::size_t>(out->width) * static_cast<std::size_t>(out->height));
     for (long long yy = y0; yy < y1; ++yy)
         std::copy_n(&pm.pixels[static_cast<std::size_t>(yy * pm.width + x0)], x1 - x0,
                     &out->pixels[static_cast<std::size_t>((yy - y0) * out->width)]);

@@ -1,6 +1,8 @@
 // File streams, memory streams, the little-endian reader/writer and the URL factories.
 #include "platform/stream.h"
 
+#include "platform/prefault.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -377,10 +379,23 @@ StreamPtr OpenStream(const std::string& url, bool read, bool write) {
 Bytes ReadAll(Stream& s) {
     Bytes out;
     const std::int64_t left = s.Size() - s.Pos();
-    if (left > 0) out.reserve(static_cast<std::size_t>(left));
+    if (left > 0) {
+        out.reserve(static_cast<std::size_t>(left));
+        PrefaultForWriting(out.data(), static_cast<std::size_t>(left));
+    }
+    // Read through a piece that stays in the cache, so the bytes are written once into
+    // `out` and never zero-filled first.
     std::uint8_t chunk[65536];
     for (;;) {
-        const std::size_t k = s.Read(chunk, sizeof chunk);
+        std::size_t want = sizeof chunk;
+        if (left > 0) {
+            // A stream that knows its length is read to it and no further read is made to find
+            // its end; one that turns out longer is read on to the end.
+            const auto need = static_cast<std::size_t>(left);
+            if (out.size() >= need && s.Eof()) break;
+            if (out.size() < need) want = std::min(want, need - out.size());
+        }
+        const std::size_t k = s.Read(chunk, want);
         if (k == 0) break;
         out.insert(out.end(), chunk, chunk + k);
     }

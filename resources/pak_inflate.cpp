@@ -1,5 +1,7 @@
 #include "resources/pak_inflate.h"
 
+#include "platform/prefault.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -27,41 +29,43 @@ public:
 
 } // namespace
 
-InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::uint8_t* dst, std::size_t dst_len,
-                           std::size_t extra) {
-    InflateStream in;
+InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::vector<std::uint8_t>& out,
+                           std::size_t keep, std::size_t extra) {
+    // One inflater a thread, reset for each block: its state and window are made once.
+    thread_local InflateStream in;
     z_stream& zs = in.zs;
-    std::array<std::uint8_t, 16384> scratch{};
+    if (inflateReset(&zs) != Z_OK) throw std::bad_alloc();
+    // zlib writes into this piece, which stays in the cache, and what it wrote is appended
+    // to `out`: the entry's own memory is written once, and never zero-filled first.
+    std::array<std::uint8_t, 32768> piece;
+    out.reserve(out.size() + keep);
+    plat::PrefaultForWriting(out.data() + out.size(), keep);
     // zlib wants a non-null pointer even for an empty input.
     static const std::uint8_t kNone = 0;
     zs.next_in = const_cast<Bytef*>(src_len ? src : &kNone);
     std::size_t in_left = src_len;
-    std::size_t kept = 0;      // bytes written into dst
-    std::size_t discarded = 0; // bytes written past dst into the scratch
+    std::size_t kept = 0;      // bytes appended to out
+    std::size_t discarded = 0; // bytes produced past `keep`
 
     InflateResult result;
     for (;;) {
         if (zs.avail_in == 0 && in_left > 0) {
-            const std::size_t piece = std::min(in_left, kMaxPiece);
-            zs.avail_in = static_cast<uInt>(piece);
-            in_left -= piece;
+            const std::size_t step = std::min(in_left, kMaxPiece);
+            zs.avail_in = static_cast<uInt>(step);
+            in_left -= step;
         }
-        std::size_t room;
-        if (kept < dst_len) {
-            room = std::min(dst_len - kept, kMaxPiece);
-            zs.next_out = dst + kept;
-        } else {
-            // Still called with no room at all: the checksum at the end needs no output.
-            room = std::min(extra - discarded, scratch.size());
-            zs.next_out = scratch.data();
-        }
+        // Still called with no room at all: the checksum at the end needs no output.
+        const std::size_t room = std::min(kept < keep ? keep - kept : extra - discarded, piece.size());
+        zs.next_out = piece.data();
         zs.avail_out = static_cast<uInt>(room);
         const int rc = inflate(&zs, Z_NO_FLUSH);
         const std::size_t wrote = room - zs.avail_out;
-        if (kept < dst_len)
+        if (kept < keep) {
+            out.insert(out.end(), piece.data(), piece.data() + wrote);
             kept += wrote;
-        else
+        } else {
             discarded += wrote;
+        }
         result.produced = kept + discarded;
 
         if (rc == Z_STREAM_END) {

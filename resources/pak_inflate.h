@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -15,15 +16,16 @@ enum class InflateStatus {
 
 struct InflateResult {
     InflateStatus status = InflateStatus::Corrupt;
-    std::size_t produced = 0; // bytes the stream gave, at most dst_len + extra
+    std::size_t produced = 0; // bytes the stream gave, at most keep + extra
 };
 
-// Inflates src into dst (dst_len bytes, kept), then lets up to `extra` further bytes be
-// produced and thrown away: an entry keeps only its real size of a buffer half as large
-// again, and what runs past that buffer is an error. Throws std::bad_alloc when zlib
-// cannot get memory.
-InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::uint8_t* dst, std::size_t dst_len,
-                           std::size_t extra);
+// Inflates src, appending to `out` what the stream gives up to `keep` bytes (room for
+// them is reserved first; nothing is written that zlib did not write), then lets up to
+// `extra` further bytes be produced and thrown away: an entry keeps only its real size of
+// a buffer half as large again, and what runs past that buffer is an error. Throws
+// std::bad_alloc when memory runs out.
+InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::vector<std::uint8_t>& out,
+                           std::size_t keep, std::size_t extra);
 
 // The buffer the format sizes for a block of this real size: real + real / 2 + 12.
 constexpr std::int64_t InflateRoom(std::int64_t real) {

@@ -1,9 +1,11 @@
 #include "resources/pakfile.h"
 
+#include "platform/prefault.h"
 #include "resources/pak_inflate.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace qv {
@@ -31,23 +33,48 @@ std::int64_t Remaining(plat::LEStream& s) {
     return std::max<std::int64_t>(0, size - pos);
 }
 
-// Reads exactly n bytes into buf. When the stream's length is unknown, the buffer grows
-// with what actually arrives, so a lying size cannot make a huge allocation.
-void ReadBlock(plat::LEStream& s, std::int64_t n, plat::Bytes& buf) {
-    constexpr std::int64_t kPiece = 1 << 20;
-    if (s.Size() >= 0) {
-        buf.resize(static_cast<std::size_t>(n));
-        if (n > 0) s.ReadBytes(buf.data(), buf.size());
-        return;
+// The compressed bytes of the block being read: grown when a block is larger, never
+// shrunk, and not zero-filled, since every byte of it is read from the stream before use.
+class BlockBuffer {
+public:
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+
+    // Reads exactly n bytes. When the stream's length is unknown, the buffer grows with
+    // what actually arrives, so a lying size cannot make a huge allocation.
+    void Read(plat::LEStream& s, std::int64_t n) {
+        constexpr std::int64_t kPiece = 1 << 20;
+        size_ = 0;
+        if (s.Size() >= 0) {
+            Reserve(static_cast<std::size_t>(n), 0);
+            if (n > 0) s.ReadBytes(data_.get(), static_cast<std::size_t>(n));
+            size_ = static_cast<std::size_t>(n);
+            return;
+        }
+        while (static_cast<std::int64_t>(size_) < n) {
+            const auto piece = static_cast<std::size_t>(std::min(kPiece, n - static_cast<std::int64_t>(size_)));
+            Reserve(size_ + piece, size_);
+            s.ReadBytes(data_.get() + size_, piece);
+            size_ += piece;
+        }
     }
-    buf.clear();
-    while (static_cast<std::int64_t>(buf.size()) < n) {
-        const std::size_t at = buf.size();
-        const auto piece = static_cast<std::size_t>(std::min(kPiece, n - static_cast<std::int64_t>(at)));
-        buf.resize(at + piece);
-        s.ReadBytes(buf.data() + at, piece);
+
+private:
+    // Room for n bytes, keeping the first `keep`.
+    void Reserve(std::size_t n, std::size_t keep) {
+        if (n <= capacity_) return;
+        const std::size_t grown = std::max(n, capacity_ + capacity_ / 2);
+        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+        plat::PrefaultForWriting(bigger.get(), grown);
+        if (keep) std::copy_n(data_.get(), keep, bigger.get());
+        data_ = std::move(bigger);
+        capacity_ = grown;
     }
-}
+
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 class ArchiveReader {
 public:
@@ -93,11 +120,12 @@ private:
     TPakItemPtr ReadEntry(std::string name, std::int32_t var_type, std::int32_t compressed, std::int32_t real) {
         const std::string label = "entry " + Quoted(name);
         CheckSizes(label, compressed, real);
-        ReadBlock(s_, compressed, block_);
-        auto data = std::make_shared<plat::Bytes>(static_cast<std::size_t>(real));
-        const auto r = InflateBlock(block_.data(), block_.size(), data->data(), data->size(),
+        block_.Read(s_, compressed);
+        auto data = std::make_shared<plat::Bytes>();
+        const auto r = InflateBlock(block_.data(), block_.size(), *data, static_cast<std::size_t>(real),
                                     static_cast<std::size_t>(InflateRoom(real) - real));
         if (r.status != InflateStatus::Ok) FailInflate(label, r.status);
+        data->resize(static_cast<std::size_t>(real)); // zeros only past what zlib wrote
         auto item = std::make_shared<TPakItem>();
         item->Name = std::move(name);
         item->VarType = var_type;
@@ -133,13 +161,12 @@ private:
         // Only the first count records are ever read, so only they are kept; what the table
         // inflates to beyond them still counts against its room.
         const auto need = static_cast<std::size_t>(count) * TTableItem::ITEM_SIZE;
-        ReadBlock(s_, table_compressed, block_);
-        auto table = std::make_shared<plat::Bytes>(need);
-        const auto r = InflateBlock(block_.data(), block_.size(), table->data(), need,
-                                    static_cast<std::size_t>(table_room) - need);
-        if (r.status != InflateStatus::Ok) FailInflate("the table", r.status);
+        block_.Read(s_, table_compressed);
         // The table ends where inflating ended; records past it are a read failure.
-        if (r.produced < need) table->resize(r.produced);
+        auto table = std::make_shared<plat::Bytes>();
+        const auto r =
+            InflateBlock(block_.data(), block_.size(), *table, need, static_cast<std::size_t>(table_room) - need);
+        if (r.status != InflateStatus::Ok) FailInflate("the table", r.status);
         plat::LEStream records(std::make_shared<plat::MemoryStream>(std::move(table)));
 
         std::vector<TTableItem> table_items(static_cast<std::size_t>(count));
@@ -154,7 +181,7 @@ private:
 
     plat::LEStream& s_;
     std::string source_;
-    plat::Bytes block_; // the compressed bytes of the block being read, reused
+    BlockBuffer block_; // the compressed bytes of the block being read, reused
 };
 
 } // namespace

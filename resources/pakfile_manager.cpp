@@ -25,30 +25,37 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
+struct LooseFile {
+    std::string path;
+    int type; // plat::fs::FileType, as the walk found it
+};
+
 // Depth-first, in listing order; a folder is walked before the rest of its parent's listing.
-void CollectFiles(const std::string& folder, const std::string& ext, std::vector<std::string>& out) {
+void CollectFiles(const std::string& folder, const std::string& ext, std::vector<LooseFile>& out) {
     const auto names = plat::fs::ReadDir(folder);
     if (!names) return;
     for (const auto& name : *names) {
         if (name == "." || name == ".." || EndsWith(name, ext)) continue;
-        const std::string path = folder + name;
-        if (plat::fs::FileType(path) == plat::fs::FILETYPE_DIR) {
+        std::string path = folder + name;
+        const int type = plat::fs::FileType(path);
+        if (type == plat::fs::FILETYPE_DIR) {
             // A link to a folder can lead back above itself; only real folders are entered.
             if (!plat::fs::IsLink(path)) CollectFiles(path + "/", ext, out);
             continue;
         }
-        out.push_back(path);
+        out.push_back(LooseFile{std::move(path), type});
     }
 }
 
 // The whole file, opened as a plain path (a name holding "::" is still a file here).
-bool ReadLooseFile(const std::string& path, plat::Bytes& out, std::string& why) {
+bool ReadLooseFile(const LooseFile& file, plat::Bytes& out, std::string& why) {
     // Only a regular file has an end: opening a named pipe would wait for a writer, and a
     // link to a device could be read for ever. A link that leads nowhere lands here too.
-    if (plat::fs::FileType(path) != plat::fs::FILETYPE_FILE) {
+    if (file.type != plat::fs::FILETYPE_FILE) {
         why = "is not a readable regular file";
         return false;
     }
+    const std::string& path = file.path;
     plat::StreamPtr s = plat::OpenFile(path, true, false);
     if (!s) {
         why = "cannot be opened";
@@ -115,18 +122,18 @@ void TPakFileManager::LoadPaks(const std::string& path, const std::string& ext) 
 
 void TPakFileManager::LoadFiles(const std::string& path) {
     const std::string root = WithSlash(Absolute(path));
-    std::vector<std::string> paths;
-    CollectFiles(root, Ext, paths);
-    for (const auto& file : paths) {
+    std::vector<LooseFile> files;
+    CollectFiles(root, Ext, files);
+    for (const auto& file : files) {
         plat::Bytes bytes;
         std::string why;
         if (!ReadLooseFile(file, bytes, why)) {
             // One unreadable file must not end the start-up.
-            std::cerr << file << ": " << why << ", skipped\n";
+            std::cerr << file.path << ": " << why << ", skipped\n";
             continue;
         }
         auto item = std::make_shared<TPakItem>();
-        item->Name = file.substr(root.size());
+        item->Name = file.path.substr(root.size());
         item->VarType = GetVarType(item->Name);
         item->Data = std::make_shared<const plat::Bytes>(std::move(bytes));
         Insert(item);

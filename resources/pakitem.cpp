@@ -15,16 +15,17 @@ plat::PixmapPtr TPakItem::GetPixmap() const {
     return plat::DecodePNG(Data->data(), Data->size());
 }
 
+// The decoded pixmap is handed over: a picture of one cell becomes that cell uncopied.
 plat::gfx::ImagePtr TPakItem::GetImage(int flags) const {
     auto pm = GetPixmap();
     if (!pm) return nullptr;
-    return plat::gfx::ImageFromPixmap(pm, flags, Name);
+    return plat::gfx::ImageFromPixmap(std::move(pm), flags, Name);
 }
 
 plat::gfx::ImagePtr TPakItem::GetAnimImage(int cell_width, int cell_height, int first, int count, int flags) const {
     auto pm = GetPixmap();
     if (!pm) return nullptr;
-    return plat::gfx::AnimImageFromPixmap(pm, cell_width, cell_height, first, count, flags, Name);
+    return plat::gfx::AnimImageFromPixmap(std::move(pm), cell_width, cell_height, first, count, flags, Name);
 }
 
 plat::audio::SoundPtr TPakItem::GetSound(int flags) const {

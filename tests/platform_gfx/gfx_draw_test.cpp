@@ -274,6 +274,38 @@ TEST_F(Screen, DrawPixmapAndGrabReadBackTheSamePixels) {
     EXPECT_EQ(img->cells[0]->At(1, 0), NumberedAt(0, 0));
 }
 
+TEST_F(Screen, APixmapDrawnAgainShowsItsPixelsAsTheyAreNow) {
+    // Drawn every frame, a pixmap keeps its texture; a change through WritePixel, a change
+    // announced with Changed(), and a copy changed on its own must each show.
+    auto pm = Solid(2, 2, 0xFF102030u);
+    gfx::DrawPixmap(*pm, 0, 0);
+    gfx::DrawPixmap(*pm, 4, 0);
+    plat::WritePixel(*pm, 0, 0, 0xFF405060u);
+    gfx::DrawPixmap(*pm, 8, 0);
+    pm->At(1, 1) = 0xFF708090u;
+    pm->Changed();
+    gfx::DrawPixmap(*pm, 12, 0);
+    plat::Pixmap copy = *pm;
+    plat::WritePixel(copy, 1, 0, 0xFFA0B0C0u);
+    gfx::DrawPixmap(copy, 16, 0);
+    gfx::DrawPixmap(*pm, 20, 0);
+    auto f = Frame();
+    EXPECT_EQ(f->At(0, 0), 0xFF102030u);
+    EXPECT_EQ(f->At(4, 0), 0xFF102030u);
+    EXPECT_EQ(f->At(8, 0), 0xFF405060u);
+    EXPECT_EQ(f->At(9, 1), 0xFF102030u);
+    EXPECT_EQ(f->At(13, 1), 0xFF708090u);
+    EXPECT_EQ(f->At(17, 0), 0xFFA0B0C0u);
+    EXPECT_EQ(f->At(21, 0), 0xFF102030u); // the original is not the copy
+    EXPECT_EQ(f->At(21, 1), 0xFF708090u);
+    // A new display makes its own texture.
+    gfx::CloseDisplay();
+    ASSERT_TRUE(gfx::OpenDisplay(W, H, 0, 0));
+    gfx::Cls();
+    gfx::DrawPixmap(*pm, 0, 0);
+    EXPECT_EQ(Pixel(1, 1), 0xFF708090u);
+}
+
 TEST(Display, ImagesAndFontsLoadedBeforeADisplayDrawOnEachOpenedLater) {
     qvtest::TempDir dir;
     gfx::CloseDisplay();

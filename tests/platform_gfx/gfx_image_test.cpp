@@ -66,6 +66,31 @@ TEST(Images, FailedLoadsAreNull) {
     EXPECT_EQ(gfx::ImageWidth(nullptr), 0);
 }
 
+TEST(Images, APixmapHandedOverBecomesTheCellOnlyWhenNobodyElseHoldsIt) {
+    // Handed over alone, a whole-picture pixmap is the cell itself (masked in place when
+    // it has no alpha of its own).
+    auto alone = Solid(2, 1, kBlack, false);
+    alone->At(1, 0) = 0xFF0000FFu;
+    const plat::Pixmap* was = alone.get();
+    auto img = gfx::ImageFromPixmap(std::move(alone));
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->cells[0].get(), was);
+    EXPECT_EQ(img->cells[0]->pixels, (std::vector<std::uint32_t>{0u, 0xFF0000FFu}));
+    EXPECT_TRUE(img->cells[0]->has_alpha);
+    // Still held elsewhere, or cut into cells, it is copied and stays as it was.
+    auto shared = Solid(4, 2, 0xFF00FF00u);
+    auto keep = shared;
+    auto copied = gfx::ImageFromPixmap(std::move(shared));
+    auto cells = gfx::AnimImageFromPixmap(plat::PixmapPtr(keep), 2, 2, 0, 2);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_NE(copied->cells[0].get(), keep.get());
+    plat::WritePixel(*keep, 0, 0, 0xFFFF0000u);
+    EXPECT_EQ(copied->cells[0]->At(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(cells->cells[0]->At(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(cells->cells[1]->pixels, std::vector<std::uint32_t>(4, 0xFF00FF00u));
+}
+
 TEST(Images, ChangedCellsAreRedrawnAfterInvalidate) {
     ASSERT_TRUE(gfx::OpenDisplay(8, 8, 0, 0));
     gfx::ResetDrawState();

@@ -269,6 +269,61 @@ TEST(PakWriter, RefusesWhatWouldNotReadBack) {
     EXPECT_THROW(Pak({{"trail\n", ""}}), PakWriteError);
 }
 
+// The block of the one entry of a version-1 archive: after the 12-byte head, the 52-byte
+// name and three integers.
+Bytes OnlyBlockOfV1(const Bytes& pak) {
+    const std::size_t size = pak[68] | pak[69] << 8 | pak[70] << 16 | static_cast<std::size_t>(pak[71]) << 24;
+    return Bytes(pak.begin() + 76, pak.begin() + 76 + static_cast<std::ptrdiff_t>(size));
+}
+
+TEST(PakWriter, StoresWhatDeflateCannotShrinkAndDeflatesTheRest) {
+    // 300 bytes of noise, as the inside of a PNG looks: one stored block, framed as
+    // zlib frames level 0: 78 01, the final stored block's head (01, length 300 = 2c 01,
+    // its complement d3 fe), the bytes, then the Adler-32 sum, high byte first.
+    std::string noise;
+    std::uint32_t seed = 99;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += static_cast<char>(seed >> 23);
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : noise) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    const std::uint32_t adler = b << 16 | a;
+    Bytes want = {0x78, 0x01, 0x01, 0x2c, 0x01, 0xd3, 0xfe};
+    want.insert(want.end(), noise.begin(), noise.end());
+    for (int shift = 24; shift >= 0; shift -= 8) want.push_back(static_cast<std::uint8_t>(adler >> shift));
+    const Bytes stored = Pak({{"noise.png", noise}}, PakVersion::V1);
+    EXPECT_EQ(OnlyBlockOfV1(stored), want);
+    EXPECT_EQ(S(*ReadPak(stored)[0]->Data), noise);
+
+    // Text shrinks: deflated as zlib's compress does it (78 9c), much smaller.
+    const std::string text(300, 'a');
+    const Bytes deflated = Pak({{"text.txt", text}}, PakVersion::V1);
+    const Bytes block = OnlyBlockOfV1(deflated);
+    ASSERT_GE(block.size(), 2u);
+    EXPECT_EQ(block[0], 0x78);
+    EXPECT_EQ(block[1], 0x9c);
+    EXPECT_LT(block.size(), 30u);
+    EXPECT_EQ(S(*ReadPak(deflated)[0]->Data), text);
+
+    // Each entry of one archive is chosen on its own: in version 1.1 the blocks follow the
+    // table (whose compressed size is the header's fourth integer) in entry order.
+    const Bytes both = Pak({{"noise.png", noise}, {"text.txt", text}});
+    const std::size_t first =
+        20 + (both[12] | both[13] << 8 | both[14] << 16 | static_cast<std::size_t>(both[15]) << 24);
+    ASSERT_GT(both.size(), first + want.size() + 2);
+    EXPECT_EQ(Bytes(both.begin() + first, both.begin() + first + want.size()), want);
+    EXPECT_EQ(both[first + want.size()], 0x78);
+    EXPECT_EQ(both[first + want.size() + 1], 0x9c);
+    const auto items = ReadPak(both);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(S(*items[0]->Data), noise);
+    EXPECT_EQ(S(*items[1]->Data), text);
+}
+
 TEST(PakWriter, RecordsEachBlocksFileOffset) {
     const Bytes pak = Pak({{"a", "first block"}, {"b", "second"}});
     plat::LEStream s(std::make_shared<plat::MemoryStream>(std::make_shared<const Bytes>(pak)));

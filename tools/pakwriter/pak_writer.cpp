@@ -37,14 +37,26 @@ std::int32_t KindOf(const PakEntry& e) {
 
 } // namespace
 
-std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& bytes, int level) {
     uLongf len = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<std::uint8_t> out(len);
-    if (compress(out.data(), &len, bytes.data(), static_cast<uLong>(bytes.size())) != Z_OK)
+    if (compress2(out.data(), &len, bytes.data(), static_cast<uLong>(bytes.size()), level) != Z_OK)
         throw PakWriteError("zlib could not compress a block");
     out.resize(len);
     if (out.size() > kMaxSize) throw PakWriteError("a compressed block is larger than an archive can hold");
     return out;
+}
+
+std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& bytes) {
+    return ZlibCompress(bytes, Z_DEFAULT_COMPRESSION);
+}
+
+std::vector<std::uint8_t> PackBlock(const std::vector<std::uint8_t>& bytes) {
+    auto deflated = ZlibCompress(bytes);
+    auto stored = ZlibCompress(bytes, 0);
+    // Kept deflated only when it saves at least a tenth of the stored size.
+    if (deflated.size() * 10 <= stored.size() * 9) return deflated;
+    return stored;
 }
 
 std::vector<std::uint8_t> BuildPak(const std::vector<PakEntry>& entries, PakVersion version) {
@@ -57,7 +69,7 @@ std::vector<std::uint8_t> BuildPak(const std::vector<PakEntry>& entries, PakVers
         PutInt(out, static_cast<std::int64_t>(entries.size()));
         for (const auto& e : entries) {
             CheckEntry(e, PAK_V1_NAME_SIZE);
-            const auto block = ZlibCompress(e.data);
+            const auto block = PackBlock(e.data);
             PutName(out, e.name, PAK_V1_NAME_SIZE);
             PutInt(out, KindOf(e));
             PutInt(out, static_cast<std::int64_t>(block.size()));
@@ -71,7 +83,7 @@ std::vector<std::uint8_t> BuildPak(const std::vector<PakEntry>& entries, PakVers
     blocks.reserve(entries.size());
     for (const auto& e : entries) {
         CheckEntry(e, TTableItem::NAME_SIZE);
-        blocks.push_back(ZlibCompress(e.data));
+        blocks.push_back(PackBlock(e.data));
     }
     // Offset records where each block starts in the file, although the reader takes the
     // blocks in table order and never looks at it.
@@ -97,7 +109,7 @@ std::vector<std::uint8_t> BuildPak(const std::vector<PakEntry>& entries, PakVers
             for (int b = 0; b < 4; ++b) table[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
             offset += blocks[k].size();
         }
-        packed_table = ZlibCompress(table);
+        packed_table = PackBlock(table);
         if (packed_table.size() == table_size) break;
         table_size = packed_table.size();
     }
