@@ -57,7 +57,7 @@ protected:
         gfx::ClearDrawLog();
         EXPECT_EQ(item.DrawIcon(x, y), 0);
         std::vector<Call> out;
-        for (const gfx::DrawCall& c : gfx::DrawLog()) out.push_back({c.name, c.frame, c.x, c.y, c.blend});
+        for (const gfx::DrawCall& c : gfx::DrawLog()) out.push_back({std::string(c.name), c.frame, c.x, c.y, c.blend});
         return out;
     }
 };
