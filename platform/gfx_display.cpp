@@ -172,19 +172,19 @@ void CloseDisplay() {
     // destroyed window unmapped and does not wait for it to be hidden.
     input::FlushKeys();
     input::FlushMouse();
-    const bool lost = detail::WindowLost();
     const bool dead = detail::ConnectionLost();
     if (!dead) SDL_StopTextInput();
     // The renderer frees every texture made for it; the slots that still point at them
-    // become stale with the generation count. A renderer whose window is gone is left
-    // alone: freeing it would bind its GL context to that window once more.
-    if (!lost) {
+    // become stale with the generation count. A window destroyed from outside does not
+    // change that: the GL context must go before SDL closes its connection, where the
+    // driver takes down its own state (with a context still alive there it may wait
+    // forever on its rendering threads). Over a dead connection nothing of the renderer,
+    // the window or SDL's video part can be reached: they are left as they are.
+    if (!dead) {
         if (g_display.target) SDL_DestroyTexture(g_display.target);
         if (g_display.renderer) SDL_DestroyRenderer(g_display.renderer);
+        SDL_DestroyWindow(g_display.window);
     }
-    // Over a dead connection the window cannot be reached either, and SDL's video part
-    // stays as it is (stopping it would talk to the server that is gone).
-    if (!dead) SDL_DestroyWindow(g_display.window);
     const std::uint64_t generation = g_display.generation + 1;
     g_display = detail::Display{};
     g_display.generation = generation;

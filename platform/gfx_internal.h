@@ -80,10 +80,10 @@ bool RasterOn(); // a display is open, its window is there and rasterising is on
 void BeginWindowWatch();
 void WatchWindow(SDL_Window* window);
 void EndWindowWatch();
-// The window was destroyed from outside, or its connection died: nothing more is drawn on
-// it, and closing leaves its renderer and textures alone, as they would be bound to it.
+// The window was destroyed from outside, or its connection died: nothing more is drawn.
 bool WindowLost();
-// The connection to the X server died: SDL's video part cannot be stopped nor started again.
+// The connection to the X server died: closing leaves the renderer, its textures, the
+// window and SDL's video part as they are, and no display can start again.
 bool ConnectionLost();
 // Reads what the window system has sent so far (SDL's events stay queued for the input
 // layer), so that a loss since the last look is known; false when the window is lost.

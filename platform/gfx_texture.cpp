@@ -11,9 +11,9 @@ using detail::g_display;
 using detail::g_state;
 
 TextureSlot::~TextureSlot() {
-    // Textures of a closed display went with its renderer; those of a display whose window
-    // is gone stay with the renderer that is left alone.
-    if (generation != g_display.generation || !g_display.renderer || detail::WindowLost()) return;
+    // Textures of a closed display went with its renderer; those of a display whose
+    // connection died stay with the renderer that is left alone.
+    if (generation != g_display.generation || !g_display.renderer || detail::ConnectionLost()) return;
     for (SDL_Texture* t : pages)
         if (t) SDL_DestroyTexture(t);
 }

@@ -158,7 +158,7 @@ int RunCase(const Case& c) {
         terminate = input::AppTerminate();
     }
     if (!terminate) return kNoTerminate;
-    drawn.reset(); // its textures belong to a renderer whose window is gone
+    drawn.reset(); // its textures belong to the display that lost its window
     gfx::CloseDisplay();
     // SDL's video part still holds the dead connection: no display may start on it.
     if (c.loss == Loss::ServerGone && gfx::OpenDisplay(160, 120, 0, 0)) return kReopened;
