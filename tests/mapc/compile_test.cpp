@@ -398,7 +398,7 @@ const Rule RULES[] = {
      At::Object0, "is no map stem"},
     {"a tile of another layer's tileset",
      [](FixtureMap& m) {
-         m.gids["Base"] = {{1234, 149}};
+         m.gids["Base"] = {{1234, 161}};
      },
      At::Map, "a tile of floor_decals.tsx belongs in layer Base_Decal"},
     {"a mirrored tile",

@@ -23,14 +23,14 @@ struct GameSet {
 // The game's tilesets at the firstgids Tiled gives them in this order.
 constexpr GameSet GAME_SETS[] = {
     {"floors.tsx", 1, "Base", 1, 148},
-    {"floor_decals.tsx", 149, "Base_Decal", 1, 192},
-    {"objects_a.tsx", 341, "Obj", 1, 96},
-    {"objects_b.tsx", 437, "Obj", 101, 160},
-    {"objects_c.tsx", 497, "Obj", 161, 220},
-    {"trees.tsx", 557, "Obj", 251, 255},
-    {"object_decals.tsx", 562, "Obj_Decal", 1, 60},
-    {"barriers.tsx", 622, "Barrier", 0, 6},
-    {"tile_codes.tsx", 629, "Tile_Code", 0, 39},
+    {"floor_decals.tsx", 161, "Base_Decal", 1, 192},
+    {"objects_a.tsx", 353, "Obj", 1, 96},
+    {"objects_b.tsx", 449, "Obj", 101, 160},
+    {"objects_c.tsx", 509, "Obj", 161, 220},
+    {"trees.tsx", 569, "Obj", 251, 255},
+    {"object_decals.tsx", 574, "Obj_Decal", 1, 60},
+    {"barriers.tsx", 634, "Barrier", 0, 6},
+    {"tile_codes.tsx", 641, "Tile_Code", 0, 39},
 };
 constexpr int TREE_TILE[5] = {3, 4, 0, 1, 2}; // the tile of trees.tsx that stands for 251 + i
 constexpr unsigned WIDE_COUNT = 300;

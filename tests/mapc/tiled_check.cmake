@@ -19,7 +19,7 @@ if(NOT TILED)
 endif()
 
 file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT}/content/maps/tilesets ${OUT}/build)
+file(MAKE_DIRECTORY ${OUT}/content/maps/tilesets ${OUT}/build ${OUT}/export)
 file(GLOB _sources ${MAPS}/*.tmx)
 file(COPY ${_sources} DESTINATION ${OUT}/content/maps)
 file(GLOB _tilesets ${MAPS}/tilesets/*.tsx)
@@ -46,7 +46,7 @@ foreach(_layer Base Base_Decal Obj Obj_Decal Barrier Tile_Code)
 endforeach()
 set(_sets "")
 set(_gid 1)
-foreach(_pair floors:148 floor_decals:192 objects_a:96 objects_b:60 objects_c:60 trees:5 object_decals:60 barriers:7
+foreach(_pair floors:160 floor_decals:192 objects_a:96 objects_b:60 objects_c:60 trees:5 object_decals:60 barriers:7
         tile_codes:40)
     string(REPLACE ":" ";" _pair "${_pair}")
     list(GET _pair 0 _name)
@@ -74,7 +74,7 @@ file(GLOB _maps ${MAPS}/*.tmx)
 set(_failed "")
 foreach(_map ${_maps})
     get_filename_component(_stem ${_map} NAME_WE)
-    set(_export ${OUT}/${_stem}.export.tmx)
+    set(_export ${OUT}/export/${_stem}.tmx)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TILED} --export-map ${_map} ${_export}
         RESULT_VARIABLE _rc
