@@ -43,9 +43,9 @@ plat::gfx::ImagePtr Fog_Map;
 
 namespace {
 
-// Not drawn by the art generator yet: a missing plaque or fog draws nothing.
-constexpr const char* PLAQUE = "loading_plaque.png";
-constexpr const char* FOG = "ATMOS_Fog.png";
+// A missing plaque or fog draws nothing.
+constexpr const char* PLAQUE = PIC_LOADING_PLAQUE.file;
+constexpr const char* FOG = PIC_ATMOS_FOG.file;
 constexpr int PLAQUE_CENTRE_X = 285;
 constexpr int PLAQUE_Y = 80;
 constexpr int ARRIVAL_FRAME = 11;
