@@ -155,7 +155,8 @@ TEST_F(StartMaps, QuickTravelArrivalsAreFreeAndWalkable) {
         for (int n : Neighbours(arrival)) free_neighbours += m35->Free(n);
         EXPECT_GE(free_neighbours, 1);
     }
-    // No monster (kinds below 51, all wild on the creature sheet) within the quick-travel refusal box (8 columns, 24 rows) of either.
+    // No monster (kinds below 51, all wild on the creature sheet) within the quick-travel refusal box (8 columns, 24
+    // rows) of either.
     for (int arrival : {4071, 2706})
         for (const CreatureRecord& c : m35->creatures)
             EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 9 && std::abs(c.Y - arrival / 100) < 25)
@@ -224,9 +225,12 @@ TEST_F(StartMaps, NoWayOffThePlayableLand) {
     for (int t : reach) {
         const int col = t % 100, row = t / 100;
         EXPECT_FALSE(row < 4 || row > 196 || col > 98) << t;
-        if (col < 2) EXPECT_FALSE(m35->map.Header.Border_Map_West.empty());
+        if (col < 2) {
+            EXPECT_FALSE(m35->map.Header.Border_Map_West.empty()) << t;
+        }
     }
-    // Monsters (kinds below 51, all wild on the creature sheet) near the waking spot, and at least one peaceful person on the map.
+    // Monsters (kinds below 51, all wild on the creature sheet) near the waking spot, and
+    // at least one peaceful person on the map.
     const int start = Start(*m35);
     int near = 0, persons = 0;
     for (const CreatureRecord& c : m35->creatures) {
