@@ -1,5 +1,6 @@
 #include "persistence/game_files.h"
 
+#include "creatures/character_record.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "persistence/map_load.h"
@@ -44,52 +45,7 @@ void Apply_Game_State(const GameStateFile& f) {
 }
 
 CharacterFile Current_Character() {
-    CharacterFile f;
-    if (Player) {
-        const TEntity& e = *Player;
-        f.ID = e.ID;
-        f.Name = e.Name;
-        f.Sex = e.Sex;
-        f.Origin = e.Origin;
-        f.Axiom = e.Axiom;
-        f.Class = e.Class;
-        f.Alignment = e.Alignment;
-        f.ATTRIBUTE = e.ATTRIBUTE;
-        f.SKILL = e.SKILL;
-        f.GROSS_HP = e.GROSS_HP;
-        f.GROSS_MP = e.GROSS_MP;
-        f.Current_HP = e.Current_HP;
-        f.Current_MP = e.Current_MP;
-        f.Current_XP = e.Current_XP;
-        f.Current_Level = e.Current_Level;
-        f.Gold = e.Gold;
-        f.Available_Attribute_Points = e.Available_Attribute_Points;
-        f.Available_Skill_Points = e.Available_Skill_Points;
-        f.Effect = e.Effect;
-        f.Effect_Level = e.Effect_Level;
-        f.Portal_Tile = e.Portal_Tile;
-        f.Portal_MapFile = e.Portal_MapFile;
-        f.Portal_MapName = e.Portal_MapName;
-        f.Torches = e.Torches;
-        f.Torch_Time = e.Torch_Time;
-        f.Spell = e.Spell;
-        f.Readied_Spell = e.Readied_Spell;
-        f.Readied_Spell_Level = e.Readied_Spell_Level;
-        f.Facing = e.Facing;
-        f.X = e.X;
-        f.Y = e.Y;
-        f.Light = e.Light;
-        f.Light_Falloff = e.Light_Falloff;
-        f.LightR = e.LightR;
-        f.LightG = e.LightG;
-        f.LightB = e.LightB;
-        f.RoundsPerTurn = e.RoundsPerTurn;
-        f.Portrait = e.Portrait;
-        f.FLAG_AILMENT = e.FLAG_AILMENT;
-    }
-    f.Pack = Player_Inventory;
-    f.Has_Late_Spells = true;
-    return f;
+    return Player ? To_CharacterFile(*Player, Player_Inventory) : CharacterFile{};
 }
 
 plat::Bytes GameState_Bytes(const GameStateFile& f) {

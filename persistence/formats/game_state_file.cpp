@@ -2,21 +2,30 @@
 
 namespace qv {
 
+namespace {
+
+// The stored entries first..first+count-1 of a table.
+template <std::size_t N> void Read_Table(plat::LEStream& in, std::array<int, N>& table, int first, int count) {
+    for (int i = first; i < first + count; ++i) table[static_cast<std::size_t>(i)] = in.ReadInt();
+}
+
+template <std::size_t N> void Write_Table(plat::LEStream& out, const std::array<int, N>& table, int first, int count) {
+    for (int i = first; i < first + count; ++i) out.WriteInt(table[static_cast<std::size_t>(i)]);
+}
+
+} // namespace
+
 GameStateFile Read_GameStateFile(plat::LEStream& in) {
     GameStateFile f;
     try {
-        f.Save_Name = in.ReadLine();
-        f.Date = in.ReadLine();
-        f.Time = in.ReadLine();
-        f.Map_Filename = in.ReadLine();
-        f.TotalSecs = in.ReadInt();
-        f.TGTurns = in.ReadInt();
-        f.TGDays = in.ReadInt();
-        f.Map_Coloration = in.ReadInt();
-        for (int i = 1; i <= 9; ++i) f.GameOption[i] = in.ReadInt();
-        for (int i = 0; i <= 255; ++i) f.Narrative_Exp[i] = in.ReadInt();
-        for (int i = 1; i <= 100; ++i) f.Quest[i] = in.ReadInt();
-        for (int i = 1; i <= 49; ++i) f.NPCHistory[i] = in.ReadInt();
+        // A line read at the end of the file is empty without an error, but the ints after
+        // the four lines then are missing, so every cut before the last field is caught.
+        for (std::string* line : {&f.Save_Name, &f.Date, &f.Time, &f.Map_Filename}) *line = in.ReadLine();
+        for (int* field : {&f.TotalSecs, &f.TGTurns, &f.TGDays, &f.Map_Coloration}) *field = in.ReadInt();
+        Read_Table(in, f.GameOption, 1, GAME_OPTIONS_STORED);
+        Read_Table(in, f.Narrative_Exp, 0, NARRATIVE_STORED);
+        Read_Table(in, f.Quest, 1, QUESTS_STORED);
+        Read_Table(in, f.NPCHistory, 1, NPC_HISTORY_STORED);
     } catch (const plat::StreamReadError&) {
         throw GameFileError("the game state file ends too early");
     }
@@ -24,25 +33,19 @@ GameStateFile Read_GameStateFile(plat::LEStream& in) {
         try {
             f.QuickTravel = in.ReadInt();
         } catch (const plat::StreamReadError&) {
-            // A cut inside the last field leaves it absent.
+            // A few bytes are no quick-travel field: the destinations stay as they were.
         }
     }
     return f;
 }
 
 void Write_GameStateFile(plat::LEStream& out, const GameStateFile& f) {
-    out.WriteLine(f.Save_Name);
-    out.WriteLine(f.Date);
-    out.WriteLine(f.Time);
-    out.WriteLine(f.Map_Filename);
-    out.WriteInt(f.TotalSecs);
-    out.WriteInt(f.TGTurns);
-    out.WriteInt(f.TGDays);
-    out.WriteInt(f.Map_Coloration);
-    for (int i = 1; i <= 9; ++i) out.WriteInt(f.GameOption[i]);
-    for (int i = 0; i <= 255; ++i) out.WriteInt(f.Narrative_Exp[i]);
-    for (int i = 1; i <= 100; ++i) out.WriteInt(f.Quest[i]);
-    for (int i = 1; i <= 49; ++i) out.WriteInt(f.NPCHistory[i]);
+    for (const std::string* line : {&f.Save_Name, &f.Date, &f.Time, &f.Map_Filename}) out.WriteLine(*line);
+    for (int field : {f.TotalSecs, f.TGTurns, f.TGDays, f.Map_Coloration}) out.WriteInt(field);
+    Write_Table(out, f.GameOption, 1, GAME_OPTIONS_STORED);
+    Write_Table(out, f.Narrative_Exp, 0, NARRATIVE_STORED);
+    Write_Table(out, f.Quest, 1, QUESTS_STORED);
+    Write_Table(out, f.NPCHistory, 1, NPC_HISTORY_STORED);
     out.WriteInt(f.QuickTravel.value_or(0));
 }
 

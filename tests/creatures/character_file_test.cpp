@@ -1,6 +1,7 @@
 // Loading a character file into the player and his pack.
 #include "tests/creatures/creature_fixture.h"
 
+#include "creatures/character_record.h"
 #include "creatures/entity_support.h"
 #include "platform/stream.h"
 #include "tests/support/temp_home.h"
@@ -144,6 +145,29 @@ TEST_F(CharacterFileTest, MissingOrShortFilesLeaveThePlayerAsHeWas) {
         hero_->Load(Write(full.substr(0, cut)));
         unchanged(std::to_string(cut));
     }
+}
+
+TEST_F(CharacterFileTest, ThePlayerIsWrittenBackAsTheFileHeHasBeenReadFrom) {
+    // Alignment 1: every load sets it so, and the file is written from the loaded player.
+    const std::string bytes = Character_Bytes(1, true);
+    hero_->Species = 3;
+    hero_->Spell[40] = 1;
+    hero_->Load(Write(bytes));
+    auto buffer = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(buffer);
+    Write_CharacterFile(out, To_CharacterFile(*hero_, Player_Inventory));
+    EXPECT_EQ(std::string(buffer->Data().begin(), buffer->Data().end()), bytes);
+
+    // Read aside and taken over: the stored fields change, the rest of the record stays.
+    CharacterFile f = To_CharacterFile(*hero_, Player_Inventory);
+    f.Name = "Other";
+    f.Spell[36] = 0;
+    f.Has_Late_Spells = false;
+    From_CharacterFile(*hero_, f);
+    EXPECT_EQ(hero_->Name, "Other");
+    EXPECT_EQ(hero_->Spell[36], 1); // the file carried no late spells
+    EXPECT_EQ(hero_->Species, 3);
+    EXPECT_EQ(hero_->Spell[40], 1);
 }
 
 } // namespace
