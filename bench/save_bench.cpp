@@ -10,7 +10,9 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
+#include "platform/platform.h"
 #include "platform/stream.h"
+#include "platform/sys.h"
 #include "shell/game_state.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
@@ -44,6 +46,9 @@ void Once() {
     static bool done = false;
     if (done) return;
     done = true;
+    plat::UseHeadlessDrivers();
+    plat::sys::SetHeadless(true);
+    plat::Startup();
     static std::string sheet = [] {
         std::ifstream in(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv", std::ios::binary);
         std::stringstream ss;

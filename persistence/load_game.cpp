@@ -33,13 +33,6 @@ namespace {
 constexpr int LOAD_PANEL_CELL = 0;
 constexpr int CUSTOM_PORTRAIT = 7;
 
-void Present() {
-    if (Sys)
-        Sys->Xflip();
-    else
-        gfx::Flip();
-}
-
 // The slot the player clicks, 0 on Esc.
 int Choose_Slot(const gfx::ImagePtr& panel) {
     const SlotRows rows = Scan_Save_Slots(false);
@@ -65,7 +58,7 @@ int Choose_Slot(const gfx::ImagePtr& panel) {
         }
         gfx::SetColor(255, 255, 255);
         gfx::DrawImage(Pointer.GFX[CURSOR_ARROW], static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y), 0);
-        Present();
+        Present_Dialog_Frame();
         if (chosen) return chosen;
         if (input::KeyDown(input::KEY_ESCAPE)) return 0;
     }
@@ -111,11 +104,17 @@ int Load_Slot(int n) {
         gfx::SetColor(255, 255, 255);
         gfx::DrawImage(plaque, static_cast<float>(400 - gfx::ImageWidth(plaque) / 2), 80);
     }
-    Present();
+    Present_Dialog_Frame();
     Close_Game_Windows();
+    // The game's one reset; a file without quick travel keeps the destinations known, and
+    // the frame count runs on.
     const int quick_travel = Sys ? Sys->QuickTravel : 0;
+    const int ticks = Sys ? Sys->TGTicks : 0;
     Reset_Game_State();
-    if (Sys) Sys->QuickTravel = quick_travel;
+    if (Sys) {
+        Sys->QuickTravel = quick_travel;
+        Sys->TGTicks = ticks;
+    }
     // The staged copy becomes the cache by renames; the cache of the game left goes after.
     const std::string left = SavePath + "tmp.left";
     if (plat::fs::FileType(left) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(left, true);

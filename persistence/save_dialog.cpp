@@ -23,13 +23,6 @@ namespace {
 constexpr int SAVE_PANEL_CELL = 1;
 constexpr int NAME_WIDTH_LIMIT = 180;
 
-void Present() {
-    if (Sys)
-        Sys->Xflip();
-    else
-        gfx::Flip();
-}
-
 void Notice() {
     if (SFX_Notice) plat::audio::PlaySound(SFX_Notice);
 }
@@ -76,7 +69,7 @@ private:
             input::FlushKeys();
             return false;
         }
-        Present();
+        Present_Dialog_Frame();
         return true;
     }
 
@@ -140,7 +133,7 @@ private:
             if (caret_)
                 gfx::DrawImage(caret_, static_cast<float>(SLOT_TEXT_X + gfx::TextWidth(typed_)),
                                static_cast<float>(161 + 18 * (chosen_ - 1)), 0);
-            Present();
+            Present_Dialog_Frame();
             if (accepted) return true;
         }
     }

@@ -55,11 +55,6 @@ void Set_Save_File_Ops(std::shared_ptr<SaveFileOps> ops) {
     Installed() = std::move(ops);
 }
 
-std::string Parent_Folder(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 bool Write_File_Safely(const std::string& path, const plat::Bytes& bytes) {
     SaveFileOps& ops = Save_File_Ops();
     const std::string beside = path + ".new";
@@ -69,13 +64,8 @@ bool Write_File_Safely(const std::string& path, const plat::Bytes& bytes) {
         ok = ops.Close(*file) && written;
     }
     ok = ok && ops.Rename(beside, path);
-    if (!ok) {
-        plat::fs::DeleteFile(beside);
-        return false;
-    }
-    // The rename itself reaches the disk with its folder.
-    const std::string folder = Parent_Folder(path);
-    return ops.Sync(folder.empty() ? "." : folder);
+    if (!ok) plat::fs::DeleteFile(beside);
+    return ok;
 }
 
 } // namespace qv

@@ -35,10 +35,9 @@ void Set_Save_File_Ops(std::shared_ptr<SaveFileOps> ops);
 
 // Writes the bytes beside the file (path + ".new"), flushes them to the disk and renames
 // them over the file, so that the file is either the old one or the new one, whole.
-// False, with the old file kept and nothing left beside it, when any step fails.
+// False, with the old file kept and nothing left beside it, when any step fails. The
+// folder itself is not flushed: the working cache, which these files fill, is emptied at
+// every start, and a slot is flushed whole when a save is put into it.
 bool Write_File_Safely(const std::string& path, const plat::Bytes& bytes);
-
-// The folder that holds a path ("a/b/c" gives "a/b"; "" for a bare name).
-std::string Parent_Folder(const std::string& path);
 
 } // namespace qv

@@ -1,9 +1,10 @@
-// Saving the current map into the working cache. Each file is put together in memory and
-// written in one piece beside the cached one, then renamed over it: a write that fails
-// leaves the map's cached state as it was.
+// Saving the current map into the working cache. Each file is put together in memory (in
+// buffers kept from one save to the next) and written in one piece beside the cached one, then renamed over it: a write
+// that fails leaves the map's cached state as it was.
 #include "persistence/save_world.h"
 
 #include "creatures/entity.h"
+#include "persistence/byte_sink.h"
 #include "persistence/formats/automap_file.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
@@ -29,7 +30,7 @@ bool Write_Automap(const std::string& path) {
     const bool ok = Write_AutomapFile(beside, AutoMap_Pixmap ? *AutoMap_Pixmap : *blank) && ops.Sync(beside) &&
                     ops.Rename(beside, path);
     if (!ok) plat::fs::DeleteFile(beside);
-    return ok && ops.Sync(Parent_Folder(path));
+    return ok;
 }
 
 // Creatures in their dying animation die now, their death scripts and drops included, so
@@ -40,9 +41,9 @@ void Complete_Deaths() {
     }
 }
 
-plat::Bytes Creature_Bytes() {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
+const plat::Bytes& Creature_Bytes() {
+    static plat::Bytes bytes;
+    plat::LEStream out(std::make_shared<ByteSink>(bytes));
     for (const auto& e : Entity_List.Snapshot()) {
         CreatureRecord r;
         r.ID = e->ID;
@@ -57,7 +58,7 @@ plat::Bytes Creature_Bytes() {
         r.HomeTile = e->HomeTile;
         Write_CreatureRecord(out, r);
     }
-    return buffer->Data();
+    return bytes;
 }
 
 MapHeader Current_Header() {
@@ -109,9 +110,9 @@ std::vector<MapCell> Current_Cells() {
     return cells;
 }
 
-plat::Bytes Map_Bytes() {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
+const plat::Bytes& Map_Bytes() {
+    static plat::Bytes bytes;
+    plat::LEStream out(std::make_shared<ByteSink>(bytes));
     Write_MapHeader(out, Current_Header());
     Write_MapCells(out, Current_Cells());
     for (const auto& r : Ext_Tile_List) {
@@ -131,7 +132,7 @@ plat::Bytes Map_Bytes() {
         o.Item = r->Item;
         Write_MapObject(out, o);
     }
-    return buffer->Data();
+    return bytes;
 }
 
 } // namespace

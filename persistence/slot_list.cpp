@@ -6,6 +6,7 @@
 #include "platform/stream.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
+#include "shell/system.h"
 #include "ui/message_log.h"
 
 #include <algorithm>
@@ -50,6 +51,13 @@ SlotRows Scan_Save_Slots(bool quick_slot) {
         }
     }
     return rows;
+}
+
+void Present_Dialog_Frame() {
+    if (Sys)
+        Sys->Xflip();
+    else
+        gfx::Flip();
 }
 
 int Hovered_Slot(int x, int y) {

@@ -35,6 +35,9 @@ void Draw_Hover_Band(int pointer_y);
 // The rows in GameFont, all but the one given (0 draws all).
 void Draw_Slot_Rows(const SlotRows& rows, int skip);
 
+// Ends a frame of either dialog.
+void Present_Dialog_Frame();
+
 // The top of the text of row n.
 inline constexpr int Slot_Row_Y(int n) {
     return 199 + 18 * (n - 1);

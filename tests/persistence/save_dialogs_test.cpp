@@ -53,6 +53,18 @@ TEST_F(SaveDialogs, PickSlotThreeTypeANameAndReturn) {
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
 }
 
+TEST_F(SaveDialogs, ClicksJustOutsideTheRowsDoNothingAndTheLastPixelRowIsSlotTen) {
+    qvtest::ScheduledInput in;
+    in.Click(1, 305, 250);
+    in.Click(3, 400, 374);
+    in.Click(5, 628, 199);
+    in.Click(7, 306, 373);
+    Type(in, 10, "T\r");
+    Save_Game(0);
+    EXPECT_EQ(Name_In(10), "T");
+    for (int n = 1; n < SAVE_SLOTS; ++n) EXPECT_TRUE(qvtest::Read_Tree(Slot(n)).empty()) << n;
+}
+
 TEST_F(SaveDialogs, EscInTheListSavesNothingAndKeepsTheOptionsMenu) {
     Sys->WINDOW_OPTIONS = 1;
     qvtest::ScheduledInput in;
