@@ -10,12 +10,13 @@ what="${1:-play}"
 PLAY=(
     build-essential cmake pkg-config
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
-    fonts-liberation2 fonts-klaudia-berenika
+    fonts-liberation2 fonts-klaudia-berenika libpugixml-dev
 )
-# GoogleTest, Google Benchmark, clang for the fuzz targets, and an X server of their own
+# GoogleTest, Google Benchmark, clang for the fuzz targets, Tiled (the check that the editor
+# reads every map), and an X server of their own
 # for the tests of a lost display.
 TEST=(
-    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb
+    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb tiled
 )
 
 case "$what" in

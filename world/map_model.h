@@ -4,6 +4,7 @@
 #pragma once
 
 #include "items/item.h"
+#include "persistence/formats/tile_codes.h"
 
 #include <array>
 #include <cstdint>
@@ -44,27 +45,6 @@ enum : int {
     LIGHT_GREEN = 1,
     LIGHT_RED = 2,
     LIGHT_BLUE = 3,
-};
-
-// TTile::Tile_Code.
-enum : int {
-    TCODE_CONTAINER = 1,
-    TCODE_REMAINS = 2,
-    TCODE_CHEST = 3,
-    TCODE_LOOT = 4,
-    TCODE_DOOR = 5,
-    TCODE_PORTAL = 6,
-    TCODE_FIRE_TRIGGER = 7,
-    TCODE_READ_DECAL = 9,
-    TCODE_READ_OBJECT = 10,
-    TCODE_BARREL = 11,
-    TCODE_NEAR_TRIGGER = 12,
-    TCODE_SCONCE = 13,
-    TCODE_FLOOR_TRIGGER = 14,
-    TCODE_KEG = 15,
-    TCODE_LIGHT = 25,
-    TCODE_SOUND = 30, // 30 to 38: ambient emitter Tile_Code - 29
-    TCODE_SOUND_LAST = 38,
 };
 
 // TTInfo::State.

@@ -33,12 +33,16 @@ std::vector<CreatureRecord> Read_MapEntityFile(plat::LEStream& in, MapVariant va
     return records;
 }
 
-void Write_CreatureRecord(plat::LEStream& out, const CreatureRecord& r) {
+void Write_ShippedCreatureRecord(plat::LEStream& out, const CreatureRecord& r) {
     out.WriteByte(static_cast<std::uint8_t>(r.ID));
     out.WriteByte(static_cast<std::uint8_t>(r.X));
     out.WriteByte(static_cast<std::uint8_t>(r.Y));
     out.WriteByte(static_cast<std::uint8_t>(r.Facing));
     out.WriteLine(r.Script);
+}
+
+void Write_CreatureRecord(plat::LEStream& out, const CreatureRecord& r) {
+    Write_ShippedCreatureRecord(out, r);
     out.WriteByte(static_cast<std::uint8_t>(r.Alignment));
     out.WriteByte(static_cast<std::uint8_t>(r.Mobility));
     out.WriteInt(r.Current_HP);

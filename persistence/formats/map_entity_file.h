@@ -31,5 +31,7 @@ std::vector<CreatureRecord> Read_MapEntityFile(plat::LEStream& in, MapVariant va
 
 // One saved record (byte fields keep their low 8 bits).
 void Write_CreatureRecord(plat::LEStream& out, const CreatureRecord& record);
+// One shipped record: the kind, the place, the facing and the script, nothing more.
+void Write_ShippedCreatureRecord(plat::LEStream& out, const CreatureRecord& record);
 
 } // namespace qv

@@ -108,7 +108,10 @@ void Write_MapCells(plat::LEStream& out, const std::vector<MapCell>& cells) {
     out.WriteBytes(bytes.data(), bytes.size());
 }
 
-void Write_MapObject(plat::LEStream& out, const MapObject& o) {
+namespace {
+
+// Fields 1 to 12, the same in both variants.
+void Write_ObjectFields(plat::LEStream& out, const MapObject& o) {
     out.WriteInt(o.Tile);
     out.WriteLine(o.Description);
     out.WriteLine(o.Description2);
@@ -117,12 +120,23 @@ void Write_MapObject(plat::LEStream& out, const MapObject& o) {
     for (const std::uint8_t field : {o.Lock, o.Trap, o.Value, o.State, o.Discovered, o.Remove_if_Empty})
         out.WriteByte(field);
     out.WriteLine(o.Script);
+}
+
+} // namespace
+
+void Write_MapObject(plat::LEStream& out, const MapObject& o) {
+    Write_ObjectFields(out, o);
     for (const auto& slot : o.Item) {
         if (slot)
             slot->Save_Item(out);
         else
             TItem{}.Save_Item(out);
     }
+}
+
+void Write_ShippedMapObject(plat::LEStream& out, const MapObject& o) {
+    Write_ObjectFields(out, o);
+    for (const auto& slot : o.Item) out.WriteLine(slot ? slot->Description : std::string("Empty"));
 }
 
 void Write_MapFile(plat::LEStream& out, const MapFile& map) {

@@ -95,6 +95,9 @@ void Write_MapHeader(plat::LEStream& out, const MapHeader& header);
 void Write_MapCells(plat::LEStream& out, const std::vector<MapCell>& cells);
 void Write_MapObject(plat::LEStream& out, const MapObject& object);
 void Write_MapFile(plat::LEStream& out, const MapFile& map);
+// An object record of the shipped variant: each slot is one line naming what it is to
+// receive ("Empty", "Random" or an item's description); a null slot is written "Empty".
+void Write_ShippedMapObject(plat::LEStream& out, const MapObject& object);
 
 namespace map_file_detail {
 // A text field inside a record: the record is cut short when the file ends before it.

@@ -125,6 +125,42 @@ TEST(MapFormat, SavedCreatureRecordBytes) {
     EXPECT_EQ(Written([&](plat::LEStream& out) { Write_CreatureRecord(out, r); }), expected);
 }
 
+// The shipped variant: the same first twelve fields, then each slot one line; a null slot
+// names "Empty". Its creature record stops after the script.
+TEST(MapFormat, ShippedObjectAndCreatureRecordBytes) {
+    MapObject o;
+    o.Tile = 258;
+    o.Description = "Barrel";
+    o.Description2 = "old";
+    o.Condition = -1.0;
+    o.Lock = 255;
+    o.Remove_if_Empty = 1;
+    o.Script = "trap x";
+    o.Item[0] = std::make_shared<TItem>();
+    o.Item[0]->Description = "Random";
+    o.Item[7] = std::make_shared<TItem>();
+    o.Item[7]->Description = "Iron Key";
+    Bytes expected;
+    Add(expected, {0x02, 0x01, 0, 0});
+    Add(expected, "Barrel\r\nold\r\n");
+    Add(expected, {0, 0, 0, 0, 0, 0, 0xf0, 0xbf});
+    Zeros(expected, 8);
+    Add(expected, {255, 0, 0, 0, 0, 1});
+    Add(expected, "trap x\r\nRandom\r\nEmpty\r\nEmpty\r\nEmpty\r\nEmpty\r\nEmpty\r\nEmpty\r\nIron Key\r\n");
+    EXPECT_EQ(Written([&](plat::LEStream& out) { Write_ShippedMapObject(out, o); }), expected);
+
+    CreatureRecord r;
+    r.ID = 12;
+    r.X = 98;
+    r.Y = 1;
+    r.Facing = 8;
+    r.Current_HP = 40; // saved files only: not written
+    Bytes creature;
+    Add(creature, {12, 98, 1, 8});
+    Add(creature, "\r\n");
+    EXPECT_EQ(Written([&](plat::LEStream& out) { Write_ShippedCreatureRecord(out, r); }), creature);
+}
+
 // A shipped map: the small header, cells with one marked cell, one container.
 Bytes Shipped_Map() {
     Bytes b = Small_Header_Bytes();

@@ -1,0 +1,70 @@
+#include "tools/mapc/references.h"
+
+#include <fstream>
+
+#include "items/master_item.h"
+#include "tools/catalogue/catalogue.h"
+
+namespace qv::mapc {
+
+namespace {
+
+const catalogue::Picture* Find(const catalogue::Catalogue& cat, const std::string& file) {
+    for (const catalogue::Picture& p : cat.pictures)
+        if (p.file == file) return &p;
+    return nullptr;
+}
+
+} // namespace
+
+bool References::ObjHasPicture(int value) const {
+    for (const Span& s : obj)
+        if (value >= s.first && value <= s.last) return true;
+    return false;
+}
+
+References LoadReferences(const std::string& manifest, const std::string& item_sheet, const std::string& creature_sheet,
+                          tools::Errors& errors) {
+    References refs;
+    const catalogue::Catalogue cat = catalogue::ReadCatalogue(manifest, errors);
+    auto cells = [&](const std::string& file) -> const catalogue::Picture* {
+        const catalogue::Picture* p = Find(cat, file);
+        if (!p) errors.Add(manifest + ": the manifest lists no " + file);
+        return p;
+    };
+    if (const auto* p = cells("iso_tileset_base.png")) refs.base_max = p->cells;
+    if (const auto* p = cells("iso_tileset_base_decals.png")) refs.base_decal_max = p->cells;
+    if (const auto* p = cells("iso_tileset_obj_decals.png")) refs.obj_decal_max = p->cells;
+    for (const char* sheet : {"iso_tileset_obj_a.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png"})
+        if (const auto* p = cells(sheet)) refs.obj.push_back({p->first, p->first + p->cells - 1});
+    if (const auto* p = cells("iso_trees.png")) refs.obj.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
+
+    // The game's own reader of the item sheet: a name matches when the game would find it.
+    const SheetLoadResult sheet = Load_Master_Item_Sheet(item_sheet);
+    if (!sheet.ok) {
+        errors.Add(item_sheet + ": " + sheet.error);
+    } else {
+        for (int i = 1; i <= Total_Items; ++i)
+            if (Master_Item[i]) refs.items.insert(Master_Item[i]->Description);
+    }
+
+    // The creature factory finds a kind by the text of column 2 of its row.
+    std::string text;
+    if (!tools::ReadTextFile(creature_sheet, text)) {
+        errors.Add(creature_sheet + ": cannot be read");
+    } else {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(at, end - at);
+            std::erase(line, '\r');
+            const std::vector<std::string> row = Split_Sheet_Line(line);
+            if (row.size() > 2) refs.kinds.insert(row[2]);
+            at = end + 1;
+        }
+    }
+    return refs;
+}
+
+} // namespace qv::mapc

@@ -1,0 +1,37 @@
+// What an authored map is checked against: the pictures of the art manifest (which numbers
+// of a cell field have a picture), the item names of the master item sheet and the creature
+// kinds of the creature sheet.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/common/records.h"
+
+namespace qv::mapc {
+
+struct Span {
+    int first = 0, last = -1;
+};
+
+struct References {
+    int base_max = 0;                         // Base 1 .. base_max have a floor picture
+    int base_decal_max = 0;                   // Base_Decal 1 .. base_decal_max
+    int obj_decal_max = 0;                    // Obj_Decal 1 .. obj_decal_max
+    std::vector<Span> obj;                    // the Obj numbers with a picture cell
+    std::set<std::string, std::less<>> items; // descriptions of the master item table
+    std::set<std::string, std::less<>> kinds; // column 2 of the creature sheet, as text
+
+    bool ObjHasPicture(int value) const;
+};
+
+// The objects above 250 are trees, in the order the game shows the cells of the tree
+// picture (which has no first number of its own in the manifest).
+inline constexpr int TREE_FIRST = 251;
+
+// Reads the three sources; every fault goes to `errors`.
+References LoadReferences(const std::string& manifest, const std::string& item_sheet, const std::string& creature_sheet,
+                          tools::Errors& errors);
+
+} // namespace qv::mapc
