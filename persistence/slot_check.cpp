@@ -2,10 +2,10 @@
 
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
+#include "persistence/formats/map_stem_rule.h"
 #include "platform/fs.h"
 #include "platform/stream.h"
 #include "world/map_model.h"
-#include "world/map_stem.h"
 
 namespace qv {
 

@@ -103,6 +103,21 @@ TEST_F(LoadGame, ADamagedSlotLeavesTheRunningGameUntouched) {
              bytes.replace(bytes.find("home\r\n"), 4, "../x");
              qvtest::WriteFile(s + "/savename", bytes);
          }},
+        // The player's first portal anchor: ID (4 bytes), "Tamsin" and four empty lines (16),
+        // fields 7 to 19 (440), then its tile (4) and its map's line.
+        {"a portal map stem that is a path",
+         [](const std::string& s) {
+             std::string bytes = qvtest::ReadFileText(s + "/char");
+             ASSERT_EQ(bytes.substr(464, 2), "\r\n");
+             bytes.insert(464, "../x");
+             qvtest::WriteFile(s + "/char", bytes);
+         }},
+        {"a portal tile off the map",
+         [](const std::string& s) {
+             std::string bytes = qvtest::ReadFileText(s + "/char");
+             bytes.replace(460, 4, std::string("\x20\x4e\0\0", 4)); // 20000
+             qvtest::WriteFile(s + "/char", bytes);
+         }},
         {"the map missing", [](const std::string& s) { std::filesystem::remove(s + "/home.map"); }},
         {"the map cut", [&](const std::string& s) { cut(s + "/home.map", 5000); }},
         {"the slot folder gone", [](const std::string& s) { std::filesystem::remove_all(s); }},
