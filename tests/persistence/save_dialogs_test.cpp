@@ -117,6 +117,24 @@ TEST_F(SaveDialogs, DeletingASaveEmptiesItsSlot) {
     EXPECT_TRUE(qvtest::Read_Tree(Slot(5)).empty());
 }
 
+TEST_F(SaveDialogs, QuickSaveRowsCannotBeDeletedAndStartTheEntryEmpty) {
+    qvtest::WriteFile(Slot(6) + "/savename", "QuickSave\r\n01 Mar 2025\r\n08:00:00\r\n");
+    qvtest::ScheduledInput in;
+    in.At(1).Move(ROW_X, Row_Y(1)).Press(2); // slot 1, no save: listed as "QuickSave"
+    in.At(2).Release(2);
+    in.NextModal().At(1).KeyDown(13);
+    in.At(8).Move(ROW_X, Row_Y(6)).Press(2);
+    in.At(9).Release(2);
+    in.NextModal().At(1).KeyDown(13);
+    in.At(14).KeyUp(13);
+    in.Click(16, ROW_X, Row_Y(6));
+    Type(in, 19, "N\r");
+    Save_Game(0);
+    EXPECT_EQ(in.ModalsOpened(), 2);
+    EXPECT_EQ(Name_In(6), "N");
+    EXPECT_TRUE(qvtest::Read_Tree(Slot(1)).empty());
+}
+
 TEST_F(SaveDialogs, RowsTheScanDidNotReachTakeNoSaveAndNoDeletion) {
     std::filesystem::remove_all(Slot(4));
     qvtest::WriteFile(Slot(6) + "/savename", "Hidden\r\n");
