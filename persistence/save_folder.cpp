@@ -1,5 +1,7 @@
 #include "persistence/save_folder.h"
 
+#include "persistence/slot_commit.h"
+
 #include "platform/fs.h"
 #include "platform/sys.h"
 
@@ -45,6 +47,9 @@ void Make_Save_Folder() {
     // it too rather than refuse to start.
     if (!plat::fs::ReadDir(SavePath) && !plat::fs::CreateDir(SavePath, true))
         Fatal("Error: Unable to create Saved Games directory in " + SavePath);
+    // A run that ended while a save was being swapped in leaves folders beside the slot:
+    // the save they replace is put back before a missing slot would be made anew, empty.
+    Recover_Save_Slots();
     // Also in a folder that exists already: a slot deleted by hand would otherwise make
     // every later save into it fail.
     for (int n = 1; n <= SAVE_SLOTS; ++n) {

@@ -1,13 +1,17 @@
-// Saving the current map into the working cache. Each file is put together in memory and
-// written in one piece.
+// Saving the current map into the working cache. Each file is put together in memory (in
+// buffers kept from one save to the next) and written in one piece beside the cached one, then renamed over it: a write
+// that fails leaves the map's cached state as it was.
 #include "persistence/save_world.h"
 
 #include "creatures/entity.h"
+#include "persistence/byte_sink.h"
 #include "persistence/formats/automap_file.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/map_load.h"
+#include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
+#include "platform/fs.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
 #include "shell/system.h"
@@ -18,19 +22,15 @@ namespace qv {
 
 namespace {
 
-bool Write_Whole(const std::string& path, const plat::Bytes& bytes) {
-    const plat::StreamPtr file = plat::OpenFile(path, false, true);
-    if (!file) return false;
-    const bool whole = file->Write(bytes.data(), bytes.size()) == bytes.size();
-    const bool flushed = file->Flush();
-    file->Close();
-    return whole && flushed;
-}
-
+// Written beside the cached file and renamed over it, as the other two are.
 bool Write_Automap(const std::string& path) {
-    if (AutoMap_Pixmap) return Write_AutomapFile(path, *AutoMap_Pixmap);
-    const auto blank = plat::CreatePixmap(AUTOMAP_SIZE, AUTOMAP_SIZE);
-    return Write_AutomapFile(path, *blank);
+    SaveFileOps& ops = Save_File_Ops();
+    const std::string beside = path + ".new";
+    const auto blank = AutoMap_Pixmap ? nullptr : plat::CreatePixmap(AUTOMAP_SIZE, AUTOMAP_SIZE);
+    const bool ok = Write_AutomapFile(beside, AutoMap_Pixmap ? *AutoMap_Pixmap : *blank) && ops.Sync(beside) &&
+                    ops.Rename(beside, path);
+    if (!ok) plat::fs::DeleteFile(beside);
+    return ok;
 }
 
 // Creatures in their dying animation die now, their death scripts and drops included, so
@@ -41,9 +41,9 @@ void Complete_Deaths() {
     }
 }
 
-plat::Bytes Creature_Bytes() {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
+const plat::Bytes& Creature_Bytes() {
+    static plat::Bytes bytes;
+    plat::LEStream out(std::make_shared<ByteSink>(bytes));
     for (const auto& e : Entity_List.Snapshot()) {
         CreatureRecord r;
         r.ID = e->ID;
@@ -58,7 +58,7 @@ plat::Bytes Creature_Bytes() {
         r.HomeTile = e->HomeTile;
         Write_CreatureRecord(out, r);
     }
-    return buffer->Data();
+    return bytes;
 }
 
 MapHeader Current_Header() {
@@ -110,9 +110,9 @@ std::vector<MapCell> Current_Cells() {
     return cells;
 }
 
-plat::Bytes Map_Bytes() {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
+const plat::Bytes& Map_Bytes() {
+    static plat::Bytes bytes;
+    plat::LEStream out(std::make_shared<ByteSink>(bytes));
     Write_MapHeader(out, Current_Header());
     Write_MapCells(out, Current_Cells());
     for (const auto& r : Ext_Tile_List) {
@@ -132,7 +132,7 @@ plat::Bytes Map_Bytes() {
         o.Item = r->Item;
         Write_MapObject(out, o);
     }
-    return buffer->Data();
+    return bytes;
 }
 
 } // namespace
@@ -141,8 +141,8 @@ bool Save_World_Files() {
     const std::string stem = MapStateCache() + "/" + Map_Filename;
     bool ok = Write_Automap(stem + ".opq");
     Complete_Deaths();
-    ok = Write_Whole(stem + ".ent", Creature_Bytes()) && ok;
-    ok = Write_Whole(stem + ".map", Map_Bytes()) && ok;
+    ok = Write_File_Safely(stem + ".ent", Creature_Bytes()) && ok;
+    ok = Write_File_Safely(stem + ".map", Map_Bytes()) && ok;
     if (!ok) plat::sys::Print("The state of map " + Map_Filename + " could not be written in full to the cache.");
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "shell/sound_effects.h"
+#include "ui/held_item.h"
 #include "ui/message_log.h"
 #include "world/container_contents.h"
 #include "world/map_model.h"
@@ -20,6 +21,7 @@ void Reset_UI_State() {
     GUI_Paperdoll = nullptr;
     GUI_Stats = nullptr;
     GUI_Container = nullptr;
+    Held_Item = nullptr;
     LowAlphaFlare.fill(0.0f);
     Reset_Message_Log();
 }

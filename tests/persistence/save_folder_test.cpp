@@ -149,3 +149,23 @@ TEST_F(SaveFolder, SlotIsUsedOnlyWithItsGameStateFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A run that ended while a save was swapped in: slot 2 was renamed aside and its new
+// folder was not yet in place; slot 5's swap had finished but its old folder remained.
+TEST_F(SaveFolder, StartUpPutsBackASaveLeftBesideItsSlot) {
+    const std::string root = Folder();
+    qvtest::WriteFile(root + "slot2.old/savename", "Kept\r\n");
+    qvtest::WriteFile(root + "slot2.new/savename", "Half");
+    qvtest::WriteFile(root + "slot5/savename", "New\r\n");
+    qvtest::WriteFile(root + "slot5.old/savename", "Old\r\n");
+    Make_Save_Folder();
+    EXPECT_EQ(qvtest::ReadFileText(SaveSlot(2) + "/savename"), "Kept\r\n");
+    EXPECT_EQ(qvtest::ReadFileText(SaveSlot(5) + "/savename"), "New\r\n");
+    for (const char* gone : {"slot2.old", "slot2.new", "slot5.old"})
+        EXPECT_EQ(fs::FileType(root + gone), fs::FILETYPE_NONE) << gone;
+    EXPECT_EQ(fs::ReadDir(SavePath)->size(), 11u);
+}
+
+} // namespace

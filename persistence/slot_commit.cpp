@@ -1,0 +1,85 @@
+#include "persistence/slot_commit.h"
+
+#include "persistence/save_file_ops.h"
+#include "persistence/save_folder.h"
+#include "platform/fs.h"
+
+namespace qv {
+
+namespace {
+
+// Copies a folder tree file by file through the save's operations, each file flushed.
+bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to) {
+    const auto names = plat::fs::ReadDir(from);
+    if (!names) return false;
+    for (const std::string& name : *names) {
+        const std::string src = from + "/" + name;
+        const std::string dst = to + "/" + name;
+        // A link in the cache is nothing the game wrote: it is not followed into a save.
+        if (plat::fs::IsLink(src)) continue;
+        const int type = plat::fs::FileType(src);
+        if (type == plat::fs::FILETYPE_DIR) {
+            if (!ops.Make_Dir(dst) || !Copy_Tree(ops, src, dst) || !ops.Sync(dst)) return false;
+        } else if (type == plat::fs::FILETYPE_FILE) {
+            if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SaveSlot_New(int n) {
+    return SaveSlot(n) + ".new";
+}
+
+std::string SaveSlot_Old(int n) {
+    return SaveSlot(n) + ".old";
+}
+
+SlotCommit Commit_Cache_To_Slot(int n) {
+    SaveFileOps& ops = Save_File_Ops();
+    const std::string slot = SaveSlot(n);
+    const std::string fresh = SaveSlot_New(n);
+    const std::string old = SaveSlot_Old(n);
+    if (plat::fs::FileType(slot) != plat::fs::FILETYPE_DIR) return SlotCommit::Slot_Missing;
+
+    if (plat::fs::FileType(fresh) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(fresh, true);
+    if (!ops.Make_Dir(fresh)) return SlotCommit::Folder_Failed;
+    if (!Copy_Tree(ops, MapStateCache(), fresh) || !ops.Sync(fresh)) {
+        plat::fs::DeleteDir(fresh, true);
+        return SlotCommit::Copy_Failed;
+    }
+
+    // The swap: from the first rename to the second the save lives in the old folder,
+    // which the start-up puts back should the run end in between.
+    if (plat::fs::FileType(old) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(old, true);
+    if (!ops.Rename(slot, old)) {
+        plat::fs::DeleteDir(fresh, true);
+        return SlotCommit::Copy_Failed;
+    }
+    if (!ops.Rename(fresh, slot)) {
+        plat::fs::RenameFile(old, slot);
+        plat::fs::DeleteDir(fresh, true);
+        return SlotCommit::Copy_Failed;
+    }
+    // The new slot is in place; making the renames durable and dropping the old save
+    // cannot take it back any more.
+    ops.Sync(SavePath);
+    plat::fs::DeleteDir(old, true);
+    return SlotCommit::Done;
+}
+
+void Recover_Save_Slots() {
+    for (int n = 1; n <= SAVE_SLOTS; ++n) {
+        if (plat::fs::FileType(SaveSlot_New(n)) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(SaveSlot_New(n), true);
+        const std::string old = SaveSlot_Old(n);
+        if (plat::fs::FileType(old) != plat::fs::FILETYPE_DIR) continue;
+        if (plat::fs::FileType(SaveSlot(n)) == plat::fs::FILETYPE_NONE)
+            plat::fs::RenameFile(old, SaveSlot(n));
+        else
+            plat::fs::DeleteDir(old, true);
+    }
+}
+
+} // namespace qv

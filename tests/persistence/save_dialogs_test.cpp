@@ -1,0 +1,175 @@
+// The save and load dialogs, driven frame by frame as a player clicks and types.
+#include "persistence/load_game.h"
+#include "persistence/save_folder.h"
+#include "persistence/save_game.h"
+#include "persistence/slot_list.h"
+#include "platform/input.h"
+#include "shell/system.h"
+#include "tests/persistence/save_fixture.h"
+#include "tests/support/scheduled_input.h"
+#include "ui/message_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace qv;
+
+constexpr int ROW_X = 400;
+constexpr int Row_Y(int n) {
+    return 199 + 18 * (n - 1) + 5;
+}
+
+class SaveDialogs : public qvtest::SaveTest {
+protected:
+    std::string Name_In(int n) const {
+        const std::string s = qvtest::ReadFileText(Slot(n) + "/savename");
+        return s.substr(0, s.find("\r\n"));
+    }
+    static void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
+        for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
+    }
+};
+
+TEST(SlotList, HoverBandsEndAtTheirPixelEdges) {
+    const struct {
+        int x, y, slot;
+    } cases[] = {
+        {306, 199, 1}, {305, 199, 0}, {627, 199, 1},  {628, 199, 0},  {400, 198, 0}, {400, 215, 1},
+        {400, 216, 2}, {400, 359, 9}, {400, 360, 10}, {400, 373, 10}, {400, 374, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Hovered_Slot(c.x, c.y), c.slot) << c.x << "," << c.y;
+}
+
+TEST_F(SaveDialogs, PickSlotThreeTypeANameAndReturn) {
+    Sys->WINDOW_OPTIONS = 1;
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(3));
+    Type(in, 4, "Ab\r");
+    Save_Game(0);
+    EXPECT_EQ(Name_In(3), "Ab");
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+}
+
+TEST_F(SaveDialogs, ClicksJustOutsideTheRowsDoNothingAndTheLastPixelRowIsSlotTen) {
+    qvtest::ScheduledInput in;
+    in.Click(1, 305, 250);
+    in.Click(3, 400, 374);
+    in.Click(5, 628, 199);
+    in.Click(7, 306, 373);
+    Type(in, 10, "T\r");
+    Save_Game(0);
+    EXPECT_EQ(Name_In(10), "T");
+    for (int n = 1; n < SAVE_SLOTS; ++n) EXPECT_TRUE(qvtest::Read_Tree(Slot(n)).empty()) << n;
+}
+
+TEST_F(SaveDialogs, EscInTheListSavesNothingAndKeepsTheOptionsMenu) {
+    Sys->WINDOW_OPTIONS = 1;
+    qvtest::ScheduledInput in;
+    in.At(2).KeyDown(27);
+    Save_Game(0);
+    for (int n = 1; n <= SAVE_SLOTS; ++n) EXPECT_TRUE(qvtest::Read_Tree(Slot(n)).empty()) << n;
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 1);
+}
+
+TEST_F(SaveDialogs, EscInTheNameEntryCancelsOnlyTheEntry) {
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(7));
+    Type(in, 4, "xy");
+    in.At(6).Type(27);
+    in.At(6).KeyUp(27);
+    // Back in the list: slot 2 this time.
+    in.Click(9, ROW_X, Row_Y(2));
+    Type(in, 12, "Z\r");
+    Save_Game(0);
+    EXPECT_TRUE(qvtest::Read_Tree(Slot(7)).empty());
+    EXPECT_EQ(Name_In(2), "Z");
+}
+
+TEST_F(SaveDialogs, ASaveNamedEmptyIsRefused) {
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(4));
+    Type(in, 4, "EMPTY\r!\r");
+    Save_Game(0);
+    EXPECT_EQ(Name_In(4), "EMPTY!");
+}
+
+TEST_F(SaveDialogs, SlotOneSavesAtOnceAsQuickSave) {
+    qvtest::ScheduledInput in;
+    in.Click(1, 306, 199);
+    Save_Game(0);
+    EXPECT_EQ(Name_In(1), "QuickSave");
+}
+
+TEST_F(SaveDialogs, DeletingASaveEmptiesItsSlot) {
+    qvtest::WriteFile(Slot(5) + "/savename", "Old one\r\n02 Feb 2024\r\n09:00:00\r\n");
+    qvtest::WriteFile(Slot(5) + "/char", "c");
+    qvtest::ScheduledInput in;
+    in.At(1).Move(ROW_X, Row_Y(5)).Press(2);
+    in.At(2).Release(2);
+    in.NextModal().At(1).Type('y');
+    in.At(8).KeyDown(27);
+    Save_Game(0);
+    EXPECT_EQ(in.ModalsOpened(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(Slot(5)));
+    EXPECT_TRUE(qvtest::Read_Tree(Slot(5)).empty());
+}
+
+TEST_F(SaveDialogs, QuickSaveRowsCannotBeDeletedAndStartTheEntryEmpty) {
+    qvtest::WriteFile(Slot(6) + "/savename", "QuickSave\r\n01 Mar 2025\r\n08:00:00\r\n");
+    qvtest::ScheduledInput in;
+    in.At(1).Move(ROW_X, Row_Y(1)).Press(2); // slot 1, no save: listed as "QuickSave"
+    in.At(2).Release(2);
+    in.NextModal().At(1).KeyDown(13);
+    in.At(8).Move(ROW_X, Row_Y(6)).Press(2);
+    in.At(9).Release(2);
+    in.NextModal().At(1).KeyDown(13);
+    in.At(14).KeyUp(13);
+    in.Click(16, ROW_X, Row_Y(6));
+    Type(in, 19, "N\r");
+    Save_Game(0);
+    EXPECT_EQ(in.ModalsOpened(), 2);
+    EXPECT_EQ(Name_In(6), "N");
+    EXPECT_TRUE(qvtest::Read_Tree(Slot(1)).empty());
+}
+
+TEST_F(SaveDialogs, RowsTheScanDidNotReachTakeNoSaveAndNoDeletion) {
+    std::filesystem::remove_all(Slot(4));
+    qvtest::WriteFile(Slot(6) + "/savename", "Hidden\r\n");
+    const auto before = qvtest::Read_Tree(Slot(6));
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(6));
+    in.At(3).Move(ROW_X, Row_Y(6)).Press(2);
+    in.At(4).Release(2);
+    Type(in, 6, "Q\r");
+    in.At(10).KeyDown(27);
+    Save_Game(0);
+    EXPECT_TRUE(Logged("Failed to read save slot #4", MSG_HARM));
+    EXPECT_EQ(in.ModalsOpened(), 0);
+    EXPECT_EQ(qvtest::Read_Tree(Slot(6)), before);
+}
+
+TEST_F(SaveDialogs, TheLoadDialogRefusesEmptyRowsAndLoadsAChosenOne) {
+    ASSERT_TRUE(Save_Into_Slot(3, "Kept"));
+    Message_List.clear();
+    {
+        qvtest::ScheduledInput in;
+        in.At(2).KeyDown(27);
+        Sys->WINDOW_OPTIONS = 1;
+        EXPECT_EQ(Load_Game(), 0);
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, 1);
+    }
+    plat::input::ResetInput();
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(2)); // "EMPTY": the dialog stays
+    in.Click(4, 620, 600);        // outside the list: nothing
+    in.Click(7, ROW_X, Row_Y(3));
+    EXPECT_EQ(Load_Game(), 1);
+    EXPECT_GE(in.Frame(), 8);
+    EXPECT_EQ(Message_List[1]->TextLine,
+              "Game 'Kept' has loaded successfully. Total play time with this character: 0.0 hours.");
+}
+
+} // namespace

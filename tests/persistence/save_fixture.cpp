@@ -1,0 +1,82 @@
+#include "tests/persistence/save_fixture.h"
+
+#include "creatures/entity.h"
+#include "persistence/map_load.h"
+#include "persistence/save_file_ops.h"
+#include "persistence/save_folder.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "ui/message_log.h"
+#include "world/map_model.h"
+
+#include <filesystem>
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+FolderBytes Read_Tree(const std::string& folder) {
+    FolderBytes files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        files[fs::relative(e.path(), folder).string()] = ReadFileText(e.path().string());
+    }
+    return files;
+}
+
+void Write_Tree(const std::string& folder, const FolderBytes& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) WriteFile(folder + "/" + name, bytes);
+}
+
+SaveTest::SaveTest() : old_gfx_(qv::GFXpath), old_dir_(plat::fs::CurrentDir()) {
+    plat::input::ResetInput();
+    plat::fs::ChangeDir(dir_.Path());
+    if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
+    plat::gfx::SetRasterEnabled(false);
+    plat::gfx::ResetDrawState();
+    qv::SavePath = dir_.Path() + "/save/";
+    for (int n = 1; n <= qv::SAVE_SLOTS; ++n) fs::create_directories(Slot(n));
+    fs::create_directories(Cache());
+    qv::GFXpath = dir_.Path() + "/gfx/";
+    clock_.Set(1000);
+    qv::Sys = std::make_shared<qv::TSystem>();
+    qv::Sys->MilliStart = 1000;
+    qv::Player = std::make_shared<qv::TEntity>();
+    qv::Player->Name = "Tamsin";
+    qv::Player->X = 50;
+    qv::Player->Y = 100;
+    qv::Player->Tile = qv::TileAt(50, 100);
+    qv::Map_Filename = "home";
+    qv::Map_Name = "Home";
+}
+
+SaveTest::~SaveTest() {
+    qv::Set_Save_File_Ops(nullptr);
+    plat::gfx::SetRasterEnabled(true);
+    qv::SavePath.clear();
+    qv::GFXpath = old_gfx_;
+    plat::input::ResetInput();
+    plat::fs::ChangeDir(old_dir_);
+}
+
+std::string SaveTest::Slot(int n) const {
+    return dir_.Path() + "/save/slot" + std::to_string(n);
+}
+
+std::string SaveTest::Cache() const {
+    return dir_.Path() + "/save/tmp";
+}
+
+bool SaveTest::Logged(const std::string& text, int style) {
+    for (const auto& line : qv::Message_List)
+        if (line->TextLine == text && line->style == style) return true;
+    return false;
+}
+
+} // namespace qvtest
