@@ -27,10 +27,70 @@ public:
     z_stream zs{};
 };
 
+std::uint32_t Le16(const std::uint8_t* p) {
+    return p[0] | static_cast<std::uint32_t>(p[1]) << 8;
+}
+
+// A stream made of stored blocks only (what the archive writer makes of a picture that
+// deflate cannot shrink) holds its bytes as they are. They are copied straight from the
+// source into `out` and checked against the stream's checksum, as zlib would check them:
+// one copy, where inflating through the piece below copies each byte three times (zlib's
+// own copy, its window, and the append). True when done; false, with `out` as it was,
+// for any other stream, and for anything unusual in this one (a bad header, a block
+// running past the source, more bytes than are kept, a wrong checksum): zlib then reads
+// it and gives its usual outcome.
+bool CopyStoredStream(const std::uint8_t* src, std::size_t src_len, std::vector<std::uint8_t>& out, std::size_t keep,
+                      InflateResult& result) {
+    // The zlib header: deflate, a window zlib accepts, no preset dictionary, its check.
+    if (src_len < 2) return false;
+    const unsigned cmf = src[0], flg = src[1];
+    if ((cmf & 0x0Fu) != 8 || (cmf >> 4) > 7 || (flg & 0x20u) != 0 || (cmf * 256 + flg) % 31 != 0) return false;
+    // Every block stored and whole within the source, then the checksum.
+    std::size_t pos = 2, total = 0;
+    for (bool last = false; !last;) {
+        if (src_len - pos < 5) return false;
+        const unsigned head = src[pos];
+        if (((head >> 1) & 3u) != 0) return false; // not a stored block
+        last = (head & 1u) != 0;
+        const std::uint32_t len = Le16(src + pos + 1);
+        if ((len ^ 0xFFFFu) != Le16(src + pos + 3)) return false;
+        pos += 5;
+        if (src_len - pos < len) return false;
+        pos += len;
+        total += len;
+    }
+    if (src_len - pos < 4 || total > keep) return false;
+    const std::uint32_t want = static_cast<std::uint32_t>(src[pos]) << 24 |
+                               static_cast<std::uint32_t>(src[pos + 1]) << 16 |
+                               static_cast<std::uint32_t>(src[pos + 2]) << 8 | src[pos + 3];
+    const std::size_t start = out.size();
+    out.reserve(start + total);
+    plat::PrefaultForWriting(out.data() + start, total);
+    uLong sum = adler32(0, nullptr, 0);
+    pos = 2;
+    for (bool last = false; !last;) {
+        last = (src[pos] & 1u) != 0;
+        const std::uint32_t len = Le16(src + pos + 1);
+        pos += 5;
+        out.insert(out.end(), src + pos, src + pos + len);
+        sum = adler32_z(sum, src + pos, len);
+        pos += len;
+    }
+    if (sum != want) {
+        out.resize(start);
+        return false;
+    }
+    result.status = InflateStatus::Ok;
+    result.produced = total;
+    return true;
+}
+
 } // namespace
 
 InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::vector<std::uint8_t>& out,
                            std::size_t keep, std::size_t extra) {
+    InflateResult stored;
+    if (CopyStoredStream(src, src_len, out, keep, stored)) return stored;
     // One inflater a thread, reset for each block: its state and window are made once.
     thread_local InflateStream in;
     z_stream& zs = in.zs;

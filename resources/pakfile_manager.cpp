@@ -1,11 +1,19 @@
 #include "resources/pakfile_manager.h"
 
 #include "platform/fs.h"
+#include "platform/prefault.h"
 #include "platform/stream.h"
 #include "resources/pak_vartype.h"
 #include "resources/pakfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -47,7 +55,26 @@ void CollectFiles(const std::string& folder, const std::string& ext, std::vector
     }
 }
 
+// Closes a file descriptor when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // The whole file, opened as a plain path (a name holding "::" is still a file here).
+// Read straight from the descriptor to its size as it was when opened: one status call,
+// and few reads (the data folder's sounds run to hundreds of kilobytes), each through a
+// piece that stays in the cache, so the entry's own bytes are written once and never
+// zero-filled first.
 bool ReadLooseFile(const LooseFile& file, plat::Bytes& out, std::string& why) {
     // Only a regular file has an end: opening a named pipe would wait for a writer, and a
     // link to a device could be read for ever. A link that leads nowhere lands here too.
@@ -55,18 +82,30 @@ bool ReadLooseFile(const LooseFile& file, plat::Bytes& out, std::string& why) {
         why = "is not a readable regular file";
         return false;
     }
-    const std::string& path = file.path;
-    plat::StreamPtr s = plat::OpenFile(path, true, false);
-    if (!s) {
+    const FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) {
         why = "cannot be opened";
         return false;
     }
-    out = plat::ReadAll(*s);
-    const std::int64_t size = s->Size();
-    s->Close();
-    if (size >= 0 && static_cast<std::int64_t>(out.size()) != size) {
-        why = "could not be read to its end";
+    if (!S_ISREG(st.st_mode)) { // changed since the walk looked at it
+        why = "is not a readable regular file";
         return false;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    constexpr std::size_t kPiece = 256 * 1024;
+    thread_local const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
+    out.clear();
+    out.reserve(size);
+    plat::PrefaultForWriting(out.data(), size);
+    while (out.size() < size) {
+        const ssize_t got = ::read(fd.Get(), piece.get(), std::min(kPiece, size - out.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            why = "could not be read to its end";
+            return false;
+        }
+        out.insert(out.end(), piece.get(), piece.get() + got);
     }
     return true;
 }

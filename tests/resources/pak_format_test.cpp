@@ -130,6 +130,63 @@ TEST(PakFormat, DataIsExactlyTheRealSize) {
     }
 }
 
+TEST(PakFormat, StoredBlocksReadAsZlibReadsThem) {
+    // Hand-made zlib streams of stored blocks (78 01, then per block its head byte, LEN and
+    // ~LEN little-endian, the bytes; then Adler-32 big-endian: "abc" sums to 02 4d 01 27).
+    // Whole and right, they give their bytes; anything wrong is the same error zlib gives.
+    const std::string bad = "is not valid zlib data";
+    struct Case {
+        const char* what;
+        Bytes block;
+        std::int64_t real;
+        std::string data; // or the error's words
+    };
+    const Bytes head = {0x78, 0x01};
+    auto cat = [](std::initializer_list<Bytes> parts) {
+        Bytes b;
+        for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
+        return b;
+    };
+    const Bytes one = {0x01, 0x03, 0x00, 0xfc, 0xff, 'a', 'b', 'c'};
+    const Bytes first = {0x00, 0x02, 0x00, 0xfd, 0xff, 'a', 'b'}, last = {0x01, 0x01, 0x00, 0xfe, 0xff, 'c'};
+    const Bytes sum = {0x02, 0x4d, 0x01, 0x27}, wrong = {0x02, 0x4d, 0x01, 0x28};
+    const std::vector<Case> cases = {
+        {"one block", cat({head, one, sum}), 3, "abc"},
+        {"two blocks", cat({head, first, last, sum}), 3, "abc"},
+        {"an empty last block", cat({head, first, {0x00, 0x01, 0x00, 0xfe, 0xff, 'c'}, {0x01, 0, 0, 0xff, 0xff}, sum}),
+         3, "abc"},
+        {"bytes after the checksum", cat({head, one, sum, {0x55}}), 3, "abc"},
+        {"ends before the real size", cat({head, one, sum}), 5, std::string("abc\0\0", 5)},
+        {"runs past the real size", cat({head, one, sum}), 2, "ab"},
+        {"wrong checksum", cat({head, one, wrong}), 3, bad},
+        {"no checksum", cat({head, one}), 3, bad},
+        {"lengths disagree", cat({head, {0x01, 0x03, 0x00, 0xfc, 0xfe, 'a', 'b', 'c'}, sum}), 3, bad},
+        {"no last block", cat({head, first}), 3, bad},
+        {"a block past the end", cat({head, {0x01, 0x04, 0x00, 0xfb, 0xff, 'a', 'b', 'c'}}), 4, bad},
+        {"a preset dictionary", cat({{0x78, 0x20}, one, sum}), 3, bad},
+    };
+    for (const auto& c : cases) {
+        for (auto v : {qv::PAK_VERSION_1, qv::PAK_VERSION_1_1}) {
+            Bytes pak;
+            if (v == qv::PAK_VERSION_1) {
+                Raw v1;
+                v1.Header(v).Int(1);
+                V1Entry(v1, "e", 0, c.block, c.real);
+                pak = v1.Get();
+            } else {
+                pak = V11(1, Z(TableBytes({{static_cast<std::int64_t>(c.block.size()), 0, c.real, 0, "e"}})), 272,
+                          {c.block});
+            }
+            std::string got;
+            const std::string err = ErrorText([&] { got = S(*ReadPak(pak)[0]->Data); });
+            if (err == "no error")
+                EXPECT_EQ(got, c.data) << c.what;
+            else
+                EXPECT_NE(err.find(c.data), std::string::npos) << c.what << ": " << err;
+        }
+    }
+}
+
 TEST(PakFormat, BrokenArchivesAreRefusedNamingArchiveAndEntry) {
     TempDir dir;
     const Bytes good = Z("hello world");

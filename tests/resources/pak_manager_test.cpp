@@ -143,6 +143,35 @@ TEST(PakManager, FolderLinkLoopIsNotFollowed) {
     EXPECT_EQ(man->Map.size(), 2u);
 }
 
+TEST(PakManager, LargeFilesAndStoredEntriesComeBackWhole) {
+    // Sizes about the reader's pieces (256 KiB for loose files, stored blocks of under 64 KiB)
+    // and an empty file, of noise as the inside of a picture looks, which the writer stores
+    // at level 0 in many blocks; any misplaced or lost piece shows.
+    TempDir dir;
+    std::vector<std::pair<std::string, std::string>> packed;
+    std::vector<std::string> contents;
+    std::uint32_t seed = 7;
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{262143},
+          std::size_t{262144}, std::size_t{262145}, std::size_t{700001}}) {
+        std::string c(size, '\0');
+        for (char& ch : c) {
+            seed = seed * 1103515245u + 12345u;
+            ch = static_cast<char>(seed >> 23);
+        }
+        WriteFile(dir / ("loose" + std::to_string(size) + ".wav"), c);
+        packed.emplace_back("packed" + std::to_string(size) + ".png", c); // pictures are stored at level 0
+        contents.push_back(std::move(c));
+    }
+    WriteFile(dir / "gfx.pak", S(Pak(packed)));
+    const auto man = qv::TPakFileManager::Create(dir.Path(), ".pak");
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        const std::string n = std::to_string(contents[k].size());
+        EXPECT_TRUE(Served(*man, "loose" + n + ".wav") == contents[k]) << n;
+        EXPECT_TRUE(Served(*man, packed[k].first) == contents[k]) << n;
+    }
+}
+
 TEST(PakManager, UnreadableLooseFileIsSkipped) {
     TempDir dir;
     WriteFile(dir / "good.txt", "good");
