@@ -1,0 +1,43 @@
+#include "content/catalogue.h"
+#include "persistence/formats/tile_codes.h"
+#include "platform/gfx.h"
+#include "render/floor_pass.h"
+#include "render/game_screen.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "ui/pointer.h"
+#include "world/map_model.h"
+
+namespace qv {
+
+void Cell_Floor_Decal(const TView_Cell& cell) {
+    const TTile& t = Map_Tile[cell.Cell_Tile];
+    // A decal number the strip has no picture for (a map file stores a byte) is neither
+    // drawn nor picked: what cannot be seen cannot be clicked.
+    if (t.Base_Decal <= 0 || !PIC_ISO_TILESET_BASE_DECALS.Holds(t.Base_Decal)) return;
+    // A known trap and a pile of remains are things the player can act on; the pick
+    // goes by the tile under the pointer alone.
+    const bool pickable = t.Base_Decal == DECAL_TRAP_KNOWN || t.Tile_Code == TCODE_REMAINS;
+    if (pickable && Pointer.Tile == cell.Cell_Tile) {
+        HL_Tile = cell.Cell_Tile;
+        HL_X = cell.Cell_X;
+        HL_Y = cell.Cell_Y;
+        HL_Layer = HL_LAYER_BASE_DECAL;
+    }
+    plat::gfx::DrawImage(Iso_Tileset_Base_Decal, static_cast<float>(cell.Cell_X), static_cast<float>(cell.Cell_Y),
+                         t.Base_Decal - PIC_ISO_TILESET_BASE_DECALS.first);
+}
+
+void Cell_Grid(const TView_Cell& cell) {
+    // The option keeps the grid on; otherwise it shows while Tab is held.
+    if (Sys->GameOption[1] == 0 && Sys->CntlKey != 9) return;
+    plat::gfx::DrawImage(Iso_Grid, static_cast<float>(cell.Cell_X), static_cast<float>(cell.Cell_Y), 0);
+}
+
+void Cell_North_Edge(TRender_Frame& frame, const TView_Cell& cell) {
+    if (cell.Map_Row != 4) return;
+    frame.Edge_Fade_Y = cell.Cell_Y;
+    frame.Edge_Fade_Kind = 1;
+}
+
+} // namespace qv

@@ -1,0 +1,18 @@
+// The frame's steps that are still to be built. Each keeps its place in the frame's order
+// and draws nothing yet.
+#include "render/floor_pass.h"
+#include "render/later_passes.h"
+
+namespace qv {
+
+void Cell_Ambient_Emitter(const TView_Cell&) {}
+void Cell_Flask_Tint(const TView_Cell&) {}
+void Player_Shadow_And_North_Fade(const TRender_Frame&) {}
+void Object_Pass(TRender_Frame&) {}
+void Fog_Layer(const TRender_Frame&) {}
+void Map_Edge_Fades(const TRender_Frame&) {}
+void Screen_Fade() {}
+void Compass_Letters() {}
+void HUD_And_Windows() {}
+
+} // namespace qv
