@@ -57,14 +57,14 @@ int Span(const Cell& c, int y) {
 // The player seen from the east (facing 3) and from the west (facing 7): 27 cells a facing,
 // walking in cells 0 to 9, standing in 10 to 12. Side on, a body a pole 2 to 3 pixels wide
 // (5 with its outline) does not read as a person: the shoulders, turned a little toward the
-// viewer, span at least 9 pixels with the outline, and every walking picture shows the feet
-// apart, at least 9 pixels from heel to toe over the two feet.
+// viewer, span at least 9 pixels with the outline, and the stride at its longest shows the
+// feet apart, at least 12 pixels from heel to toe over the two feet.
 TEST(ReadableArt, SideViewFiguresHaveShouldersAndStride) {
     if (!Built("player.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
     plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + "player.png");
     ASSERT_TRUE(pm);
     for (int facing : {3, 7})
-        for (int frame : {0, 5, 10}) {
+        for (int frame : {0, 2, 5, 7, 10}) {
             SCOPED_TRACE("facing " + std::to_string(facing) + " frame " + std::to_string(frame));
             Cell c = CellOf(*pm, 52, 52, (facing - 1) * 27 + frame);
             Box b = SolidBox(c);
@@ -73,10 +73,10 @@ TEST(ReadableArt, SideViewFiguresHaveShouldersAndStride) {
             int shoulders = 0;
             for (int y = b.y0 + 10; y <= b.y0 + 13; ++y) shoulders = std::max(shoulders, Span(c, y));
             EXPECT_GE(shoulders, 9);
-            if (frame < 10) {
+            if (frame == 2 || frame == 7) { // the stride at its longest
                 int feet = 0;
                 for (int y = b.y1 - 3; y <= b.y1; ++y) feet = std::max(feet, Span(c, y));
-                EXPECT_GE(feet, 9);
+                EXPECT_GE(feet, 12);
             }
         }
 }

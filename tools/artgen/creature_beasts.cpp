@@ -223,7 +223,7 @@ void Newt(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Quad q;
     q.len = 5.0f, q.bodyZ = 6.5f, q.chestR = 4.0f, q.hipR = 3.8f, q.thigh = 4.2f, q.shin = 4.2f, q.legW = 2.0f;
     q.footW = 1.9f, q.sprawl = 50, q.neck = 3.0f, q.neckUp = 30, q.headR = 3.4f, q.snout = 2.4f, q.snoutW = 3.2f;
-    q.ear = 0, q.tail = 8, q.tailW = 4.0f, q.tailDroop = 55, q.tailSegs = 3, q.sail = 6.0f, q.frill = 4.5f;
+    q.ear = 0, q.tail = 8, q.tailW = 4.0f, q.tailDroop = 55, q.tailSegs = 3, q.sail = 8.0f, q.frill = 6.0f;
     q.hide = look.col, q.belly = look.col2, q.eye = look.eyes, q.ears = look.col;
     BuildQuad(rig, view, m, q);
 }

@@ -87,6 +87,12 @@ void GoblinBrute(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Paint p = PaintFor(look);
     p.eyes = Col(250, 120, 40);
     BuildHumanoid(rig, view, look, m, f, p);
+    // A sack of bombs humped on its back, two black bombs showing at its mouth.
+    if (m.act != Act::Dead && m.act != Act::Falling) {
+        V3 sack{-4.0f, -f.depth - 3.0f, 2 * f.leg + f.torso * 0.75f}; // slung over the left shoulder
+        rig.Ball(sack, 6.0f, 6.0f, pal::kLeather, -0.3f);
+        for (float sa : {-1.0f, 1.0f}) rig.Ball(sack + V3{sa * 2.4f, -0.5f, 5.0f}, 2.0f, 2.0f, Col(34, 32, 36), -0.29f);
+    }
 }
 
 void Skeleton(Rig& rig, RigView& view, const Look& look, const Motion& m) {
