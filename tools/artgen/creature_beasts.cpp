@@ -1,6 +1,7 @@
 // Four-legged beasts (wolf, rat, salamander) and the bat: a spine from hips to shoulders,
 // legs in a diagonal gait, a head that lunges to bite.
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/creature.h"
 #include "tools/artgen/palette.h"
@@ -23,6 +24,8 @@ struct Quad {
     float tail = 10, tailW = 2.4f, tailDroop = 20;
     int tailSegs = 3;
     bool crest = false; // a row of spines on the back
+    float sail = 0;     // height of a webbed fin along the back (0: none)
+    float frill = 0;    // radius of a collar frill round the neck (0: none)
     bool fangs = false;
     Rgba hide, belly, eye, ears;
 };
@@ -119,6 +122,24 @@ void BuildQuad(Rig& rig, RigView& view, const Motion& m, const Quad& q) {
             V3 p = Lerp(hip, chest, static_cast<float>(k) / 4.0f) + V3{0, 0, q.chestR * 0.85f};
             rig.Limb(p, p + V3{0, -0.8f, 2.0f}, 1.6f, 0.5f, q.belly, 0.02f);
         }
+    if (q.sail > 0) {
+        // A scalloped fin of skin standing up along the spine, on spines of its own.
+        std::vector<V3> fin;
+        const int n = 5;
+        for (int k = 0; k <= n; ++k) {
+            float t = static_cast<float>(k) / n;
+            float hgt = q.sail * std::sin(t * 3.14159f) * (k % 2 ? 0.75f : 1.0f);
+            fin.push_back(Lerp(hip, chest, t) + V3{0, 0, q.chestR * 0.7f + hgt});
+        }
+        fin.push_back(chest + V3{0, 0, q.chestR * 0.6f});
+        fin.push_back(hip + V3{0, 0, q.hipR * 0.6f});
+        rig.Sheet(fin, q.belly, 0.01f);
+        for (int k = 1; k < n; k += 2) {
+            V3 p = Lerp(hip, chest, static_cast<float>(k) / n) + V3{0, 0, q.chestR * 0.6f};
+            rig.Limb(p, p + V3{0, 0, q.sail * std::sin(static_cast<float>(k) / n * 3.14159f)}, 0.9f, 0.5f,
+                     Shade(q.hide, 0.7f), 0.015f);
+        }
+    }
     // Tail.
     V3 t0 = hip + V3{0, -q.hipR * 0.7f, 0.5f};
     float w = q.tailW;
@@ -138,6 +159,13 @@ void BuildQuad(Rig& rig, RigView& view, const Motion& m, const Quad& q) {
     V3 neckEnd = chest + V3{0, q.neck * std::cos(up) + g.headFwd, q.neck * std::sin(up) + g.headUp};
     rig.Limb(chest, neckEnd, q.chestR * 1.3f, q.headR * 1.4f, q.hide);
     V3 head = neckEnd + V3{0, 0.8f, 0.5f};
+    if (q.frill > 0) // a fan of skin behind the head, ringed in the hide's colour
+        for (float sa : {-1.0f, 1.0f}) {
+            V3 root = head + V3{sa * q.headR * 0.4f, -1.2f, 0};
+            rig.Sheet({root, root + V3{sa * q.frill, -1.0f, q.frill * 0.9f}, root + V3{sa * q.frill * 1.2f, -1.5f, 0},
+                       root + V3{sa * q.frill, -1.0f, -q.frill * 0.7f}},
+                      q.belly, 0.01f);
+        }
     rig.Ball(head, q.headR, q.headR * 0.95f, q.hide, 0.02f);
     V3 nose = head + V3{0, q.snout + q.headR * 0.6f, -q.headR * 0.35f};
     rig.Limb(head + V3{0, q.headR * 0.4f, 0.2f}, nose, q.snoutW * 1.4f, q.snoutW, q.hide, 0.03f);
@@ -185,6 +213,17 @@ void Salamander(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     q.len = 5.5f, q.bodyZ = 5, q.chestR = 4.2f, q.hipR = 4.0f, q.thigh = 3.4f, q.shin = 3.6f, q.legW = 2.0f;
     q.footW = 1.9f, q.sprawl = 72, q.neck = 2.5f, q.neckUp = 15, q.headR = 3.2f, q.snout = 3.2f, q.snoutW = 3.0f;
     q.ear = 0, q.tail = 13, q.tailW = 3.6f, q.tailDroop = 75, q.tailSegs = 4, q.crest = true, q.fangs = true;
+    q.hide = look.col, q.belly = look.col2, q.eye = look.eyes, q.ears = look.col;
+    BuildQuad(rig, view, m, q);
+}
+
+// The poisonous cousin of the salamander stands higher on its legs, with a webbed sail along
+// its back, a fan of a frill round its neck and a short thick tail.
+void Newt(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    Quad q;
+    q.len = 5.0f, q.bodyZ = 6.5f, q.chestR = 4.0f, q.hipR = 3.8f, q.thigh = 4.2f, q.shin = 4.2f, q.legW = 2.0f;
+    q.footW = 1.9f, q.sprawl = 50, q.neck = 3.0f, q.neckUp = 30, q.headR = 3.4f, q.snout = 2.4f, q.snoutW = 3.2f;
+    q.ear = 0, q.tail = 8, q.tailW = 4.0f, q.tailDroop = 55, q.tailSegs = 3, q.sail = 8.0f, q.frill = 6.0f;
     q.hide = look.col, q.belly = look.col2, q.eye = look.eyes, q.ears = look.col;
     BuildQuad(rig, view, m, q);
 }
@@ -253,6 +292,7 @@ void AddBeastBodies(std::vector<BodyDef>& out) {
     out.push_back({"beast", Wolf, 13.4f, 1.45f, AttackKind::Bite, "col=#8a6440 col2=#c0a080 eyes=#e0a030"});
     out.push_back({"rat", Rat, 9.5f, 1.2f, AttackKind::Bite, "col=#6a5a4e col2=#9a8a7a eyes=#d02020"});
     out.push_back({"salamander", Salamander, 11.8f, 1.1f, AttackKind::Bite, "col=#c0502a col2=#e8b040 eyes=#f0e060"});
+    out.push_back({"newt", Newt, 11.8f, 1.1f, AttackKind::Bite, "col=#4a8a36 col2=#d8c830 eyes=#ff4020"});
     out.push_back({"bat", Bat, 11.2f, 1.0f, AttackKind::Bite, "col=#4a3a36 col2=#6a4a48 eyes=#ff3030"});
 }
 

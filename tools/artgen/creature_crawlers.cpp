@@ -116,6 +116,78 @@ void Spider(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     }
 }
 
+// The great arachnid of the deep: a low armoured body on eight legs, two heavy pincers held
+// out before it and a jointed tail curled high over its back, ending in a sting that
+// strikes forward over its head.
+void Scorpion(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    float lunge = 0, drop = 0, curl = 0, nip = 0.4f, reach = 0;
+    switch (m.act) {
+    case Act::Stand:
+        curl = 0.05f * m.breath, nip = 0.4f + 0.3f * m.breath;
+        break;
+    case Act::Walk:
+        drop = 0.4f * std::sin(4 * kPi * m.phase), curl = 0.05f * std::sin(2 * kPi * m.phase);
+        break;
+    case Act::Windup:
+        curl = -0.35f, lunge = -2, nip = 1, reach = -1;
+        break;
+    case Act::Strike:
+        curl = 0.6f, lunge = 3, nip = 0, reach = 3;
+        break;
+    case Act::Follow:
+        curl = 0.3f, lunge = 1.5f, nip = 0.2f, reach = 1;
+        break;
+    case Act::Recoil:
+        curl = -0.2f, lunge = -2.5f, drop = 1, nip = 1;
+        break;
+    case Act::Falling:
+        drop = 2.5f, curl = -0.5f, nip = 0.8f;
+        break;
+    case Act::Dead:
+        drop = 3.5f, curl = -1.0f, nip = 1;
+        break;
+    }
+    (void)view;
+    Rgba shell = look.col, plate = Shade(look.col, 1.15f);
+    V3 ceph{0, 5 + lunge, 6 - drop};
+    rig.centre = {0, lunge, 0};
+    static const float yaw[4] = {55, 80, 105, 135};
+    Legs(rig, m, ceph + V3{0, -3, -0.5f}, 3.0f, {4, yaw, 13, 6, 1.8f, Shade(shell, 0.8f)});
+    // The body: a broad head plate and four abdomen plates narrowing to the tail.
+    rig.Ball(ceph, 5.0f, 3.2f, plate, 0.05f);
+    const float rad[4] = {5.4f, 5.0f, 4.4f, 3.6f};
+    for (int k = 0; k < 4; ++k)
+        rig.Ball({0, 1.0f - 3.6f * static_cast<float>(k) + lunge, 5.5f - drop * 0.9f}, rad[k], rad[k] * 0.6f,
+                 k % 2 ? Shade(shell, 0.9f) : shell);
+    // The tail: five joints rising from the rear and bending forward over the back.
+    V3 p{0, -12.0f + lunge, 5.5f - drop};
+    float w = 3.6f;
+    for (int k = 0; k < 5; ++k) {
+        float ang = (0.55f + 0.42f * static_cast<float>(k)) * (1.0f + curl * 0.6f); // from pointing back, up over
+        if (m.act == Act::Dead) ang = 0.15f * static_cast<float>(k);
+        V3 q = p + V3{0, -std::cos(ang) * 4.6f, std::sin(ang) * 4.6f};
+        rig.Limb(p, q, w, w * 0.85f, k % 2 ? shell : Shade(shell, 0.85f), 0.02f * static_cast<float>(k));
+        p = q;
+        w *= 0.88f;
+    }
+    V3 bulb = p + V3{0, 1.2f, -0.4f};
+    rig.Ball(bulb, 2.2f, 1.9f, look.col2, 0.12f);
+    rig.Limb(bulb, bulb + V3{0, 3.2f, -2.2f}, 1.3f, 0.4f, pal::kBone, 0.13f);
+    // The pincers before the head, opening for the blow.
+    for (float sa : {-1.0f, 1.0f}) {
+        V3 sh = ceph + V3{sa * 3.0f, 2.5f, 0};
+        V3 el = sh + V3{sa * 4.0f, 3.5f + reach * 0.5f, 1.0f};
+        V3 claw = el + V3{-sa * 1.2f, 4.5f + reach, 0.5f};
+        rig.Limb(sh, el, 2.4f, 2.2f, shell, 0.15f);
+        rig.Limb(el, claw, 3.6f, 3.0f, plate, 0.16f);
+        rig.Limb(claw, claw + V3{sa * (0.5f + 1.8f * nip), 3.2f, 0.4f}, 1.8f, 0.6f, look.col2, 0.17f);
+        rig.Limb(claw, claw + V3{-sa * (0.5f + 1.2f * nip), 3.0f, 0.2f}, 1.5f, 0.5f, look.col2, 0.17f);
+        V3 e = ceph + V3{sa * 1.2f, 2.8f, 2.6f};
+        rig.Spot(e, ceph, 0.6f, look.eyes);
+        rig.Glint(e, ceph, 1.8f, WithAlpha(look.eyes, 0.5f));
+    }
+}
+
 // The hive queen stands reared up like a mantis: a striped abdomen on the ground behind,
 // an upright thorax, raised claws before its head and clear wings above its back.
 void Queen(Rig& rig, RigView& view, const Look& look, const Motion& m) {
@@ -252,6 +324,7 @@ void Grub(Rig& rig, RigView& view, const Look& look, const Motion& m) {
 
 void AddCrawlerBodies(std::vector<BodyDef>& out) {
     out.push_back({"spider", Spider, 12.9f, 1.3f, AttackKind::Bite, "col=#4a3a30 col2=#c03020 eyes=#ff4030"});
+    out.push_back({"scorpion", Scorpion, 14.0f, 1.45f, AttackKind::Bite, "col=#3a2a40 col2=#a83020 eyes=#ff6030"});
     out.push_back({"queen", Queen, 19.6f, 1.25f, AttackKind::Bite, "col=#c89a30 col2=#3a2a20 eyes=#60ff60"});
     out.push_back({"grub", Grub, 10.1f, 1.1f, AttackKind::Bite, "col=#b8c870 col2=#6a7a3a eyes=#101010"});
 }

@@ -67,6 +67,34 @@ void Goblin(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     BuildHumanoid(rig, view, look, m, f, p);
 }
 
+// The goblin who carries the bombs: as short, but round in the belly and broad in the
+// shoulders, with a big bald head.
+void GoblinBrute(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    Frame f;
+    f.leg = 5.2f;
+    f.torso = 8.0f;
+    f.shoulder = 5.0f;
+    f.waist = 5.0f;
+    f.depth = 3.6f;
+    f.upperArm = 5.0f;
+    f.foreArm = 4.8f;
+    f.legW = 3.6f;
+    f.armW = 3.2f;
+    f.head = 4.8f;
+    f.hunch = 1.2f;
+    f.shuffle = 0.8f;
+    f.ears = true;
+    Paint p = PaintFor(look);
+    p.eyes = Col(250, 120, 40);
+    BuildHumanoid(rig, view, look, m, f, p);
+    // A sack of bombs humped on its back, two black bombs showing at its mouth.
+    if (m.act != Act::Dead && m.act != Act::Falling) {
+        V3 sack{-4.0f, -f.depth - 3.0f, 2 * f.leg + f.torso * 0.75f}; // slung over the left shoulder
+        rig.Ball(sack, 6.0f, 6.0f, pal::kLeather, -0.3f);
+        for (float sa : {-1.0f, 1.0f}) rig.Ball(sack + V3{sa * 2.4f, -0.5f, 5.0f}, 2.0f, 2.0f, Col(34, 32, 36), -0.29f);
+    }
+}
+
 void Skeleton(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Frame f;
     f.bony = true;
@@ -229,6 +257,8 @@ void AddFolkBodies(std::vector<BodyDef>& out) {
     out.push_back({"thug", Thug, 10.1f, 1.0f, AttackKind::Melee, "garb=leather weapon=club"});
     out.push_back({"goblin", Goblin, 9.0f, 1.0f, AttackKind::Melee,
                    "garb=leather weapon=sword skin=#6a9a3a col=#7a5a34 col2=#5a4630 hairstyle=bald"});
+    out.push_back({"goblin_brute", GoblinBrute, 9.5f, 1.0f, AttackKind::Melee,
+                   "garb=tunic weapon=bomb skin=#7a9a3a col=#4a4448 col2=#3a3028 hairstyle=bald"});
     out.push_back({"skeleton", Skeleton, 9.5f, 1.0f, AttackKind::Melee, "weapon=sword"});
     out.push_back(
         {"zombie", Zombie, 9.5f, 1.0f, AttackKind::Melee, "skin=#8a9a78 col=#6a6458 col2=#4a4840 hairstyle=short"});

@@ -1,6 +1,7 @@
 // Bodies of their own kind: the hooded spirits that float without legs, the floating eye
 // and the slime.
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/creature.h"
 #include "tools/artgen/palette.h"
@@ -79,8 +80,81 @@ void Wraith(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Spirit(rig, view, look, m, 0.9f);
 }
 
+// The restless ghost is no hooded robe: a pale sheet over a round head, wide dark eyes and
+// a howling mouth, a ragged hem, stubby arms thrown up, and the crockery and stones it
+// hurls circling round it.
 void Ghost(Rig& rig, RigView& view, const Look& look, const Motion& m) {
-    Spirit(rig, view, look, m, 0.72f);
+    float bob = 0, spin = 0, arm = 150, spread = 40, fade = 1, sink = 0, lean = 0, howl = 1;
+    switch (m.act) {
+    case Act::Stand:
+        bob = m.breath, spin = m.breath * 0.15f;
+        break;
+    case Act::Walk:
+        bob = std::sin(2 * kPi * m.phase), spin = m.phase, lean = 1.5f;
+        break;
+    case Act::Windup:
+        arm = 175, spread = 25, bob = 2, spin = 0.3f, howl = 1.5f, lean = -2;
+        break;
+    case Act::Strike:
+        arm = 95, spread = 20, lean = 4, spin = 0.55f, howl = 1.8f;
+        break;
+    case Act::Follow:
+        arm = 120, spread = 35, lean = 2, spin = 0.7f;
+        break;
+    case Act::Recoil:
+        arm = 130, spread = 60, lean = -3, fade = 0.8f, howl = 1.3f;
+        break;
+    case Act::Falling:
+        arm = 60, spread = 50, sink = 8, fade = 0.65f, howl = 0.6f;
+        break;
+    case Act::Dead:
+        arm = 10, spread = 70, sink = 14, fade = 0.45f, howl = 0.3f;
+        break;
+    }
+    view.lie.lift = std::max(0.0f, 6 + bob - sink);
+    float a = 0.78f * fade;
+    Rgba sheet = WithAlpha(look.col, a), hem = WithAlpha(Shade(look.col, 0.85f), a);
+    float squash = m.act == Act::Dead ? 0.4f : (m.act == Act::Falling ? 0.7f : 1.0f);
+    float top = 20 * squash;
+    rig.centre = {0, 0, top * 0.5f};
+    // A bell of cloth, wider at the hem, and a row of tatters hanging from it.
+    std::vector<V3> bell;
+    for (int k = 0; k < 8; ++k) {
+        float t = static_cast<float>(k) * kPi / 4;
+        bell.push_back({std::cos(t) * 5.0f, std::sin(t) * 3.5f + lean * 0.8f, top});
+        bell.push_back({std::cos(t) * 8.0f, std::sin(t) * 5.0f, 2.0f * squash});
+    }
+    rig.Hull(bell, sheet);
+    for (int k = 0; k < 6; ++k) {
+        float t = static_cast<float>(k) * kPi / 3 + 0.3f;
+        V3 root{std::cos(t) * 7.0f, std::sin(t) * 4.5f, 2.5f * squash};
+        float len = (k % 2 ? 3.5f : 5.5f) * squash;
+        rig.Limb(root, root + V3{std::cos(t) * 1.5f, std::sin(t) * 1.0f, -len}, 3.0f, 0.8f, hem, -0.02f);
+    }
+    V3 head{0, lean + 0.5f, top + 4.0f * squash};
+    rig.Ball(head, 6.0f, 5.6f * squash, sheet, 0.02f);
+    // Two wide black eyes and the open mouth, on the side that faces the viewer.
+    for (float sa : {-1.0f, 1.0f}) {
+        V3 e = head + V3{sa * 2.2f, 5.0f, 1.2f};
+        rig.Spot(e, head, 1.5f * squash, Col(14, 12, 20), 0.01f);
+        rig.Glint(e, head, 2.2f, WithAlpha(look.eyes, 0.7f * fade));
+        V3 sh{sa * 5.0f, lean, top - 2};
+        V3 hand = sh + Swing(arm, sa * spread) * 6.5f;
+        rig.Limb(sh, hand, 3.4f, 2.0f, sheet, 0.01f);
+    }
+    rig.Spot(head + V3{0, 5.4f, -2.4f}, head, 1.2f * howl * squash, Col(14, 12, 20), 0.01f);
+    // What it throws about: a stone, a cup and a plate wheeling round its head.
+    if (m.act != Act::Dead) {
+        const Rgba stuff[3] = {Col(120, 116, 108), Col(150, 96, 52), Col(214, 208, 190)};
+        for (int k = 0; k < 3; ++k) {
+            float t = 2 * kPi * (spin + static_cast<float>(k) / 3.0f);
+            V3 p{std::cos(t) * 11.0f, std::sin(t) * 8.0f, top + 2.0f + 3.0f * std::sin(t + static_cast<float>(k))};
+            if (k == 2)
+                rig.Ball(p, 2.6f, 1.2f, stuff[k]);
+            else
+                rig.Ball(p, 1.7f, 1.6f, stuff[k]);
+        }
+    }
 }
 
 void Eye(Rig& rig, RigView& view, const Look& look, const Motion& m) {

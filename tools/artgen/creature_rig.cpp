@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/facing.h"
 #include "tools/artgen/iso.h"
 #include "tools/artgen/palette.h"
 
@@ -64,7 +65,7 @@ V3 Swing(float deg, float side) {
 }
 
 RigView::RigView(int facing, float x, float y, float s) : cx(x), cy(y), scale(s) {
-    float th = static_cast<float>(facing - 1) * 45.0f * kDeg;
+    float th = FacingAngle(facing);
     rx = std::cos(th);
     ry = std::sin(th);
     fx = std::sin(th);

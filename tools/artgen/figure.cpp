@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/artgen/draw.h"
+#include "tools/artgen/facing.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/styles.h"
 
@@ -93,10 +94,11 @@ Body Build(const Pose& pz, bool withCloak) {
         parts.push_back({Shape::Capsule, {ankleTop, foot}, 3.5f, kBoots, kIdBody});
         parts.push_back({Shape::Capsule, {foot, foot + V3{0, 2.6f, 0.2f}}, 2.8f, kBoots, kIdBody});
     }
-    // Torso: shoulders, chest, waist; the belt round the hips.
+    // Torso: shoulders, chest, waist; the belt round the hips. Deep enough front to back that
+    // the body keeps its bulk when seen from the side.
     AddSlab(parts, {{5.0f, lean, hipZ + 10.5f}, {4.2f, lean * 0.6f, hipZ + 6.0f}, {3.6f, lean * 0.2f, hipZ + 0.5f}},
-            2.2f, kTunic, kIdBody);
-    AddSlab(parts, {{3.9f, lean * 0.2f, hipZ + 1.8f}, {3.9f, lean * 0.2f, hipZ + 0.2f}}, 2.4f, kBelt, kIdBody, 0.05f);
+            2.7f, kTunic, kIdBody);
+    AddSlab(parts, {{3.9f, lean * 0.2f, hipZ + 1.8f}, {3.9f, lean * 0.2f, hipZ + 0.2f}}, 2.8f, kBelt, kIdBody, 0.05f);
     parts.push_back({Shape::Capsule, {{0, lean, hipZ + 10.5f}, {0, lean * 1.05f, hipZ + 12.5f}}, 2.6f, kSkin, kIdBody});
     body.head = {0, lean * 1.1f, hipZ + 16.0f};
     for (int i = 0; i < 2; ++i) {
@@ -207,7 +209,7 @@ void DrawHead(Target& t, const View& v, V3 h, int id) {
 } // namespace
 
 void DrawFigure(Canvas& cell, int facing, int frame, FigureLayer layer) {
-    float th = static_cast<float>(facing - 1) * 45.0f * kDeg;
+    float th = FacingAngle(facing);
     View v{std::cos(th), std::sin(th), std::sin(th), -std::cos(th)};
     v.cx = static_cast<float>(cell.W()) * 0.5f;
     v.cy = static_cast<float>(cell.H()) - 12.0f;

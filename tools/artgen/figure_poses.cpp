@@ -11,8 +11,11 @@ constexpr float kPi = 3.14159265f;
 
 Pose Walk(int f) {
     Pose p;
-    float s = std::sin(2 * kPi * static_cast<float>(f) / 10.0f);
-    float c = std::cos(2 * kPi * static_cast<float>(f) / 10.0f);
+    // Half a frame into the stride, so that no picture shows the legs passing each other:
+    // seen from the side, every frame keeps the legs apart.
+    float ph = 2 * kPi * (static_cast<float>(f) + 0.5f) / 10.0f;
+    float s = std::sin(ph);
+    float c = std::cos(ph);
     p.legSwing[0] = 30 * s;
     p.legSwing[1] = -30 * s;
     // The leg swinging forward bends its knee on the way.
@@ -20,8 +23,8 @@ Pose Walk(int f) {
     p.knee[1] = c < 0 ? 0.0f : 35 * c * (s < 0 ? 1.0f : 0.4f);
     p.knee[0] = std::max(p.knee[0], 6.0f);
     p.knee[1] = std::max(p.knee[1], 6.0f);
-    p.armSwing[0] = -26 * s;
-    p.armSwing[1] = 26 * s;
+    p.armSwing[0] = -34 * s;
+    p.armSwing[1] = 34 * s;
     p.elbow[0] = p.elbow[1] = 20;
     p.bob = std::fabs(s) * 1.0f;
     p.lean = 1.0f;

@@ -38,10 +38,25 @@ Rgba Dirt(int x, int y, Rgba base, int var, std::uint32_t seed) {
         c = Shade(pal::kGravel, 1.1f);
     else if (pebble > 0.975f)
         c = Shade(base, 0.7f);
-    if (var % 3 == 1) { // wheel ruts running along one axis
-        float gx, gy;
-        TileGround(x, y, gx, gy);
-        if (std::fabs(std::fabs(gy) - 5.0f) < 1.2f) c = Shade(c, 0.82f);
+    // No marks that run along an axis (ruts, furrows): repeated over a road they join into
+    // stripes. The variants differ by round features lying wholly inside the diamond, so
+    // neighbouring cells never continue one another's marks: damp patches or a few stones.
+    float gx, gy;
+    TileGround(x, y, gx, gy);
+    for (int k = 0; k < 3; ++k) {
+        std::uint32_t ks = seed + 101u + static_cast<std::uint32_t>(k) * 7u;
+        float cx = (Hash2(k, 1, ks) - 0.5f) * 12.0f, cy = (Hash2(k, 2, ks) - 0.5f) * 12.0f;
+        float dx = gx - cx, dy = gy - cy, d = std::sqrt(dx * dx + dy * dy);
+        if (var % 3 == 1) {
+            float r = 2.5f + 2.0f * Hash2(k, 3, ks);
+            if (d < r) c = Shade(c, 0.9f + 0.1f * (d / r) * (d / r));
+        } else if (var % 3 == 2) {
+            for (int n = 0; n < 2; ++n) { // a pair of stones, lit on their upper left
+                float px = cx + (n ? 1.6f : 0.0f), py = cy + (n ? 0.9f : 0.0f);
+                float ex = gx - px, ey = gy - py;
+                if (ex * ex + ey * ey < 0.8f) c = Shade(pal::kGravel, ex + ey < 0 ? 1.15f : 0.85f);
+            }
+        }
     }
     return c;
 }

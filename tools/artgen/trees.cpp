@@ -1,5 +1,6 @@
 // Trees (iso_trees.png): tall pictures whose trunk stands on the centre of the floor
 // diamond at the bottom of the cell. kinds=... names the tree of each cell in order.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -23,12 +24,19 @@ void Trunk(Canvas& c, float x, float base, float top, float w, Rgba bark) {
     });
 }
 
-// A canopy of lit leaf clumps filling an ellipse.
+// Room kept clear round a tree inside its cell, for the outline and a pixel beyond it.
+constexpr float kMargin = 2.5f;
+
+// A canopy of lit leaf clumps filling an ellipse; no clump leaves the cell, so the crown
+// is never cut off at the cell's edges.
 void Canopy(Canvas& c, tools::Rng& rng, float cx, float cy, float rx, float ry, Rgba leaf, int clumps) {
+    const float w = static_cast<float>(c.W());
     for (int i = 0; i < clumps; ++i) {
         float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit());
         float x = cx + std::cos(a) * rx * d * 0.8f, y = cy + std::sin(a) * ry * d * 0.8f;
         float r = rng.Range(6, 10);
+        x = std::clamp(x, r + kMargin, w - r - kMargin);
+        y = std::max(y, r * 0.85f + kMargin);
         // Clumps to the upper left catch more light.
         float k = 1.0f + 0.18f * ((cx - x) / rx + (cy - y) / ry) * 0.5f;
         FillLitEllipse(c, x, y, r, r * 0.85f, Shade(leaf, k * rng.Range(0.9f, 1.08f)), 1.1f);
@@ -44,10 +52,11 @@ void Oak(Canvas& c, tools::Rng& rng, float x, float base) {
 void Pine(Canvas& c, tools::Rng&, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 15, 7, 0.3f);
     Trunk(c, x, base, base - 20, 3.5f, pal::kBark);
+    // Five tiers of boughs, the top one ending a few pixels under the cell's top edge.
     for (int i = 0; i < 5; ++i) {
-        float y = base - 16 - static_cast<float>(i) * 19.0f, w = 23.0f - static_cast<float>(i) * 3.8f;
+        float y = base - 14 - static_cast<float>(i) * 17.0f, w = 22.0f - static_cast<float>(i) * 3.6f;
         Canvas layer(c.W(), c.H());
-        FillPolygon(layer, {{x - w, y}, {x + w, y}, {x + 2, y - 30}, {x - 2, y - 30}}, pal::kLeafDark);
+        FillPolygon(layer, {{x - w, y}, {x + w, y}, {x + 2, y - 28}, {x - 2, y - 28}}, pal::kLeafDark);
         Modulate(layer, [&](int px, int py, Rgba p) {
             float t = (static_cast<float>(px) + 0.5f - x) / w;
             float k = 1.18f - 0.45f * (t + 1.0f) * 0.5f;
@@ -68,16 +77,20 @@ void Birch(Canvas& c, tools::Rng& rng, float x, float base) {
 
 void Dead(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 14, 6, 0.3f);
-    Trunk(c, x, base, base - 62, 4.0f, Col(92, 80, 70));
+    Trunk(c, x, base, base - 56, 4.0f, Col(92, 80, 70));
     struct B {
         float x, y, a, len, w;
     };
-    std::vector<B> stack = {{x, base - 60, -kPi / 2, 22, 3.0f}};
+    std::vector<B> stack = {{x, base - 54, -kPi / 2, 20, 3.0f}};
+    const float w = static_cast<float>(c.W());
     int guard = 0;
     while (!stack.empty() && guard++ < 60) {
         B b = stack.back();
         stack.pop_back();
         float ex = b.x + std::cos(b.a) * b.len, ey = b.y + std::sin(b.a) * b.len;
+        // A branch that would leave the cell is not grown, so the crown is never cut off.
+        float room = kMargin + b.w * 0.5f;
+        if (ex < room || ex > w - room || ey < room) continue;
         DrawLine(c, b.x, b.y, ex, ey, b.w, Col(96, 84, 74));
         if (b.len > 7) {
             stack.push_back({ex, ey, b.a - rng.Range(0.3f, 0.7f), b.len * 0.7f, std::max(1.0f, b.w * 0.7f)});

@@ -1,10 +1,13 @@
 // Walls (mostly the third object sheet): blocks that fill a whole cell and stand 52 pixels
 // high, so that cells joined along a diagonal make one wall; posts; portcullises.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/noise.h"
 #include "tools/artgen/objects.h"
 #include "tools/artgen/palette.h"
+#include "tools/common/rng.h"
 
 namespace qv::art {
 
@@ -59,6 +62,54 @@ Rgba WallTexture(const std::string& mat, Rgba col, const FaceUV& f, float light,
     return c;
 }
 
+// A crack through a wall face, in the face's own units (su along it, sv up from the
+// ground): a jagged run of straight strokes from high on the face down toward its foot,
+// widest in the middle, with a short branch. Drawn as a dark split with a lit lower lip and
+// a shaded upper one, so it reads as broken stone, not as a painted line.
+struct Crack {
+    struct Stroke {
+        float u0, v0, u1, v1, w; // ends and half width
+    };
+    std::vector<Stroke> strokes;
+
+    Crack(std::uint32_t seed, float width) {
+        tools::Rng rng(seed);
+        float u = rng.Range(width * 0.35f, width * 0.65f), v = rng.Range(46.0f, 50.0f);
+        float side = rng.Chance(0.5f) ? 1.0f : -1.0f;
+        const int steps = 9;
+        for (int i = 0; i < steps; ++i) {
+            float t = (static_cast<float>(i) + 0.5f) / steps;
+            float w = 0.3f + 0.8f * std::sin(t * 3.14159f); // a hairline at its ends, widest half way
+            if (rng.Chance(0.7f)) side = -side;             // mostly zig-zag, now and then straight on
+            float nu = std::clamp(u + side * rng.Range(1.0f, 4.0f), 3.0f, width - 3.0f);
+            float nv = v - rng.Range(3.0f, 5.5f);
+            strokes.push_back({u, v, nu, nv, w});
+            if (i == 2 || i == 4 || i == 6) { // hairline branches off to either side
+                float bs = nu < width * 0.5f ? 1.0f : -1.0f;
+                float bu = nu + bs * rng.Range(3.0f, 5.0f), bv = nv - rng.Range(0.5f, 3.0f);
+                strokes.push_back({nu, nv, bu, bv, 0.35f});
+                strokes.push_back({bu, bv, bu + bs * rng.Range(1.0f, 2.5f), bv - rng.Range(1.5f, 3.0f), 0.3f});
+            }
+            u = nu, v = nv;
+        }
+    }
+
+    // How a point of the face looks: 0 untouched, 1 in the split, 2 on its lit lower lip,
+    // 3 on its shaded upper lip.
+    int At(float su, float sv) const {
+        int best = 0;
+        for (const Stroke& s : strokes) {
+            float du = s.u1 - s.u0, dv = s.v1 - s.v0, len2 = du * du + dv * dv;
+            float t = std::clamp(((su - s.u0) * du + (sv - s.v0) * dv) / len2, 0.0f, 1.0f);
+            float pu = su - (s.u0 + du * t), pv = sv - (s.v0 + dv * t);
+            float d = std::sqrt(pu * pu + pv * pv);
+            if (d < s.w) return 1;
+            if (d < s.w + 1.0f && s.w > 0.6f) best = pv < 0 ? 2 : 3;
+        }
+        return best;
+    }
+};
+
 // A full wall block. feature: plain, window_l / window_r (a window on the left or right
 // face), cracked, mossy, ore (veins of ore in rock).
 void Wall(ObjCtx& k) {
@@ -66,7 +117,9 @@ void Wall(ObjCtx& k) {
     std::string feature = k.rl.Str("feature", "plain");
     Rgba col = MatCol(k, mat);
     std::uint32_t seed = k.seed;
+    const Crack crackL(seed + 101u, 26.0f), crackR(seed + 202u, 26.0f);
     auto face = [&](float light, bool leftFace) {
+        const Crack& crack = leftFace ? crackL : crackR;
         return [=](const FaceUV& f) {
             Rgba c = WallTexture(mat, col, f, light, seed);
             bool win = (feature == "window_l" && leftFace) || (feature == "window_r" && !leftFace);
@@ -76,8 +129,10 @@ void Wall(ObjCtx& k) {
             }
             if (win && f.su > 7 && f.su < 19 && f.sv > 19 && f.sv < 39) return Shade(pal::kStoneLight, light);
             if (feature == "cracked") {
-                float cx = 13.0f + 5.0f * std::sin(f.sv * 0.35f);
-                if (std::fabs(f.su - cx) < 0.6f && f.sv > 8 && f.sv < 44) return Shade(col, light * 0.35f);
+                int at = crack.At(f.su, f.sv);
+                if (at == 1) return Shade(col, light * 0.22f);
+                if (at == 2) return Shade(c, 1.25f);
+                if (at == 3) return Shade(c, 0.7f);
             }
             if (feature == "mossy" &&
                 f.sv < 18.0f * (0.6f + 0.8f * ValueNoiseFace({f.u, f.v, f.su, f.sv * 0.3f}, seed + 5u)))
