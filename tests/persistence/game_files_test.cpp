@@ -3,6 +3,8 @@
 #include "persistence/formats/character_file.h"
 #include "persistence/formats/game_state_file.h"
 
+#include "tests/persistence/hand_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,36 +17,7 @@
 namespace {
 
 using namespace qv;
-using Bytes = std::vector<std::uint8_t>;
-
-void Add(Bytes& b, std::initializer_list<int> bytes) {
-    for (int v : bytes) b.push_back(static_cast<std::uint8_t>(v));
-}
-void Line(Bytes& b, const std::string& text) {
-    b.insert(b.end(), text.begin(), text.end());
-    Add(b, {13, 10});
-}
-void Int(Bytes& b, std::uint32_t v) {
-    Add(b, {static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF),
-            static_cast<int>(v >> 24)});
-}
-void Zeros(Bytes& b, std::size_t n) {
-    b.insert(b.end(), n, 0);
-}
-void Put_Int(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-Bytes Written(const std::function<void(plat::LEStream&)>& write) {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
-    write(out);
-    return buffer->Data();
-}
-
-plat::LEStream Reader(const Bytes& bytes) {
-    return plat::LEStream(std::make_shared<plat::MemoryStream>(std::make_shared<const Bytes>(bytes)));
-}
+using namespace qv::hand_bytes;
 
 Bytes Cut(const Bytes& b, std::size_t n) {
     return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n));

@@ -3,6 +3,8 @@
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 
+#include "tests/persistence/hand_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,28 +16,7 @@
 namespace {
 
 using namespace qv;
-using Bytes = std::vector<std::uint8_t>;
-
-void Add(Bytes& b, std::initializer_list<int> values) {
-    for (int v : values) b.push_back(static_cast<std::uint8_t>(v));
-}
-void Add(Bytes& b, const std::string& text) {
-    b.insert(b.end(), text.begin(), text.end());
-}
-void Zeros(Bytes& b, std::size_t n) {
-    b.insert(b.end(), n, 0);
-}
-
-Bytes Written(const std::function<void(plat::LEStream&)>& write) {
-    auto buffer = std::make_shared<plat::BufferStream>();
-    plat::LEStream out(buffer);
-    write(out);
-    return buffer->Data();
-}
-
-plat::LEStream Reader(const Bytes& bytes) {
-    return plat::LEStream(std::make_shared<plat::MemoryStream>(std::make_shared<const Bytes>(bytes)));
-}
+using namespace qv::hand_bytes;
 
 MapHeader Small_Header() {
     MapHeader h;
