@@ -129,7 +129,10 @@ int Load_Slot(int n) {
     Apply_Game_State(slot->Game);
     Player = std::make_shared<TEntity>();
     Player->Load(MapStateCache() + "/char");
-    Load_Dungeon_Level(Map_Filename, 0);
+    if (slot->Map)
+        Load_Checked_Map(Map_Filename, std::move(*slot->Map));
+    else
+        Load_Dungeon_Level(Map_Filename, 0);
     Player->AdjHeartBeat();
     Reset_Message_Log();
     Player->Action = ACTION_READY;

@@ -74,6 +74,13 @@ bool Header_Fits(const MapHeader& h, MapVariant variant) {
     return variant == MapVariant::Shipped || h.Player_Tile == MAP_FILE_UNSET || ValidTile(h.Player_Tile);
 }
 
+// A read map whose header can be applied, with its automap when it is the cached one.
+std::optional<NewMap> Checked(NewMap m, const std::string& name) {
+    if (!Header_Fits(m.map.Header, m.variant)) return std::nullopt;
+    if (m.variant == MapVariant::Saved) m.automap = Read_AutomapFile(File_Of(m.variant, name, ".opq"));
+    return m;
+}
+
 // The map's files, the cache's first; nothing when they are missing or damaged.
 std::optional<NewMap> Read_New_Map(const std::string& name) {
     NewMap m;
@@ -94,9 +101,7 @@ std::optional<NewMap> Read_New_Map(const std::string& name) {
     } catch (const MapFileError&) {
         return std::nullopt;
     }
-    if (!Header_Fits(m.map.Header, m.variant)) return std::nullopt;
-    if (m.variant == MapVariant::Saved) m.automap = Read_AutomapFile(File_Of(m.variant, name, ".opq"));
-    return m;
+    return Checked(std::move(m), name);
 }
 
 void Show_Plaque() {
@@ -307,11 +312,8 @@ void Player_Arrives(TEntity& p) {
     p.Check_HideInShadow();
 }
 
-} // namespace
-
-int Load_Dungeon_Level(const std::string& name, int mode) {
-    std::optional<NewMap> m;
-    if (ValidMapStem(name) && Player) m = Read_New_Map(name);
+// The read map put in place of the current one; nothing read leaves the current map.
+int Enter_Map(const std::string& name, std::optional<NewMap> m, int mode) {
     if (!m) {
         Add_Message("Critical error... '" + name + ".map' was not found!", MSG_HARM);
         return 0;
@@ -343,6 +345,26 @@ int Load_Dungeon_Level(const std::string& name, int mode) {
     }
     Player_Arrives(p);
     return 0;
+}
+
+} // namespace
+
+int Load_Dungeon_Level(const std::string& name, int mode) {
+    std::optional<NewMap> m;
+    if (ValidMapStem(name) && Player) m = Read_New_Map(name);
+    return Enter_Map(name, std::move(m), mode);
+}
+
+int Load_Checked_Map(const std::string& name, SavedMapFiles files) {
+    std::optional<NewMap> m;
+    if (ValidMapStem(name) && Player) {
+        NewMap read;
+        read.variant = MapVariant::Saved;
+        read.map = std::move(files.Map);
+        read.creatures = std::move(files.Creatures);
+        m = Checked(std::move(read), name);
+    }
+    return Enter_Map(name, std::move(m), 0);
 }
 
 void Reset_Persistence_State() {

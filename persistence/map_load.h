@@ -1,9 +1,12 @@
 // Loading a map: the one map loader, and the globals its header fills.
 #pragma once
 
+#include "persistence/formats/map_entity_file.h"
+#include "persistence/formats/map_file.h"
 #include "platform/gfx.h"
 
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -23,10 +26,19 @@ extern std::string Parallax_Map_Name;
 extern plat::gfx::ImagePtr Parallax_Image;
 extern plat::gfx::ImagePtr Fog_Map;
 
+// A map's two files as read in full from the working cache, not yet applied.
+struct SavedMapFiles {
+    MapFile Map;
+    std::vector<CreatureRecord> Creatures;
+};
+
 // Loads the map of that name; mode 1 is a transition during play, 0 a new game or a load.
 // A map whose files are missing or damaged is reported in the log and leaves the current
 // map, its globals and the player as they were. Always 0.
 int Load_Dungeon_Level(const std::string& name, int mode);
+// As Load_Dungeon_Level(name, 0), with the cached map's files already read (by the check
+// of a loaded slot), so that a load reads its map once.
+int Load_Checked_Map(const std::string& name, SavedMapFiles files);
 
 // No current map.
 void Reset_Persistence_State();

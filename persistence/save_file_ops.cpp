@@ -1,6 +1,7 @@
 #include "persistence/save_file_ops.h"
 
 #include "platform/fs.h"
+#include "platform/stream_push.h"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ bool SaveFileOps::Write(plat::Stream& file, const plat::Bytes& bytes) {
 }
 
 bool SaveFileOps::Flush(plat::Stream& file) {
-    return file.Flush();
+    return plat::PushToSystem(file);
 }
 
 bool SaveFileOps::Close(plat::Stream& file) {

@@ -16,7 +16,8 @@ public:
     virtual plat::StreamPtr Open(const std::string& path);
     // True when every byte was taken.
     virtual bool Write(plat::Stream& file, const plat::Bytes& bytes);
-    // The file's bytes on the disk.
+    // The file's bytes handed to the system, every one of them taken; not waited for on
+    // the disk (Sync does that for a file that must outlast the run).
     virtual bool Flush(plat::Stream& file);
     virtual bool Close(plat::Stream& file);
     // A file or folder's contents on the disk, by path.
@@ -33,11 +34,12 @@ SaveFileOps& Save_File_Ops();
 // Installs operations; null puts the real ones back.
 void Set_Save_File_Ops(std::shared_ptr<SaveFileOps> ops);
 
-// Writes the bytes beside the file (path + ".new"), flushes them to the disk and renames
+// Writes the bytes beside the file (path + ".new"), flushes them to the system and renames
 // them over the file, so that the file is either the old one or the new one, whole.
-// False, with the old file kept and nothing left beside it, when any step fails. The
-// folder itself is not flushed: the working cache, which these files fill, is emptied at
-// every start, and a slot is flushed whole when a save is put into it.
+// False, with the old file kept and nothing left beside it, when any step fails. Neither
+// the file nor its folder is flushed to the disk: the working cache, which these files
+// fill, is emptied at every start, and a slot is flushed to the disk, file by file and
+// whole, when a save is copied into it.
 bool Write_File_Safely(const std::string& path, const plat::Bytes& bytes);
 
 } // namespace qv

@@ -11,7 +11,7 @@
 #include "persistence/map_load.h"
 #include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
-#include "platform/fs.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
 #include "shell/system.h"
@@ -22,15 +22,12 @@ namespace qv {
 
 namespace {
 
-// Written beside the cached file and renamed over it, as the other two are.
+// The automap file's picture encoded as it stores it, then written beside the cached file
+// and renamed over it, as the other two are.
 bool Write_Automap(const std::string& path) {
-    SaveFileOps& ops = Save_File_Ops();
-    const std::string beside = path + ".new";
     const auto blank = AutoMap_Pixmap ? nullptr : plat::CreatePixmap(AUTOMAP_SIZE, AUTOMAP_SIZE);
-    const bool ok = Write_AutomapFile(beside, AutoMap_Pixmap ? *AutoMap_Pixmap : *blank) && ops.Sync(beside) &&
-                    ops.Rename(beside, path);
-    if (!ok) plat::fs::DeleteFile(beside);
-    return ok;
+    const plat::Bytes png = plat::EncodePNG(AutoMap_Pixmap ? *AutoMap_Pixmap : *blank, AUTOMAP_FILE_LEVEL);
+    return !png.empty() && Write_File_Safely(path, png);
 }
 
 // Creatures in their dying animation die now, their death scripts and drops included, so

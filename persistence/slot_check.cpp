@@ -29,12 +29,19 @@ bool Is_File(const std::string& path) {
     return plat::fs::FileType(path) == plat::fs::FILETYPE_FILE;
 }
 
-// The map the game stands on, from the saved folder or as shipped; read through to the end.
-bool Map_Readable(const std::string& folder, const std::string& stem) {
+// The map the game stands on, from the saved folder (kept as read) or as shipped; read
+// through to the end.
+bool Map_Readable(const std::string& folder, const std::string& stem, std::optional<SavedMapFiles>& kept) {
     const std::string saved = folder + "/" + stem;
-    if (Is_File(saved + ".map") && Is_File(saved + ".ent"))
-        return Read_Whole(saved + ".map", [](plat::LEStream& in) { Read_MapFile(in, MapVariant::Saved); }) &&
-               Read_Whole(saved + ".ent", [](plat::LEStream& in) { Read_MapEntityFile(in, MapVariant::Saved); });
+    if (Is_File(saved + ".map") && Is_File(saved + ".ent")) {
+        SavedMapFiles files;
+        const bool ok =
+            Read_Whole(saved + ".map", [&](plat::LEStream& in) { files.Map = Read_MapFile(in, MapVariant::Saved); }) &&
+            Read_Whole(saved + ".ent",
+                       [&](plat::LEStream& in) { files.Creatures = Read_MapEntityFile(in, MapVariant::Saved); });
+        if (ok) kept = std::move(files);
+        return ok;
+    }
     const std::string shipped = "data/" + stem + ".map";
     return Is_File(shipped) && Read_Whole(shipped, [](plat::LEStream& in) { Read_MapFile(in, MapVariant::Shipped); });
 }
@@ -52,7 +59,7 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
         return std::nullopt;
     }
     const std::string& stem = slot.Game.Map_Filename;
-    if (!ValidMapStem(stem) || !Map_Readable(folder, stem)) {
+    if (!ValidMapStem(stem) || !Map_Readable(folder, stem, slot.Map)) {
         why = "The map '" + stem + "' it was saved on is missing or damaged.";
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 
 #include "persistence/formats/character_file.h"
 #include "persistence/formats/game_state_file.h"
+#include "persistence/map_load.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace qv {
 struct CheckedSlot {
     GameStateFile Game;
     CharacterFile Character;
+    // The map's two files as read for the check, when the folder holds them: the load
+    // installs these rather than reading them again.
+    std::optional<SavedMapFiles> Map;
 };
 
 // Reads "savename" and "char" of the folder completely and checks what the load will

@@ -2,6 +2,7 @@
 #include "platform/stream.h"
 
 #include "platform/prefault.h"
+#include "platform/stream_push.h"
 
 #include <algorithm>
 #include <bit>
@@ -61,6 +62,8 @@ public:
         return fsync(fileno(f_)) == 0;
     }
 
+    bool Push() { return f_ && (!write_ || std::fflush(f_) == 0); }
+
     void Close() override {
         if (!f_) return;
         std::fclose(f_);
@@ -83,6 +86,11 @@ private:
 };
 
 } // namespace
+
+bool PushToSystem(Stream& stream) {
+    if (auto* file = dynamic_cast<FileStream*>(&stream)) return file->Push();
+    return stream.Flush();
+}
 
 StreamPtr OpenFile(const std::string& path, bool read, bool write) {
     if ((!read && !write) || path.empty()) return nullptr;

@@ -1,6 +1,7 @@
 // Loading a saved game: what the running game holds afterwards, and slots that are
 // refused before the running game is touched.
 #include "creatures/entity.h"
+#include "creatures/entity_factory.h"
 #include "creatures/entity_support.h"
 #include "persistence/load_game.h"
 #include "persistence/map_load.h"
@@ -164,6 +165,34 @@ TEST_F(LoadGame, AnUnopenedRandomContainerStaysAPlaceholderUntilOpened) {
     Selected_Ext_Tile = loaded;
     TContainer::Create(1);
     EXPECT_FALSE(Is_Placeholder(loaded->Item[0]));
+}
+
+TEST_F(LoadGame, TheSlotsCreaturesComeBackAsSavedNotHealed) {
+    constexpr int NOXIMANDER = 4; // 20 hit points in the creature sheet
+    qvtest::Use_Creature_Sheet();
+    const auto hurt = Generate_Entity(NOXIMANDER, TileAt(30, 40));
+    ASSERT_TRUE(hurt);
+    hurt->Current_HP = 7;
+    hurt->Facing = 5;
+    Entity_List.push_back(hurt);
+    const auto dead = Generate_Entity(NOXIMANDER, TileAt(34, 40));
+    dead->Current_HP = 0;
+    Entity_List.push_back(dead);
+    ASSERT_TRUE(Save_Into_Slot(2, "Beasts"));
+    // Played on: the first creature healed, a third one came.
+    hurt->Current_HP = 20;
+    Entity_List.push_back(Generate_Entity(NOXIMANDER, TileAt(38, 40)));
+    ASSERT_EQ(Load_Slot(2), 1);
+    const auto list = Entity_List.Snapshot();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_NE(list[0], hurt);
+    EXPECT_EQ(list[0]->Tile, TileAt(30, 40));
+    EXPECT_EQ(list[0]->Current_HP, 7); // a load is no transition: no healing
+    EXPECT_EQ(list[0]->Facing, 5);
+    EXPECT_EQ(list[0]->HomeTile, TileAt(30, 40));
+    EXPECT_EQ(list[1]->Tile, TileAt(34, 40));
+    EXPECT_EQ(list[1]->Action, ACTION_NONE);
+    EXPECT_EQ(Map_Tile[static_cast<std::size_t>(Player->Tile)].Barrier, BARRIER_PLAYER);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "ui/message_log.h"
@@ -63,6 +65,14 @@ SaveTest::~SaveTest() {
     qv::GFXpath = old_gfx_;
     plat::input::ResetInput();
     plat::fs::ChangeDir(old_dir_);
+}
+
+void Use_Creature_Sheet() {
+    static const std::string sheet = ReadFileText(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv");
+    plat::RegisterIncbin("incbin/entities.csv", reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size());
+    // 8 directions of 15 cells of 52 x 52.
+    std::filesystem::create_directories(qv::GFXpath);
+    plat::SavePixmapPNG(*plat::CreatePixmap(52 * 10, 52 * 12), qv::GFXpath + "MO4.png");
 }
 
 std::string SaveTest::Slot(int n) const {

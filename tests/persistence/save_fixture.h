@@ -16,6 +16,9 @@ namespace qvtest {
 using FolderBytes = std::map<std::string, std::string>;
 FolderBytes Read_Tree(const std::string& folder);
 void Write_Tree(const std::string& folder, const FolderBytes& files);
+// Makes the game's creature sheet readable and gives the Noximander (kind 4) a blank
+// picture sheet in GFXpath, for a test that makes creatures of that kind.
+void Use_Creature_Sheet();
 
 class SaveTest : public GameTest {
 protected:
