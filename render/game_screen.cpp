@@ -5,6 +5,7 @@
 #include "render/frame_preparation.h"
 #include "render/frame_setup.h"
 #include "render/later_passes.h"
+#include "render/object_pass.h"
 #include "shell/system.h"
 #include "ui/pointer.h"
 #include "ui/windows.h"

@@ -9,9 +9,6 @@ namespace qv {
 // The player's ground shadow, in the colour the floor pass left, and the fade above the
 // map's north edge.
 void Player_Shadow_And_North_Fade(const TRender_Frame& frame);
-// The second walk over the window: objects, creatures, the player and his equipment,
-// object decals, fire, torch flames, map particles and projectiles, cell by cell.
-void Object_Pass(TRender_Frame& frame);
 // Drifting fog on a foggy map.
 void Fog_Layer(const TRender_Frame& frame);
 // The east, south and west map-edge fades.

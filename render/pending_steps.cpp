@@ -2,13 +2,22 @@
 // and draws nothing yet.
 #include "render/floor_pass.h"
 #include "render/later_passes.h"
+#include "render/object_pass.h"
 
 namespace qv {
 
 void Cell_Ambient_Emitter(const TView_Cell&) {}
 void Cell_Flask_Tint(const TView_Cell&) {}
 void Player_Shadow_And_North_Fade(const TRender_Frame&) {}
-void Object_Pass(TRender_Frame&) {}
+void Cell_Object_Layer(const TObject_Cell&) {}
+void Cell_Object_Picking(const TObject_Cell&) {}
+void Cell_Creatures(const TObject_Cell&) {}
+void Cell_Player_Figure(const TObject_Cell&) {}
+void Cell_Object_Decal(const TObject_Cell&) {}
+void Cell_Fire(const TObject_Cell&) {}
+void Cell_Particles(const TObject_Cell&) {}
+void Cell_Projectiles(const TObject_Cell&) {}
+void Cell_Edge_Memory(TRender_Frame&, const TObject_Cell&) {}
 void Fog_Layer(const TRender_Frame&) {}
 void Map_Edge_Fades(const TRender_Frame&) {}
 void Screen_Fade() {}
