@@ -22,8 +22,9 @@ void Cell_Grid(const TView_Cell& cell);
 // Every cell, drawn or not: the screen row of map row 4, where the north fade begins.
 void Cell_North_Edge(TRender_Frame& frame, const TView_Cell& cell);
 
-// Steps of the pass that are not built yet (pending_steps.cpp): the cell's ambient sound
-// emitter, which runs for every cell, and the thrown flask's area tint of a drawn cell.
+// The cell's ambient sound emitter, which runs for every visited cell, drawn or not
+// (ambient_emitters.cpp), and the thrown flask's area tint of a drawn cell, which replaces
+// its floor colour (flask_preview.cpp).
 void Cell_Ambient_Emitter(const TView_Cell& cell);
 void Cell_Flask_Tint(const TView_Cell& cell);
 

@@ -6,9 +6,6 @@
 
 namespace qv {
 
-void Cell_Ambient_Emitter(const TView_Cell&) {}
-void Cell_Flask_Tint(const TView_Cell&) {}
-void Player_Shadow_And_North_Fade(const TRender_Frame&) {}
 void Cell_Object_Layer(const TObject_Cell&) {}
 void Cell_Object_Picking(const TObject_Cell&) {}
 void Cell_Creatures(const TObject_Cell&) {}

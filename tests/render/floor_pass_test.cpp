@@ -60,6 +60,7 @@ TEST_F(FloorPass, CellsOfARowInOrderInTheirOwnLight) {
                            {"floor", 124, 286, 247, 126, 111, 101},
                            {"water", 5, 286, 247, 126, 111, 101},
                            {"grid", 0, 286, 247, 126, 111, 101},
+                           {"decal", 2, 260, 234, 126, 111, 101}, // the player's shadow, in the last colour
                        }));
     EXPECT_EQ(View(7, 19).BaseShader, Packed(91, 76, 66));
     EXPECT_EQ(View(7, 19).Shader, Packed(91, 91, 66));
@@ -100,7 +101,9 @@ TEST_F(FloorPass, FloorAndDecalNumbersAndThePick) {
             drawn.emplace_back(std::string(d.name), d.frame);
             EXPECT_EQ(std::make_tuple(d.x, d.y, d.r), std::make_tuple(260.0f, 234.0f, 255));
         }
-        EXPECT_EQ(drawn, c.drawn) << "base " << c.base << " decal " << c.decal;
+        auto expected = c.drawn;
+        expected.emplace_back("decal", 2); // the player's shadow closes the floor
+        EXPECT_EQ(drawn, expected) << "base " << c.base << " decal " << c.decal;
         EXPECT_EQ(HL_Tile, c.picked ? ViewTile(8, 18) : 0) << "base " << c.base << " decal " << c.decal;
     }
 }
@@ -132,8 +135,9 @@ TEST_F(FloorPass, GridByOptionOrByTabAlone) {
         Sys->CntlKey = c.key;
         plat::gfx::ClearDrawLog();
         Draw_Game_Screen();
-        ASSERT_FALSE(Images().empty());
-        EXPECT_EQ(Images().back().name == "grid", c.grid) << c.option << " " << c.key;
+        // The cell's floor, its grid cell when shown, then the player's shadow.
+        ASSERT_GE(Images().size(), 2u);
+        EXPECT_EQ(Images()[1].name == "grid", c.grid) << c.option << " " << c.key;
     }
 }
 
@@ -148,7 +152,7 @@ TEST_F(FloorPass, DeveloperTintOfWallsAndLowBarriers) {
     View(9, 18).Barrier = BARRIER_PLAYER_PASS;
     Draw_Game_Screen();
     const auto d = Images();
-    ASSERT_EQ(d.size(), 4u);
+    ASSERT_EQ(d.size(), 5u); // the three cells and the player's shadow
     for (int i : {0, 1}) EXPECT_EQ(std::make_tuple(d[i].r, d[i].g, d[i].b), std::make_tuple(255, 0, 0));
     EXPECT_EQ(std::make_tuple(d[2].r, d[2].g, d[2].b), std::make_tuple(0, 0, 255));
     EXPECT_EQ(std::make_tuple(d[3].r, d[3].g, d[3].b), std::make_tuple(10, 20, 30));
@@ -160,7 +164,7 @@ TEST_F(FloorPass, NoFloorOffTheMap) {
     Global_Map_HandleY = -10; // view rows -2 to 43 show map rows -12 to 33
     Draw_Game_Screen();
     // Map columns 0 to 9 of map rows 0 to 33, less view row 37 (map row 27).
-    EXPECT_EQ(Images().size(), 10u * 33u);
+    EXPECT_EQ(Images().size(), 10u * 33u + 1); // and the player's shadow
     for (const auto& d : Images()) EXPECT_GE(d.y, 13 * 10);
 }
 

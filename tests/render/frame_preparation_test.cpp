@@ -66,9 +66,9 @@ TEST_F(FramePreparation, LowDetailClipsTheMapViewOnly) {
     Sys->GameOption[2] = 1;
     View(8, 18).Base = 1;
     Draw_Game_Screen();
-    ASSERT_EQ(Images().size(), 1u);
-    const auto d = Images()[0];
-    EXPECT_EQ(std::make_tuple(d.vp_x, d.vp_y, d.vp_w, d.vp_h), std::make_tuple(52, 52, 446, 353));
+    ASSERT_EQ(Images().size(), 2u); // the floor and the player's shadow
+    for (const auto& d : Images())
+        EXPECT_EQ(std::make_tuple(d.vp_x, d.vp_y, d.vp_w, d.vp_h), std::make_tuple(52, 52, 446, 353));
     int x = 0, y = 0, w = 0, h = 0;
     plat::gfx::GetViewport(x, y, w, h);
     EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(0, 0, 800, 600));

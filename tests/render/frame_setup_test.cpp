@@ -47,8 +47,8 @@ TEST_F(FrameSetup, WindowFollowsTheStepAndThePackWindow) {
 TEST_F(FrameSetup, FloorPassWalksTheWholeWindowButTheBareRow) {
     for (auto& t : Map_Tile) t.Base = 1;
     Draw_Game_Screen();
-    // Columns 1 to 14 of rows -2 to 43, less row 37.
-    EXPECT_EQ(Images().size(), 14u * 45u);
+    // Columns 1 to 14 of rows -2 to 43, less row 37, and the player's shadow.
+    EXPECT_EQ(Images().size(), 14u * 45u + 1);
     for (const auto& d : Images()) EXPECT_NE(d.y, 13 * 37) << "the bare row got a floor";
 }
 
