@@ -1,5 +1,7 @@
 #include "animation/effects.h"
 
+#include "animation/line_plot.h"
+#include "animation/effect_log.h"
 #include "animation/map_slide.h"
 #include "animation/screen_fx.h"
 
@@ -13,7 +15,6 @@
 namespace qv {
 
 std::vector<std::shared_ptr<Tfx>> FX_List;
-std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
 
 void Reset_Animation_State() {
     MapSlideX = 0.0f;
@@ -36,14 +37,11 @@ bool NearPlayer(int tile) {
 } // namespace
 
 int Add_Effect(const std::string& name, int tile, int variant) {
-    if (!NearPlayer(tile)) return 0;
+    const bool reached = NearPlayer(tile);
+    Record_Effect(name, tile, variant, reached);
+    if (!reached) return 0;
     std::erase_if(FX_List, [](const std::shared_ptr<Tfx>& fx) { return !NearPlayer(fx->Tile); });
     if (ValidTile(tile)) SetBit(Map_Tile[tile].Flag, TILE_FX);
-    auto fx = std::make_shared<Tfx>();
-    fx->Name = name;
-    fx->Tile = tile;
-    fx->Variant = variant;
-    FX_List.push_back(std::move(fx));
     return 0;
 }
 

@@ -2,25 +2,17 @@
 // the equipment layers drawn over the player.
 #pragma once
 
+#include "animation/map_particle.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qv {
 
-// One running map effect.
-struct Tfx {
-    std::string Name;
-    int Tile = 0;
-    int Variant = 0;
-};
-
-struct TLinePlot;
-
-// The effects running on the current map and the projectiles in flight; both belong to
-// the map and are emptied when another map loads or the game ends.
+// The particles running on the current map; they belong to the map and are emptied when
+// another map loads or the game ends (the projectiles in flight live in line_plot.h).
 extern std::vector<std::shared_ptr<Tfx>> FX_List;
-extern std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
 
 // Variants of "Colored Smoke": its colour.
 enum : int {
@@ -33,7 +25,9 @@ enum : int {
 enum : int { GIBS_GREEN = 1 };
 
 // Starts the named effect at a map tile, but only within 8 columns and 17 rows of the
-// player; first drops the effects outside that reach, and marks the tile with TILE_FX.
+// player; first drops the particles outside that reach, and marks the tile with TILE_FX.
+// The named effects' particles are not made yet: a call makes none (effect_log.h records
+// the calls).
 int Add_Effect(const std::string& name, int tile, int variant);
 
 // Recomputes the equipment layers drawn over the player.

@@ -8,4 +8,10 @@ namespace qv {
 extern float MapSlideX;
 extern float MapSlideY;
 
+// The offset of the fog's grid in pixels. The map's scrolling moves it by what it adds to
+// the slide, so the fog keeps its place on the map; the fog itself drifts and wraps it.
+// It belongs to the run, not to a game or a map: nothing resets it.
+extern float GFX_Offset_X;
+extern float GFX_Offset_Y;
+
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "content/catalogue.h"
 
 #include "animation/effects.h"
+#include "animation/line_plot.h"
 #include "animation/map_slide.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"

@@ -33,6 +33,8 @@ struct TRender_Frame {
     int Floor_Skip_Row = 0; // the one view row the floor pass leaves bare
     int Edge_Fade_Kind = 0; // 0 none, 1 north edge in view, 2 south edge in view
     int Edge_Fade_Y = 0;
+    int ColEdge = 0; // 0 none, 1 west edge column in view, 2 east edge column in view
+    int ColEdge_X = 0;
     TLight_List Light_List;
 };
 

@@ -1,6 +1,6 @@
 #include "tests/creatures/creature_fixture.h"
 
-#include "animation/effects.h"
+#include "animation/effect_log.h"
 #include "creatures/entity_support.h"
 #include "magic/spell.h"
 #include "platform/gfx.h"
@@ -40,9 +40,12 @@ CreatureTest::CreatureTest() {
     hero_->Range = 60;
     hero_->UpdateZones();
     qv::Player = hero_;
+    qv::Start_Effect_Log();
 }
 
-CreatureTest::~CreatureTest() = default;
+CreatureTest::~CreatureTest() {
+    qv::Stop_Effect_Log();
+}
 
 qv::TItemPtr CreatureTest::Equip(int slot, const std::string& description, int skill_req) {
     auto item = std::make_shared<qv::TItem>();
@@ -87,14 +90,14 @@ int CreatureTest::StyleOf(const std::string& text) const {
 
 int CreatureTest::Effects(const std::string& name) const {
     int n = 0;
-    for (const auto& fx : qv::FX_List) n += fx->Name == name ? 1 : 0;
+    for (const auto& call : qv::Effect_Log()) n += call.Reached && call.Name == name ? 1 : 0;
     return n;
 }
 
 int CreatureTest::LastVariant(const std::string& name) const {
     int v = -999;
-    for (const auto& fx : qv::FX_List) {
-        if (fx->Name == name) v = fx->Variant;
+    for (const auto& call : qv::Effect_Log()) {
+        if (call.Reached && call.Name == name) v = call.Variant;
     }
     return v;
 }

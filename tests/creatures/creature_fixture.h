@@ -35,7 +35,8 @@ protected:
     std::vector<std::string> Texts() const;
     // The style of the newest line with that exact text; 0 when there is none.
     int StyleOf(const std::string& text) const;
-    // How many running map effects carry that name, and the variant of the last one.
+    // How many effects of that name were started within the player's reach since the test
+    // began or the effect log was last cleared, and the variant of the last one.
     int Effects(const std::string& name) const;
     int LastVariant(const std::string& name) const;
 

@@ -1,6 +1,7 @@
 // Trauma: saves, messages, blood, recoil, flight and the start of dying.
 #include "tests/creatures/creature_fixture.h"
 
+#include "animation/effect_log.h"
 #include "platform/sys.h"
 #include "shell/system.h"
 #include "world/map_model.h"
@@ -76,7 +77,7 @@ TEST_F(DamageTest, BloodByKind) {
         int decal;
     };
     for (const Case c : {Case{5, 1, 0}, Case{18, 2, 0}, Case{20, 2, 0}, Case{9, 0, 13}}) {
-        FX_List.clear();
+        Clear_Effect_Log();
         auto beast = Creature(c.id, TileAt(52, 100));
         Map_Tile[beast->Tile].Base_Decal = 0;
         beast->Trauma(2, DMG_PHYSICAL, 0);
@@ -137,11 +138,11 @@ TEST_F(DamageTest, FatalDamageStartsDyingAndPaysTheAward) {
     EXPECT_EQ(hero_->Current_XP, 30);
     // A dying creature takes nothing more and shows nothing.
     const std::size_t lines = Texts().size();
-    const std::size_t fx = FX_List.size();
+    const std::size_t fx = Effect_Log().size();
     beast->Trauma(50, DMG_FIRE, 1);
     EXPECT_EQ(beast->Current_HP, -2);
     EXPECT_EQ(Texts().size(), lines);
-    EXPECT_EQ(FX_List.size(), fx);
+    EXPECT_EQ(Effect_Log().size(), fx);
     EXPECT_EQ(hero_->Current_XP, 30);
 
     auto ghost = Creature(20, TileAt(52, 100));
@@ -163,7 +164,7 @@ TEST_F(DamageTest, ThePlayersWounds) {
     for (const Case c : {Case{16, DMG_PHYSICAL, ACTION_NONE, 1}, Case{15, DMG_PHYSICAL, ACTION_NONE, 0},
                          Case{10, DMG_POISON, ACTION_READY, 0}, Case{16, DMG_POISON, ACTION_READY, 0},
                          Case{3, DMG_PHYSICAL, ACTION_HURT, 0}}) {
-        FX_List.clear();
+        Clear_Effect_Log();
         hero_->Current_HP = hero_->MAX_HP = 10;
         hero_->Action = ACTION_READY;
         plat::sys::ScriptedRandom rnd({1});

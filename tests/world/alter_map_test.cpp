@@ -33,7 +33,7 @@ TEST_F(AlterMap, CellCodes) {
     const int t = 5052;
     for (const auto& row : rows) {
         Map_Tile[t] = row.before;
-        FX_List.clear();
+        Clear_Effect_Log();
         Alter_Map(row.code, t, nullptr);
         const TTile& c = Map_Tile[t];
         const TTile& e = row.after;

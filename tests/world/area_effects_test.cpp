@@ -83,7 +83,7 @@ TEST_F(AreaEffects, CentreOnStoneStillSpreadsAndBurningCellsAreFed) {
     EXPECT_EQ(Burning().size(), 4u);
     Fire_List[0]->Duration = 3;
     Fire_List[1]->Duration = 25;
-    FX_List.clear();
+    Clear_Effect_Log();
     const std::size_t before = Fire_List.size();
     ScatterFire(6060 - 101, 0); // already burning: fed only
     EXPECT_EQ(Fire_List.size(), before);

@@ -25,11 +25,11 @@ TEST_F(ObjectDamage, WorkedExamples) {
     auto weak = AddObject(4042, TCODE_BARREL, 15);
     weak->Condition = 30;
     Message_List.clear();
-    FX_List.clear();
+    Clear_Effect_Log();
     TileTrauma(weak, 9, OBJ_HIT_HEAVY);
     EXPECT_EQ(weak->Condition, 30);
     EXPECT_TRUE(Log().empty());
-    EXPECT_TRUE(FX_List.empty());
+    EXPECT_TRUE(Effect_Log().empty());
 }
 
 TEST_F(ObjectDamage, MaterialAndKindTable) {

@@ -3,6 +3,7 @@
 // presented frame moves on.
 #pragma once
 
+#include "animation/effect_log.h"
 #include "animation/effects.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
@@ -40,8 +41,10 @@ protected:
         qv::Sys->Map_Outdoors = 1;
         qv::Map_Filename = "test";
         PlacePlayer(5050);
+        qv::Start_Effect_Log();
     }
     ~PlayTest() override {
+        qv::Stop_Effect_Log();
         plat::input::ResetInput();
         plat::gfx::SetRasterEnabled(true);
     }
@@ -76,6 +79,7 @@ protected:
         ClearWorld();
         qv::Entity_List.clear();
         qv::FX_List.clear();
+        qv::Clear_Effect_Log();
         MovePlayer(tile);
     }
     // A creature on the tile, flagged as standing there.
@@ -116,8 +120,10 @@ protected:
     int Frames() const { return qv::Sys->TGTicks; }
     int Actions() const { return qv::Sys->RoundCount; }
     int EffectsNamed(const std::string& name, int tile) const {
-        return static_cast<int>(std::count_if(qv::FX_List.begin(), qv::FX_List.end(),
-                                              [&](const auto& fx) { return fx->Name == name && fx->Tile == tile; }));
+        const auto& log = qv::Effect_Log();
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const qv::TEffect_Call& call) {
+            return call.Reached && call.Name == name && call.Tile == tile;
+        }));
     }
 
     plat::sys::FakeClock clock_;
