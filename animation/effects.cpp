@@ -3,6 +3,7 @@
 #include "animation/line_plot.h"
 #include "animation/effect_log.h"
 #include "animation/map_slide.h"
+#include "animation/overlay_layers.h"
 #include "animation/screen_fx.h"
 
 #include "creatures/entity.h"
@@ -22,6 +23,7 @@ void Reset_Animation_State() {
     FX_List.clear();
     Projectile_List.clear();
     TScreenFX::List.clear();
+    Reset_Overlay_State();
 }
 
 namespace {

@@ -18,6 +18,7 @@ struct TTile;
 enum : int {
     SLOT_QUIVER = 71,
     SLOT_HELM = 72,
+    SLOT_CLOAK = 73,
     SLOT_AMULET = 74,
     SLOT_TORSO = 75,
     SLOT_WEAPON = 76,

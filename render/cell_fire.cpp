@@ -4,6 +4,7 @@
 #include "platform/gfx.h"
 #include "render/game_screen.h"
 #include "render/object_pass.h"
+#include "render/object_pictures.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
 #include "world/map_model.h"
@@ -29,7 +30,7 @@ void Cell_Fire(const TObject_Cell& cell) {
         // the other half of the strip, so they never flicker in step.
         gfx::SetColor(255, 255, 255);
         gfx::SetBlend(gfx::LIGHTBLEND);
-        gfx::DrawImage(Torch_Flame, x + 26.0f, y + 13.0f, Flame_Cycle + 5 * (t % 2));
+        gfx::DrawImage(Torch_Flame, x + 26.0f, y + 13.0f, Map_Flame_Frame(t));
         gfx::SetBlend(gfx::ALPHABLEND);
     }
 }

@@ -95,6 +95,7 @@ void Frame_Setup() {
     Frame_Window(f, Player ? Player->Travel_Dir : 0);
     HL_Tile = 0;
     HL_Entity = nullptr;
+    Entity_Pick_Count = 0;
     Pack_Window_Shift(f);
     Light_Source_Scan(f);
 }

@@ -17,6 +17,7 @@ int HL_Layer = 0;
 int HL_X = 0;
 int HL_Y = 0;
 std::shared_ptr<TEntity> HL_Entity;
+int Entity_Pick_Count = 0;
 int Global_Map_HandleX = 0;
 int Global_Map_HandleY = 0;
 
@@ -26,6 +27,7 @@ void Reset_Render_State() {
     HL_X = 0;
     HL_Y = 0;
     HL_Entity = nullptr;
+    Entity_Pick_Count = 0;
     Global_Map_HandleX = 0;
     Global_Map_HandleY = 0;
     Render_Frame = TRender_Frame{};

@@ -22,6 +22,9 @@ extern int HL_X;
 extern int HL_Y;
 // The creature under the pointer, null for none; found while drawing.
 extern std::shared_ptr<TEntity> HL_Entity;
+// The creatures of this frame whose sprite covers the pointer, or which stand on its tile,
+// counted until one is chosen: 0 when the frame begins, 2 or more once HL_Entity is chosen.
+extern int Entity_Pick_Count;
 // The map column and row at which the view begins.
 extern int Global_Map_HandleX;
 extern int Global_Map_HandleY;

@@ -1,10 +1,29 @@
 #include "render/object_pass.h"
 
+#include "platform/gfx.h"
+#include "render/object_pictures.h"
+#include "shell/framework/tw_framework.h"
+#include "world/map_model.h"
+#include "world/object_damage.h"
+
 namespace qv {
 
 void Object_Cell_Head(TObject_Cell& cell) {
-    // Off the map nothing of the cell's own object is drawn.
-    cell.Object_Skip = cell.Off_Map();
+    const TTile& t = Map_Tile[cell.Cell_Tile];
+    // Off the map the clamped tile belongs to another view cell: nothing of it is drawn
+    // here. A hidden object, or none, leaves the cell to its creatures and decals.
+    cell.Object_Skip = cell.Off_Map() || t.Obj == 0 || CheckBit(t.Flag, TILE_HIDDEN);
+    if (cell.Object_Skip) return;
+    // A bashed object jolts a pixel right, and everything later drawn for its cell with it.
+    if (Tile_Shake[0] > 0 && cell.Cell_Tile == Tile_Shake[0]) cell.Cell_X += 1;
+    // A known trap shows its object in red alone, at the cell's red light level; the
+    // second sheet draws in this colour too.
+    if (CheckBit(t.Flag, TILE_TRAP_KNOWN))
+        plat::gfx::SetColor((t.Shader >> 16) & 0xFF, 0, 0);
+    else
+        Set_Shader_Colour(t.Shader);
+    if (t.Obj > OBJ_SHEET_A_LAST) return;
+    if (const TObject_Picture pic = Object_Picture(t.Obj)) Draw_Object_Picture(pic, cell.Cell_X, cell.Cell_Y);
 }
 
 void Object_Pass(TRender_Frame& frame) {

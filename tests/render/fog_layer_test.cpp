@@ -140,9 +140,11 @@ TEST_F(Fog, MapWithoutFogLeavesItAsItWas) {
 
 TEST_F(Fog, ClosingVeilsOverTheMapInOrder) {
     // The map's south edge in view (map row 197 at view row 27, y 351) and the view half
-    // faded. The cells are lit in the ambient (20, 30, 40) but have no floor, so the only
-    // colour the map sets is the projectile's, drawn in its cell's light: the fog takes it.
+    // faded. The cells are lit in the ambient (20, 30, 40) but have no floor, so the colours
+    // the map sets are the projectile's and, last, the player's, each drawn in its cell's
+    // light: the fog takes the last of them.
     Global_Map_HandleY = 170;
+    Player->Tile = ViewTile(8, 18);
     Sys->Map_Coloration = Packed(20, 30, 40);
     Sys->ScreenFade = 0.5f;
     Sys->FogFade = 0.2f;

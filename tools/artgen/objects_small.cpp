@@ -594,6 +594,35 @@ void Dummy(ObjCtx& k) {
     RingEllipse(k.c, b.x, b.y + 12, 3, 3, 1.0f, Col(180, 40, 30));
 }
 
+// The camping tent: one ridge tent 104 pixels wide over two cells side by side, cut in two;
+// side=west is the part over the west cell, side=east the rest. Drawn and outlined whole,
+// so the cut shows no seam.
+void CampTent(ObjCtx& k) {
+    Canvas big(2 * kTileW, k.c.H());
+    const float ground = big.H() - 13.0f; // the diamond centres' row
+    const Rgba cloth = ColOr(k, Col(164, 140, 96));
+    GroundShadow(big, 54, ground + 2, 50, 10, 0.3f);
+    // The gable of the west end, in shade, then the long slope facing the viewer, lit.
+    FillPolygon(big, {{6, ground + 4}, {18, ground - 26}, {22, ground - 8}}, Shade(cloth, 0.72f));
+    FillPolygon(big, {{18, ground - 26}, {88, ground - 26}, {100, ground + 4}, {6, ground + 4}}, [&](int x, int y) {
+        // Panels sewn every 14 pixels, lighter toward the ridge.
+        const float up = (ground + 4 - static_cast<float>(y)) / 30.0f;
+        Rgba c = Shade(cloth, 0.86f + 0.26f * up);
+        if ((x + 3) % 14 == 0) c = Shade(c, 0.8f);
+        return c;
+    });
+    // The doorway under the ridge's middle, its flap tied back.
+    FillPolygon(big, {{52, ground - 20}, {62, ground + 4}, {42, ground + 4}}, Col(40, 30, 22));
+    FillPolygon(big, {{52, ground - 20}, {42, ground + 4}, {38, ground + 4}}, Shade(cloth, 1.12f));
+    Outline(big, pal::kOutline);
+    // Ridge pole ends and guy ropes to their pegs.
+    DrawLine(big, 18, ground - 26, 14, ground - 31, 2.0f, pal::kWoodDark);
+    DrawLine(big, 88, ground - 26, 92, ground - 31, 2.0f, pal::kWoodDark);
+    DrawLine(big, 14, ground - 30, 2, ground + 6, 1.0f, Col(120, 104, 78));
+    DrawLine(big, 92, ground - 30, 102, ground + 6, 1.0f, Col(120, 104, 78));
+    k.c.Draw(big, k.Is("side", "east") ? -kTileW : 0, 0);
+}
+
 } // namespace
 
 void AddSmallObjectKinds(std::vector<ObjKind>& out) {
@@ -635,6 +664,7 @@ void AddSmallObjectKinds(std::vector<ObjKind>& out) {
     out.push_back({"crystal", {}, Crystal});
     out.push_back({"bucket", {}, Bucket});
     out.push_back({"dummy", {}, Dummy});
+    out.push_back({"camp_tent", {"side"}, CampTent, false});
 }
 
 } // namespace qv::art
