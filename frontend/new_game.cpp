@@ -22,6 +22,8 @@ int INIT_NEW_GAME() {
     // A new log: what the map load wrote belongs to no game yet.
     Reset_Message_Log();
     sys.STAGE = 1;
+    // The first map's light of this hour: without it the map stays black until a turn ends.
+    sys.Update_Map_Color();
     return 0;
 }
 

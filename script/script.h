@@ -7,10 +7,23 @@
 namespace qv {
 
 // Runs a script in the context of a map tile and an item slot (0 none); allowNarrative 0
-// forbids the "narrative" command.
+// forbids the "narrative" command. An empty script falls back to the first object record
+// of the tile, then to the item of the slot. Always returns 0.
 int Parse_Script(const std::string& script, int tile, int slot, int allowNarrative);
 
-// Gives quest n (1 to 100) when it was not given yet.
+// Runs nested deeper than this are refused with a log line: a script that sets itself off
+// again ends there instead of running out of stack.
+inline constexpr int SCRIPT_DEPTH_LIMIT = 24;
+
+// Quest states.
+inline constexpr int QUEST_REMOVED = -1;
+inline constexpr int QUEST_NONE = 0;
+inline constexpr int QUEST_ACTIVE = 1;
+inline constexpr int QUEST_DONE = 9;
+// Entries of the quest table, 0 to QUEST_LAST.
+inline constexpr int QUEST_LAST = 100;
+
+// Gives quest n when it was not given yet. A number outside the table does nothing.
 int TriggerQuest(int n);
 // Closes quest n with its award; half the award for a quest never given.
 int FinishQuest(int n);

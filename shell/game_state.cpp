@@ -5,6 +5,7 @@
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
 #include "render/game_screen.h"
+#include "script/quest_journal.h"
 #include "shell/system.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
@@ -20,6 +21,7 @@ void Reset_Game_State() {
     Reset_Render_State();
     Reset_Animation_State();
     Reset_Persistence_State();
+    Reset_Script_State();
 }
 
 } // namespace qv

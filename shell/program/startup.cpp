@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "render/game_screen.h"
 #include "resources/pak_stream_factory.h"
 #include "resources/pakfile_manager.h"
 #include "resources/quarneth_launcher.h"
@@ -49,14 +50,10 @@ void Read_Spells() {
     if (!spells.ok) Fatal("ERROR: " + spells.error);
 }
 
-// The way into the game. The intro and the main menu are not part of the game yet: the
-// title music plays over the cleared display. The developer's quick start goes straight
-// into a new game with the premade fighter.
+// The way into the game. The intro and the main menu are not part of the game yet, so
+// every start goes where the developer's quick start goes: straight into a new game with
+// the premade fighter on the start map, which a player who presses LAUNCH then sees.
 void Enter_Game() {
-    if (FastLaunch == 0) {
-        Sys->Play_TitleMusic();
-        return;
-    }
     // A new game begins from a clean game state, before its character is made.
     Reset_Game_State();
     Player = std::make_shared<TEntity>();
@@ -123,9 +120,11 @@ void Startup_Sequence() {
 }
 
 void Main_Loop_Pass() {
-    plat::gfx::Cls();
+    Draw_Game_Screen();
     Sys->Xflip();
-    if (plat::input::AppTerminate()) plat::sys::End(0);
+    // Until the main loop lands nothing else reads the keys: Escape leaves, as closing
+    // the window does, however short the press between two frames.
+    if (plat::input::AppTerminate() || plat::input::KeyHit(plat::input::KEY_ESCAPE) > 0) plat::sys::End(0);
 }
 
 bool Main_Startup() {

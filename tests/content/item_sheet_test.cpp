@@ -3,6 +3,7 @@
 #include "items/master_item.h"
 #include "magic/spell.h"
 #include "script/script_keywords.h"
+#include "script/tokenizer.h"
 #include "shell/name_tables.h"
 #include "tests/support/temp_home.h"
 
@@ -19,31 +20,9 @@ using namespace qv;
 
 const std::string SHEET = std::string(QV_SOURCE_DIR) + "/content/embedded/master_item_sheet.csv";
 
-// The interpreter's cut of a script into tokens: words lower-cased, parenthesised text kept.
+// The interpreter's own cut of a script into tokens.
 std::vector<std::string> Tokens(const std::string& script) {
-    std::vector<std::string> out;
-    std::string word;
-    bool inside = false;
-    auto cut = [&] {
-        if (!word.empty()) out.push_back(word);
-        word.clear();
-    };
-    for (const char c : script) {
-        if (c == '(') {
-            inside = true;
-            cut();
-        } else if (c == ')') {
-            inside = false;
-        } else if (inside) {
-            word += c;
-        } else if (c == ' ' || c == ';') {
-            cut();
-        } else {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    cut();
-    return out;
+    return Tokenize_Script(script);
 }
 
 // One command of a script: its keyword and its argument tokens.

@@ -8,6 +8,7 @@
 #include "render/game_screen.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/map_in_view.h"
 #include "tests/support/temp_home.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
@@ -28,7 +29,10 @@ void Fake_Sprite(int g) {
 }
 
 CreatureTest::CreatureTest() {
+    // The deaths and the torch present frames of the map: drawn, not rasterised.
+    plat::gfx::SetRasterEnabled(false);
     qv::Sys = std::make_shared<qv::TSystem>();
+    Use_Standing_View_Window(*qv::Sys);
     hero_ = std::make_shared<qv::TEntity>();
     hero_->Name = "Hero";
     hero_->X = qv::TileColumn(HERO_TILE);
@@ -41,10 +45,12 @@ CreatureTest::CreatureTest() {
     hero_->UpdateZones();
     qv::Player = hero_;
     qv::Start_Effect_Log();
+    View_On_Player();
 }
 
 CreatureTest::~CreatureTest() {
     qv::Stop_Effect_Log();
+    plat::gfx::SetRasterEnabled(true);
 }
 
 qv::TItemPtr CreatureTest::Equip(int slot, const std::string& description, int skill_req) {

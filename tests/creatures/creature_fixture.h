@@ -1,6 +1,7 @@
-// A small world for the creature tests: a fresh system object, an empty 100 x 200 map,
-// a player at column 50, row 100 with an empty pack, and no creatures, messages or
-// effects. The game's reset puts everything back afterwards (GameTest).
+// A small world for the creature tests: a fresh system object with the standing view
+// window, an empty 100 x 200 map, a player at column 50, row 100 with the view on him and
+// an empty pack, no creatures, messages or effects, and frames drawn without rasterising. The game's reset puts
+// everything back afterwards (GameTest).
 #pragma once
 
 #include "animation/effects.h"

@@ -1,5 +1,6 @@
 // Death after the dying animation, the special deaths, and crushing under a portcullis.
 #include "tests/creatures/creature_fixture.h"
+#include "tests/support/map_in_view.h"
 
 #include "creatures/entity_factory.h"
 #include "platform/sys.h"
@@ -97,12 +98,15 @@ TEST_F(DeathTest, AreaDeathsStillComeWithADeathScript) {
 }
 
 TEST_F(DeathTest, TheDirachnidBurstsAndEndsEveryOtherCreature) {
+    MapInView view;
+    view.Floor_Under_Player();
     auto spider = Creature(17, TileAt(51, 100));
     auto other = Creature(4, TileAt(55, 100));
     auto person = Creature(60, TileAt(56, 100));
     const int frames = Sys->TGTicks;
     spider->Death();
     EXPECT_EQ(Sys->TGTicks - frames, 151);
+    EXPECT_EQ(view.Map_Frames_Presented(), 151) << "the burst shows the map in every frame";
     EXPECT_EQ(Effects("Gibs"), 5);
     EXPECT_EQ(LastVariant("Colored Smoke"), 3);
     EXPECT_TRUE(Entity_List.empty());

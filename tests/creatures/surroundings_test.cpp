@@ -1,6 +1,7 @@
 // A being's nine tiles, the player's arrival on a tile, his light, hiding, the skill
 // checks and gold.
 #include "tests/creatures/creature_fixture.h"
+#include "tests/support/map_in_view.h"
 
 #include "animation/screen_fx.h"
 #include "platform/sys.h"
@@ -147,6 +148,8 @@ TEST_F(SurroundingsTest, LightFromTheSourcesCarried) {
 }
 
 TEST_F(SurroundingsTest, TorchOnAndOff) {
+    MapInView view;
+    view.Floor_Under_Player();
     hero_->SKILL[SK_HIDE_IN_SHADOWS] = hero_->NET_SKILL[SK_HIDE_IN_SHADOWS] = 10;
     hero_->FLAG_HIDDEN = 1;
     const int frames = Sys->TGTicks;
@@ -156,11 +159,16 @@ TEST_F(SurroundingsTest, TorchOnAndOff) {
     EXPECT_EQ(hero_->FLAG_HIDDEN, 0);
     EXPECT_EQ(Sys->TGTicks - frames, 1);
     EXPECT_EQ(TScreenFX::List.size(), 1u); // the spark at the torch button
+    // The frame lit his cell with the torch in a black night, and hiding measured that
+    // light: (160 + 150 + 125) / 3.
+    EXPECT_EQ(hero_->Lum, 145);
     hero_->TorchOff();
     EXPECT_EQ(hero_->Light, 0);
     EXPECT_EQ(hero_->LightR, 8);
     EXPECT_EQ(hero_->FLAG_HIDDEN, 1);
+    EXPECT_EQ(hero_->Lum, (8 + 10 + 20) / 3); // his own faint light
     EXPECT_EQ(Sys->TGTicks - frames, 2);
+    EXPECT_EQ(view.Map_Frames_Presented(), 2);
     TScreenFX::List.clear();
 }
 

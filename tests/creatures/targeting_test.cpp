@@ -167,7 +167,11 @@ TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
             << c.seeker << " vs " << c.other << " same " << c.same_species << " charmed " << c.charmed;
         EXPECT_NE(seeker->Attk_Entity.lock(), seeker); // never itself
     }
-    // The dying, the fixed and those behind walls are passed over.
+    // The dying, the fixed and those behind walls are passed over. The line of sight is
+    // walked in the view's pixels: the view is on these cells, as it is on a fight the
+    // player sees.
+    Global_Map_HandleX = 30 - 8;
+    Global_Map_HandleY = 60 - 18;
     Entity_List.clear();
     auto seeker = Creature(4, TileAt(30, 60));
     auto dying = Creature(9, TileAt(31, 60));

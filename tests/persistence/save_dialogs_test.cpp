@@ -3,9 +3,11 @@
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
 #include "persistence/slot_list.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/system.h"
 #include "tests/persistence/save_fixture.h"
+#include "tests/support/map_in_view.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 
@@ -51,6 +53,33 @@ TEST_F(SaveDialogs, PickSlotThreeTypeANameAndReturn) {
     Save_Game(0);
     EXPECT_EQ(Name_In(3), "Ab");
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+}
+
+TEST_F(SaveDialogs, BothDialogsStandOverTheMapExceptAtTheMainMenu) {
+    qvtest::MapInView view;
+    view.Floor_Under_Player();
+    // The save dialog's list and its name entry.
+    {
+        qvtest::ScheduledInput in;
+        in.Click(1, ROW_X, Row_Y(3));
+        Type(in, 4, "Ab\r");
+        Save_Game(0);
+        ASSERT_EQ(Name_In(3), "Ab");
+    }
+    EXPECT_GE(view.Frames_Presented(), 6);
+    EXPECT_EQ(view.Map_Frames_Presented(), view.Frames_Presented());
+    // The load dialog shows the game behind it, but a black screen over the main menu.
+    for (const int at_main_menu : {0, 1}) {
+        SCOPED_TRACE(at_main_menu);
+        plat::input::ResetInput();
+        plat::gfx::ClearDrawLog();
+        Sys->AtMainMenu = at_main_menu;
+        qvtest::ScheduledInput in;
+        in.At(2).KeyDown(27);
+        EXPECT_EQ(Load_Game(), 0);
+        EXPECT_GE(view.Frames_Presented(), 2);
+        EXPECT_EQ(view.Map_Frames_Presented(), at_main_menu ? 0 : view.Frames_Presented());
+    }
 }
 
 TEST_F(SaveDialogs, ClicksJustOutsideTheRowsDoNothingAndTheLastPixelRowIsSlotTen) {

@@ -11,6 +11,7 @@
 #include "platform/stream.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/map_in_view.h"
 #include "ui/message_log.h"
 #include "world/map_model.h"
 
@@ -49,11 +50,13 @@ SaveTest::SaveTest() : old_gfx_(qv::GFXpath), old_dir_(plat::fs::CurrentDir()) {
     clock_.Set(1000);
     qv::Sys = std::make_shared<qv::TSystem>();
     qv::Sys->MilliStart = 1000;
+    Use_Standing_View_Window(*qv::Sys);
     qv::Player = std::make_shared<qv::TEntity>();
     qv::Player->Name = "Tamsin";
     qv::Player->X = 50;
     qv::Player->Y = 100;
     qv::Player->Tile = qv::TileAt(50, 100);
+    View_On_Player();
     qv::Map_Filename = "home";
     qv::Map_Name = "Home";
 }

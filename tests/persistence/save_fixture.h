@@ -1,6 +1,6 @@
 // The fixture of the save and load tests: a temporary save folder with its ten slots and
-// its cache, a system object, a player on a blank map "home", a display that draws
-// nothing and a fake clock.
+// its cache, a system object with the standing view window, a player on a blank map
+// "home" with the view on him, a display that draws nothing and a fake clock.
 #pragma once
 
 #include "platform/sys.h"

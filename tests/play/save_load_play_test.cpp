@@ -10,14 +10,13 @@
 #include "persistence/map_load.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
-#include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "render/game_screen.h"
-#include "shell/program/startup.h"
 #include "shell/system.h"
+#include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/support/temp_home.h"
 #include "ui/message_log.h"
@@ -201,36 +200,16 @@ std::string Cached(const std::string& file) {
     return qvtest::ReadFileText(MapStateCache() + "/" + file);
 }
 
-// The start-up's display, sound and working folder are put back whatever the test's outcome.
-struct RunGuard {
-    std::string old_dir = fs::CurrentDir();
-    ~RunGuard() {
-        if (Sys) Sys->Stop_Sound();
-        Sys.reset();
-        plat::gfx::CloseDisplay();
-        plat::audio::CloseAudio();
-        plat::gfx::SetRasterEnabled(true);
-        plat::input::ResetInput();
-        plat::input::ShowMouse();
-        fs::ChangeDir(old_dir);
-    }
-};
-
 // Start-up runs once per program, so this one test carries the whole game.
 TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
     qvtest::TempHome home;
-    RunGuard guard;
+    qvtest::RunGuard guard;
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
     plat::gfx::SetRasterEnabled(false);
 
     // 1. The developer's quick start: the premade fighter on the start map.
-    FastLaunch = 1;
-    plat::input::InjectMouseMove(165, 420);
-    plat::input::InjectMouseButton(1, true);
-    ASSERT_TRUE(Main_Startup());
-    plat::input::InjectMouseButton(1, false);
-    plat::input::ResetInput();
+    ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
     ASSERT_EQ(Map_Filename, "35");
     ASSERT_EQ(Player->Tile, 17532);

@@ -1,5 +1,9 @@
 // The real start-up against the built game folder, driven by injected input: the launch
-// menu, the display, the shared assets and the title music, then the window closed.
+// menu, the display and the shared assets, the premade fighter on the start map "35"
+// drawn by the frame loop, then the window closed.
+#include "content/catalogue.h"
+#include "creatures/entity.h"
+#include "persistence/map_load.h"
 #include "persistence/save_folder.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
@@ -11,8 +15,11 @@
 #include "shell/system.h"
 #include "tests/support/temp_home.h"
 #include "ui/pointer.h"
+#include "world/map_model.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -21,7 +28,7 @@ using namespace qv;
 namespace fs = plat::fs;
 
 // Start-up runs once per program, so this one test carries the whole run.
-TEST(PlayStartup, LaunchMenuOpensTheGameWithTheTitleMusicUntilTheWindowCloses) {
+TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
     if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
     qvtest::TempHome home;
     const std::string old_dir = fs::CurrentDir();
@@ -83,12 +90,36 @@ TEST(PlayStartup, LaunchMenuOpensTheGameWithTheTitleMusicUntilTheWindowCloses) {
     for (int n = 1; n < POINTER_IMAGES; ++n) EXPECT_TRUE(Pointer.GFX[n]) << "cursor " << n;
 
     ASSERT_TRUE(Sys);
+
+    // LAUNCH goes into the game: the premade fighter at the start of map "35", whose music plays.
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Player->Tile, TileAt(32, 175));
     ASSERT_TRUE(Sys->Music_Channel);
-    EXPECT_EQ(Sys->Music_Track_Name[0], "Title Track");
     EXPECT_TRUE(plat::audio::ChannelPlaying(Sys->Music_Channel));
 
-    // The frame loop runs until the window is closed, which ends the program with status 0.
+    // A pass of the frame loop draws the map and presents it: among the floors, the one
+    // under the player at his view cell (8, 18), 52 x 8 - 156 = 260 and 13 x 18 = 234.
+    plat::gfx::StartDrawLog();
+    plat::gfx::ClearDrawLog();
     Main_Loop_Pass();
+    const auto& log = plat::gfx::DrawLog();
+    const std::string floor_sheet = std::string("pak::") + PIC_ISO_TILESET_BASE.file;
+    const auto floors = std::count_if(log.begin(), log.end(), [&](const plat::gfx::DrawCall& c) {
+        return c.kind == plat::gfx::DrawKind::Image && c.name == floor_sheet;
+    });
+    const auto under_player = std::find_if(log.begin(), log.end(), [&](const plat::gfx::DrawCall& c) {
+        return c.kind == plat::gfx::DrawKind::Image && c.name == floor_sheet && c.x == 260 && c.y == 234 &&
+               c.frame == Map_Tile[Player->Tile].Base - PIC_ISO_TILESET_BASE.first;
+    });
+    EXPECT_NE(under_player, log.end());
+    EXPECT_GT(floors, 100) << "a view of the map";
+    EXPECT_EQ(log.back().kind, plat::gfx::DrawKind::Flip);
+    plat::gfx::StopDrawLog();
+    plat::gfx::ClearDrawLog();
+
+    // The frame loop runs until the window is closed, which ends the program with status 0.
     plat::input::InjectTerminate();
     int status = -100;
     try {

@@ -24,6 +24,10 @@ TEST(NewGame, StartsFromCleanStoryTablesOnTheFirstMap) {
     Sys->STAGE = 2;
     Map_Filename = "goblin_cit_l1";
     Add_Message("From the last game.", MSG_INFO);
+    // The map's own colour (no map file here replaces it), not yet in force.
+    Sys->Map_Outdoors = 0;
+    Sys->Map_Color = 0x405060;
+    Sys->Map_Coloration = 0;
 
     EXPECT_EQ(INIT_NEW_GAME(), 0);
 
@@ -41,6 +45,7 @@ TEST(NewGame, StartsFromCleanStoryTablesOnTheFirstMap) {
     EXPECT_EQ(Sys->TGDays, 2);
     EXPECT_EQ(Sys->MilliStart, 9000);
     EXPECT_EQ(Sys->STAGE, 1);
+    EXPECT_EQ(Sys->Map_Coloration, 0x405060) << "the map is lit from its first frame";
     EXPECT_TRUE(Message_List.empty());
     Sys.reset();
 }

@@ -1,5 +1,6 @@
 #include "tests/shell/startup_fixture.h"
 
+#include "persistence/formats/map_file.h"
 #include "persistence/save_folder.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
@@ -9,6 +10,7 @@
 #include "platform/stream.h"
 #include "platform/sys.h"
 #include "shell/system.h"
+#include "world/map_model.h"
 
 namespace qvtest {
 
@@ -74,6 +76,21 @@ void WriteCharacterFile(const std::string& path, const std::string& name, const 
         out.WriteLine("");
         ints(2);
     }
+    out.Flush();
+}
+
+void WriteStartMap(const std::string& folder, int column, int row, int floor) {
+    qv::MapFile map;
+    map.Header.Map_Filename = "35";
+    map.Header.Map_Name = "Start";
+    map.Header.Start_X = column;
+    map.Header.Start_Y = row;
+    map.Cells.resize(qv::MAP_FILE_CELLS);
+    map.Cells[static_cast<std::size_t>(qv::TileAt(column, row))].Base = static_cast<std::uint8_t>(floor);
+    plat::fs::CreateDir(folder);
+    // Without object records the saved and the shipped files are the same bytes.
+    plat::LEStream out(plat::OpenFile(folder + "/35.map", false, true));
+    qv::Write_MapFile(out, map);
     out.Flush();
 }
 

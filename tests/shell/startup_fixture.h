@@ -35,6 +35,10 @@ std::string LaunchFile(const std::string& renderer, const std::string& depth, co
 void WriteCharacterFile(const std::string& path, const std::string& name, const std::string& cls,
                         const std::string& slot5_item);
 
+// Writes the shipped files of map "35" into that folder: no objects, no creatures, the
+// player's start at (column, row) and that floor under it.
+void WriteStartMap(const std::string& folder, int column, int row, int floor);
+
 // How a call ended the program: its status (none when it returned) and what it wrote to
 // standard output and standard error.
 struct Ending {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace qv;
@@ -28,6 +30,11 @@ using namespace qvtest;
 namespace fs = plat::fs;
 
 class Startup : public GameFolderTest {};
+
+// Where the start map of the launch test puts the player, and the floor under him.
+constexpr int START_COLUMN = 40;
+constexpr int START_ROW = 60;
+constexpr int START_FLOOR = 5;
 
 bool HasText(const std::string& haystack, const std::string& needle) {
     return haystack.find(needle) != std::string::npos;
@@ -84,7 +91,10 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
                    Picture(PIC_ITEMS_MASTERSHEET, 16), Picture(PIC_ARROW0001, 1), Picture(PIC_ARROW10, 1),
                    Picture(PIC_ARROW12, 1)})
         pictures.push_back(p);
+    pictures.push_back(Picture(PIC_ISO_TILESET_BASE, 16));
     Pak(pictures);
+    WriteCharacterFile(game_ / "data/fighter", "Brannoc", "Fighter", "Iron Short Sword");
+    WriteStartMap(game_ / "data", START_COLUMN, START_ROW, START_FLOOR);
     Press(120, 400); // on the launch button, taken by the launch menu's first frame
     TPointStar::StarField.push_back(std::make_shared<TPointStar>());
     Pointer.X = 77;
@@ -116,13 +126,16 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     EXPECT_FALSE(plat::ReadStream("incbin::incbin/F1.ttf"));
     EXPECT_FALSE(plat::OpenStream("incbin::incbin/f1.ttf", true, true));
 
-    // The tables and the shared assets.
+    // The tables and the shared assets; the pack is the fighter's, blank but for slot 5.
     ASSERT_EQ(Player_Inventory.size(), 93u);
-    for (const auto& item : Player_Inventory) {
+    for (std::size_t slot = 0; slot < Player_Inventory.size(); ++slot) {
+        const auto& item = Player_Inventory[slot];
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->Item_Category, 0);
-        EXPECT_EQ(item->Description, "");
+        if (slot == 5) continue;
+        EXPECT_EQ(item->Item_Category, 0) << slot;
+        EXPECT_EQ(item->Description, "") << slot;
     }
+    EXPECT_EQ(Player_Inventory[5]->Description, "Iron Short Sword");
     EXPECT_NE(Player_Inventory[1], Player_Inventory[2]);
     EXPECT_EQ(Master_Spell.size(), 40u);
     EXPECT_EQ(Map_Tile.size(), 20000u);
@@ -166,19 +179,51 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
         EXPECT_EQ(Pointer.GFX[c.n]->handle_y, c.y) << c.n;
     }
     EXPECT_FALSE(Pointer.GFX[1]); // not in this archive: no cursor, and start-up goes on
-    EXPECT_FALSE(Player);         // no quick start: the title music plays
-    ASSERT_TRUE(Sys->Music_Channel);
 
-    // The frame loop presents frames until the window is closed.
+    // LAUNCH goes into the game: the premade fighter stands on the start map.
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Player->Tile, TileAt(START_COLUMN, START_ROW));
+
+    // Each pass of the frame loop draws the game screen and presents it: the floor under
+    // the player lies on his view cell (8, 18), at 52 x 8 - 156 = 260 and 13 x 18 = 234.
     plat::gfx::SetRasterEnabled(false);
+    plat::gfx::StartDrawLog();
+    plat::gfx::ClearDrawLog();
     const int ticks = Sys->TGTicks;
     EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
     EXPECT_EQ(Sys->TGTicks, ticks + 1);
-    plat::input::InjectTerminate();
-    const Ending e = EndingOf([] { Main_Loop_Pass(); });
+    const auto& log = plat::gfx::DrawLog();
+    const auto floor = std::find_if(log.begin(), log.end(), [](const plat::gfx::DrawCall& c) {
+        return c.kind == plat::gfx::DrawKind::Image && c.name == std::string("pak::") + PIC_ISO_TILESET_BASE.file &&
+               c.frame == START_FLOOR - PIC_ISO_TILESET_BASE.first && c.x == 260 && c.y == 234;
+    });
+    const auto flip = std::find_if(log.begin(), log.end(),
+                                   [](const plat::gfx::DrawCall& c) { return c.kind == plat::gfx::DrawKind::Flip; });
+    EXPECT_NE(floor, log.end()) << "the map was not drawn";
+    EXPECT_LT(floor, flip);
+    plat::gfx::StopDrawLog();
+    plat::gfx::ClearDrawLog();
+
+    // Until the window is closed or Escape is pressed.
+    const struct {
+        const char* what;
+        void (*give)();
+    } quits[] = {
+        {"Escape", [] { plat::input::InjectKey(plat::input::KEY_ESCAPE, true); }},
+        {"the window closed", [] { plat::input::InjectTerminate(); }},
+    };
+    for (const auto& quit : quits) {
+        SCOPED_TRACE(quit.what);
+        plat::input::ResetInput();
+        EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
+        quit.give();
+        const Ending e = EndingOf([] { Main_Loop_Pass(); });
+        EXPECT_TRUE(e.ended);
+        EXPECT_EQ(e.status, 0);
+    }
     plat::gfx::SetRasterEnabled(true);
-    EXPECT_TRUE(e.ended);
-    EXPECT_EQ(e.status, 0);
 }
 
 TEST_F(Startup, LaterStartKeepsTheChoicesAndEmptiesTheCache) {

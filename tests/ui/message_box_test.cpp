@@ -1,5 +1,6 @@
 #include "platform/gfx.h"
 #include "shell/startup_assets.h"
+#include "tests/support/map_in_view.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_box.h"
@@ -226,6 +227,27 @@ TEST_F(MessageBox, DrawsThePanelTheButtonsAndTheText) {
     const auto panel = gfx::LoadImage(qvtest::ART_DIR + "msg_window.png");
     EXPECT_GE(gfx::ImageWidth(panel), 320);
     EXPECT_GE(gfx::ImageHeight(panel), 218);
+}
+
+TEST_F(MessageBox, StandsOverTheMapInEveryFrame) {
+    qvtest::MapInView view;
+    view.Floor_Under_Player();
+    qvtest::ScheduledInput in;
+    in.NextModal().At(3).Type(27);
+    EXPECT_EQ(MSGBox("Question?", "Yes", "No"), 0);
+    EXPECT_EQ(view.Frames_Presented(), 3);
+    EXPECT_EQ(view.Map_Frames_Presented(), 3);
+    if (!ArtBuilt()) return;
+    // The panel is drawn over the map, not under it.
+    const auto& log = gfx::DrawLog();
+    const auto floor = std::find_if(log.begin(), log.end(), [](const gfx::DrawCall& c) {
+        return c.kind == gfx::DrawKind::Image && c.name == qvtest::MapInView::FLOOR_SHEET;
+    });
+    const auto panel = std::find_if(log.begin(), log.end(), [](const gfx::DrawCall& c) {
+        return c.kind == gfx::DrawKind::Image && c.name.ends_with("msg_window.png");
+    });
+    ASSERT_NE(panel, log.end());
+    EXPECT_LT(floor, panel);
 }
 
 TEST_F(MessageBox, CharacterEditorKeepsItsScreenBehindTheBox) {

@@ -1,6 +1,7 @@
 #include "items/item.h"
 #include "platform/gfx.h"
 #include "shell/startup_assets.h"
+#include "tests/support/map_in_view.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/range_selector.h"
@@ -134,6 +135,18 @@ TEST_F(Slider, OneClickAFrameHoweverManyNumbersPassAndNoneOnOpening) {
     EXPECT_NEAR(heard[3], 0.25f, 1e-3) << "one click for three numbers";
     EXPECT_NEAR(heard[4], 0.0f, 1e-3);
     EXPECT_NEAR(heard[5], 0.25f, 1e-3);
+}
+
+TEST_F(Slider, StandsOverTheMapInEveryFrame) {
+    qvtest::MapInView view;
+    view.Floor_Under_Player();
+    qvtest::ScheduledInput in;
+    in.At(3).KeyDown(27);
+    const int start = Frames();
+    EXPECT_EQ(Range_Selector(Stack(5), 7, RANGE_SPLIT), 0);
+    EXPECT_GE(Frames() - start, 3);
+    EXPECT_EQ(view.Frames_Presented(), Frames() - start);
+    EXPECT_EQ(view.Map_Frames_Presented(), Frames() - start);
 }
 
 TEST_F(Slider, TextsOfEachMode) {

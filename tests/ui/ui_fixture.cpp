@@ -1,10 +1,13 @@
 #include "tests/ui/ui_fixture.h"
 
+#include "creatures/entity.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/stream.h"
 #include "shell/startup_assets.h"
 #include "tests/support/flat_wav.h"
+#include "tests/support/map_in_view.h"
+#include "world/map_model.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,6 +33,13 @@ DialogTest::DialogTest() : old_dir_(plat::fs::CurrentDir()) {
     if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
     plat::gfx::SetRasterEnabled(false);
     plat::gfx::ResetDrawState();
+    // The dialogs stand over the game screen: a player on the map, the view on him.
+    Use_Standing_View_Window(*qv::Sys);
+    qv::Player = std::make_shared<qv::TEntity>();
+    qv::Player->X = 50;
+    qv::Player->Y = 100;
+    qv::Player->Tile = qv::TileAt(50, 100);
+    View_On_Player();
     if (ArtBuilt()) qv::GFXpath = ART_DIR;
     // The slider makes its 18-pixel font from the embedded face, as the game registers it.
     static const std::string font = ReadFileText(TEXT_FONT);

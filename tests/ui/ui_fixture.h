@@ -1,6 +1,7 @@
 // Fixtures of the window tests: a system object and clean input, and, for the dialogs, an
-// open display that draws nothing, a fake clock, the built pictures and fonts, and a
-// working folder of their own for the sounds.
+// open display that draws nothing, a player on the map behind them with the view on him,
+// a fake clock, the built pictures and fonts, and a working folder of their own for the
+// sounds.
 #pragma once
 
 #include "platform/gfx.h"

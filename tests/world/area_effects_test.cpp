@@ -123,7 +123,9 @@ TEST_F(AreaEffects, BlastRingsAndTheirDamage) {
 }
 
 TEST_F(AreaEffects, BlastHitsOccupiedCellsAndObjects) {
+    qvtest::MapInView view;
     MovePlayer(2020);
+    view.Floor_Under_Player();
     auto flagged = AddCreature(5050);
     auto unflagged = AddCreature(5051);
     ClearBit(Map_Tile[5051].Flag, TILE_OCCUPIED);
@@ -133,6 +135,7 @@ TEST_F(AreaEffects, BlastHitsOccupiedCellsAndObjects) {
     const int start = Frames();
     Blast(5050, 40);
     EXPECT_EQ(Frames() - start, 13);
+    EXPECT_EQ(view.Map_Frames_Presented(), 13) << "each blast frame shows the map";
     EXPECT_EQ(flagged->Current_HP, 460);
     EXPECT_EQ(unflagged->Current_HP, 500) << "a creature on a blast cell without the flag is not hit";
     EXPECT_EQ(far->Current_HP, 500);

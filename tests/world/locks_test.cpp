@@ -90,6 +90,30 @@ TEST_F(Locks, DisarmRuleAndExperience) {
     }
 }
 
+TEST_F(Locks, BothGamesShowTheMapInEveryFrame) {
+    qvtest::MapInView view;
+    view.Floor_Under_Player();
+    chest_->Trap = 2;
+    chest_->Discovered = 1;
+    {
+        plat::sys::ScriptedRandom rng({100, 2, 2, 2}); // a roll of 100 fails
+        Disarm_Game();
+    }
+    EXPECT_GT(view.Frames_Presented(), 0);
+    EXPECT_EQ(view.Map_Frames_Presented(), view.Frames_Presented()) << "the disarm game";
+    plat::gfx::ClearDrawLog();
+    Lockpick(10);
+    Skill(SK_PICK_LOCKS, 20);
+    chest_->Lock = 5;
+    chest_->Trap = 0;
+    {
+        plat::sys::ScriptedRandom rng({2, 1});
+        EXPECT_TRUE(PickLock_Game());
+    }
+    EXPECT_GT(view.Frames_Presented(), 0);
+    EXPECT_EQ(view.Map_Frames_Presented(), view.Frames_Presented()) << "the lock game";
+}
+
 TEST_F(Locks, SliderLock) {
     // The pin is set by dragging the slider's knob from the left end of its track (285, 298)
     // to 285 + p, where pin = 200 x p / 230, then clicking OK; or the slider is left with

@@ -1,6 +1,6 @@
-// The world tests that act through the player: a fresh system object, a player on the
-// map, an empty pack, a headless display that draws nothing, and a fake clock that every
-// presented frame moves on.
+// The world tests that act through the player: a fresh system object with the standing
+// view window, a player on the map with the view on him, an empty pack, a headless display
+// that draws nothing, and a fake clock that every presented frame moves on.
 #pragma once
 
 #include "animation/effect_log.h"
@@ -15,6 +15,7 @@
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
+#include "tests/support/map_in_view.h"
 #include "tests/support/temp_home.h"
 #include "tests/world/world_fixture.h"
 #include "ui/message_log.h"
@@ -39,6 +40,7 @@ protected:
         qv::Sys = std::make_shared<qv::TSystem>();
         qv::Sys->STAGE = 1;
         qv::Sys->Map_Outdoors = 1;
+        Use_Standing_View_Window(*qv::Sys);
         qv::Map_Filename = "test";
         PlacePlayer(5050);
         qv::Start_Effect_Log();
@@ -70,8 +72,7 @@ protected:
         p.Y = qv::TileRow(tile);
         p.UpdateZones();
         qv::Map_Tile[tile].Barrier = qv::BARRIER_PLAYER;
-        qv::Global_Map_HandleX = p.X - 8;
-        qv::Global_Map_HandleY = p.Y - 18;
+        View_On_Player();
     }
     // Empties the map and its lists; the player stays where he is.
     void ClearWorldKeepPlayer() {

@@ -97,12 +97,15 @@ TEST_F(QuickTravelTest, CrucibleInAnySlotButNotSlotZero) {
 }
 
 TEST_F(QuickTravelTest, WithinTheMap) {
+    qvtest::MapInView view;
+    view.Floor_Under_Player();
     Map_Filename = "35";
     const int frames = Frames();
     const int turns = Sys->TGTurns;
     QuickTravel(1); // Aridell, 4071 on map "35"
     EXPECT_EQ(Log(), (std::vector<std::string>{"Quick Traveling to Aridell..."}));
     EXPECT_EQ(Frames() - frames, 15);
+    EXPECT_EQ(view.Map_Frames_Presented(), 15) << "the travel's frames show the map he leaves";
     EXPECT_EQ(Player->Tile, 4071);
     EXPECT_EQ(Player->X, 71);
     EXPECT_EQ(Player->Y, 40);

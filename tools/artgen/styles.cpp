@@ -37,6 +37,7 @@ const std::vector<Style>& AllStyles() {
         AddWorldWindowStyles(s);
         AddLaunchMenuStyles(s);
         AddDialogStyles(s);
+        AddReadingStyles(s);
         AddSaveLoadStyles(s);
         return s;
     }();

@@ -56,6 +56,7 @@ void AddLockGameStyles(std::vector<Style>& out);
 void AddWorldWindowStyles(std::vector<Style>& out);
 void AddLaunchMenuStyles(std::vector<Style>& out);
 void AddDialogStyles(std::vector<Style>& out);
+void AddReadingStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,0 +1,80 @@
+// The map view of the real game: the developer's quick start puts the premade fighter on
+// "35"; full frames of it are drawn headless with the rasteriser on, and the last one,
+// grabbed from the display, matches its stored picture. The grabbed frame is kept under
+// the build folder (golden/map_35_fighter.png) for anyone to look at.
+#include "creatures/entity.h"
+#include "persistence/map_load.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "render/game_screen.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/support/golden_picture.h"
+#include "tests/support/temp_home.h"
+#include "ui/pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace qv;
+namespace fs = plat::fs;
+namespace gfx = plat::gfx;
+
+// Start-up runs once per program, so this one test carries the whole run.
+TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
+    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    qvtest::TempHome home;
+    qvtest::RunGuard guard;
+    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
+    // The start-up itself is not drawn; only the frames of the map are.
+    gfx::SetRasterEnabled(false);
+    plat::sys::FakeClock clock;
+    clock.Set(50'000);
+    plat::sys::SeedRnd(35);
+
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    ASSERT_EQ(Map_Filename, "35");
+    ASSERT_EQ(Player->Tile, 17532);
+
+    // The same frames on every run: the clock stands still but for the frames' own
+    // pacing, chance starts from one seed, and the pointer rests on the side panel, where
+    // it picks nothing on the map.
+    clock.Set(60'000);
+    Sys->MilliStart = 60'000;
+    Sys->TGTicks = 0;
+    plat::sys::SeedRnd(35);
+    Pointer.X = 700;
+    Pointer.Y = 300;
+    Pointer.Tile = -1;
+    Pointer.Focus = FOCUS_NONE;
+
+    gfx::SetRasterEnabled(true);
+    gfx::StartDrawLog();
+    constexpr int FRAMES = 12;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        gfx::ClearDrawLog();
+        ASSERT_EQ(Draw_Game_Screen(), 0);
+        if (frame + 1 < FRAMES) Sys->Xflip();
+    }
+
+    // The last frame drew the map's floor around the player.
+    int floors = 0;
+    for (const auto& d : gfx::DrawLog())
+        if (d.kind == gfx::DrawKind::Image && d.name.find("iso_tileset_base.png") != std::string_view::npos) ++floors;
+    EXPECT_GT(floors, 100);
+    // And the player standing in the middle of it.
+    int player = 0;
+    for (const auto& d : gfx::DrawLog())
+        if (d.kind == gfx::DrawKind::Image && d.name.find("player.png") != std::string_view::npos) ++player;
+    EXPECT_EQ(player, 1);
+    EXPECT_TRUE(qvtest::FrameMatchesGolden("map_35_fighter"));
+}
+
+} // namespace
