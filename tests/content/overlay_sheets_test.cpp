@@ -1,0 +1,208 @@
+// The equipment sheets drawn over the player: each holds the cells the game cuts from it, 8
+// facings of its own count of frames, and lies on the body of player.png: what is worn on the
+// head covers the head's crown, and what is held sits in the hand the pose puts it in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/catalogue.h"
+#include "platform/fs.h"
+#include "platform/pixmap.h"
+
+namespace {
+
+const std::string kArtDir = QV_BINARY_DIR "/content/art/";
+
+bool Built(const std::string& file) {
+    return plat::fs::FileType(kArtDir + file) == 1;
+}
+
+struct Sheet {
+    const qv::CataloguePicture* pic;
+    const char* file;
+    int cell, count, perFacing;
+};
+
+// The layouts the game loads the sheets with.
+const Sheet kSheets[] = {
+    {&qv::PIC_OL_HELM, "ol_helm.png", 52, 216, 27},
+    {&qv::PIC_OL_COIF, "ol_coif.png", 52, 216, 27},
+    {&qv::PIC_OL_WIZHAT, "ol_wizhat.png", 52, 216, 27},
+    {&qv::PIC_OL_LJERK, "OL_LJerk.png", 52, 216, 27},
+    {&qv::PIC_OL_LHAUBERK, "OL_LHauberk.png", 52, 216, 27},
+    {&qv::PIC_OL_CJERK, "OL_CJerk.png", 52, 216, 27},
+    {&qv::PIC_OL_TPLATE, "OL_TPlate.png", 52, 216, 27},
+    {&qv::PIC_OL_CLEGS, "OL_CLegs.png", 52, 216, 27},
+    {&qv::PIC_OL_PLEGS, "OL_PLegs.png", 52, 216, 27},
+    {&qv::PIC_OL_BOOTS, "OL_Boots.png", 52, 216, 27},
+    {&qv::PIC_OL_BOW, "ol_bow.png", 52, 144, 18},
+    {&qv::PIC_OL_DAGGER, "ol_dagger.png", 52, 160, 20},
+    {&qv::PIC_OL_SWORD, "ol_sword.png", 78, 160, 20},
+    {&qv::PIC_OL_BLUDGE, "ol_bludge.png", 78, 160, 20},
+    {&qv::PIC_OL_MACE, "ol_mace.png", 78, 160, 20},
+    {&qv::PIC_OL_STAFF, "ol_staff.png", 78, 160, 20},
+    {&qv::PIC_OL_SPEAR, "ol_spear.png", 78, 160, 20},
+    {&qv::PIC_OL_CLEAVE, "ol_cleave.png", 78, 160, 20},
+    {&qv::PIC_OL_TORCH, "ol_torch.png", 52, 160, 20},
+    {&qv::PIC_OL_LANTERN, "ol_lantern.png", 52, 160, 20},
+    {&qv::PIC_OL_LANTERN_OFF, "ol_lantern_off.png", 52, 160, 20},
+    {&qv::PIC_OL_SHIELD, "ol_shield.png", 52, 160, 20},
+    {&qv::PIC_OL_SHIELD2, "ol_shield2.png", 52, 160, 20},
+};
+
+struct Cell {
+    const plat::Pixmap* pm;
+    int x0, y0, size;
+    // A pixel of the body cell's frame: a 78-pixel cell, drawn with handle (13, 52) where the
+    // body's is drawn with (0, 26), reaches 13 pixels further left and 26 higher.
+    bool Solid(int bx, int by) const {
+        int off = (size - 52) / 2, x = bx + off, y = by + 2 * off;
+        if (x < 0 || y < 0 || x >= size || y >= size) return false;
+        return (plat::ReadPixel(*pm, x0 + x, y0 + y) >> 24) > 128;
+    }
+};
+
+Cell CellOf(const plat::Pixmap& pm, int size, int i) {
+    int cols = pm.width / size;
+    return {&pm, (i % cols) * size, (i / cols) * size, size};
+}
+
+TEST(OverlaySheets, HoldEightFacingsOfTheirFrames) {
+    for (const Sheet& s : kSheets) {
+        SCOPED_TRACE(s.file);
+        EXPECT_EQ(s.pic->cell_w, s.cell);
+        EXPECT_EQ(s.pic->cell_h, s.cell);
+        EXPECT_EQ(s.pic->cells, s.count);
+        EXPECT_EQ(s.count, 8 * s.perFacing);
+        if (!Built(s.file)) continue;
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
+        ASSERT_TRUE(pm);
+        EXPECT_EQ(pm->width % s.cell, 0);
+        EXPECT_EQ(pm->height % s.cell, 0);
+        int cols = pm->width / s.cell, rows = pm->height / s.cell;
+        EXPECT_GE(cols * rows, s.count);
+        EXPECT_LT(cols * rows - s.count, cols);
+    }
+}
+
+// Standing (body frame 11) and the ready stance (12, hips 1 pixel lower): the head's centre
+// stands 31 and 30 pixels above the feet, which the body cell has on row 40, in column 26.
+TEST(OverlaySheets, HeadwearCoversTheCrownOfTheHead) {
+    if (!Built("player.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    plat::PixmapPtr body = plat::LoadPixmap(kArtDir + "player.png");
+    ASSERT_TRUE(body);
+    struct Wear {
+        const char* file;
+        int below; // rows under the head's centre the sheet may reach: brim, nasal, mantle
+    };
+    for (Wear w : {Wear{"ol_helm.png", 4}, Wear{"ol_coif.png", 9}, Wear{"ol_wizhat.png", 1}}) {
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + w.file);
+        ASSERT_TRUE(pm) << w.file;
+        for (int facing = 1; facing <= 8; ++facing)
+            for (int frame : {11, 12}) {
+                SCOPED_TRACE(std::string(w.file) + " facing " + std::to_string(facing) + " frame " +
+                             std::to_string(frame));
+                int headY = frame == 11 ? 9 : 10;
+                Cell b = CellOf(*body, 52, (facing - 1) * 27 + frame), c = CellOf(*pm, 52, (facing - 1) * 27 + frame);
+                int lowest = -1, left = 99, right = -1;
+                for (int y = 0; y < 52; ++y)
+                    for (int x = 0; x < 52; ++x)
+                        if (c.Solid(x, y)) {
+                            lowest = std::max(lowest, y);
+                            left = std::min(left, x), right = std::max(right, x);
+                        }
+                ASSERT_GE(lowest, 0) << "nothing drawn";
+                EXPECT_LE(lowest, headY + w.below);
+                EXPECT_GE(left, 26 - 9);
+                EXPECT_LE(right, 26 + 8);
+                // Over every column of the head (4 pixels either side of its centre) the
+                // sheet's topmost pixel lies at or above the body's.
+                for (int x = 23; x <= 28; ++x) {
+                    int bodyTop = 0, wearTop = 0;
+                    while (bodyTop < 52 && !b.Solid(x, bodyTop)) ++bodyTop;
+                    while (wearTop < 52 && !c.Solid(x, wearTop)) ++wearTop;
+                    EXPECT_LE(wearTop, bodyTop) << "column " << x;
+                    EXPECT_GE(bodyTop, headY - 6) << "column " << x;
+                }
+            }
+    }
+}
+
+// The hands, worked from the pose: the shoulder 5.2 pixels out at 10 above the hips (hips at
+// 15, 14 in the ready stance), the upper arm 6 and the forearm 5.6 long, standing with the arm
+// spread 8 degrees and the elbow bent 10, ready with the arm 35 forward, spread 14 and the
+// elbow 70. The point (a right, b forward, c up) is seen in facing f (north first, clockwise,
+// the east and west facings turned 25 degrees toward the viewer) at angle t: x = 26 + a cos t
+// + b sin t, y = 40 + (a sin t - b cos t) / 2 - c.
+// The depth is a sin t - b cos t, growing toward the viewer: a hand more than 5 behind the
+// body's middle is behind the torso, and what it holds may be hidden there.
+struct HandAt {
+    int facing, frame;
+    float rx, ry, rDepth; // the right hand
+    float lx, ly, lDepth; // the left hand
+};
+const HandAt kHands[] = {
+    {1, 11, 32.4f, 25.9f, -1.0f, 19.6f, 25.9f, -1.0f}, {2, 11, 31.2f, 28.3f, 3.9f, 22.1f, 23.8f, -5.2f},
+    {3, 11, 24.2f, 29.5f, 6.2f, 29.6f, 23.7f, -5.4f},  {4, 11, 22.1f, 29.0f, 5.2f, 31.2f, 24.5f, -3.9f},
+    {5, 11, 19.6f, 26.9f, 1.0f, 32.4f, 26.9f, 1.0f},   {6, 11, 20.8f, 24.5f, -3.9f, 29.9f, 29.0f, 5.2f},
+    {7, 11, 22.4f, 23.7f, -5.4f, 27.8f, 29.5f, 6.2f},  {8, 11, 29.9f, 23.8f, -5.2f, 20.8f, 28.3f, 3.9f},
+    {1, 12, 33.3f, 15.1f, -8.6f, 18.7f, 15.1f, -8.6f}, {2, 12, 37.3f, 18.9f, -0.9f, 26.9f, 13.7f, -11.3f},
+    {3, 12, 30.7f, 24.5f, 10.3f, 36.9f, 17.9f, -3.0f}, {4, 12, 26.9f, 25.0f, 11.3f, 37.3f, 19.8f, 0.9f},
+    {5, 12, 18.7f, 23.7f, 8.6f, 33.3f, 23.7f, 8.6f},   {6, 12, 14.7f, 19.8f, 0.9f, 25.1f, 25.0f, 11.3f},
+    {7, 12, 15.1f, 17.9f, -3.0f, 21.3f, 24.5f, 10.3f}, {8, 12, 25.1f, 13.7f, -11.3f, 14.7f, 18.9f, -0.9f},
+};
+
+// The nearest solid pixel of a cell to a point, and the farthest, in the body cell's frame.
+void Reach(const Cell& c, float px, float py, float& nearest, float& farthest) {
+    nearest = 1e9f, farthest = -1;
+    for (int y = -26; y < 52; ++y)
+        for (int x = -13; x < 65; ++x)
+            if (c.Solid(x, y)) {
+                float d = std::hypot(static_cast<float>(x) + 0.5f - px, static_cast<float>(y) + 0.5f - py);
+                nearest = std::min(nearest, d), farthest = std::max(farthest, d);
+            }
+}
+
+// A held thing starts at the fist: its nearest pixel lies within the hand's radius, 1.5, the
+// outline and a pixel's rounding; behind the torso it may be hidden, or show past the torso's
+// edge, within 8 pixels (the torso's half width and the outline); and no pixel
+// lies farther than the thing's length (seen at a slant, up to 1.25 times longer) and the
+// outline.
+TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
+    struct Held {
+        const char* file;
+        int cell, perFacing;
+        bool right; // the weapon hand; the bow and the off-hand items are in the left
+        float length;
+    };
+    const Held held[] = {
+        {"ol_dagger.png", 52, 20, true, 7.0f},       {"ol_sword.png", 78, 20, true, 17.0f},
+        {"ol_bludge.png", 78, 20, true, 14.8f},      {"ol_mace.png", 78, 20, true, 14.2f},
+        {"ol_staff.png", 78, 20, true, 21.0f},       {"ol_spear.png", 78, 20, true, 27.5f},
+        {"ol_cleave.png", 78, 20, true, 15.0f},      {"ol_bow.png", 52, 18, false, 8.2f},
+        {"ol_torch.png", 52, 20, false, 12.5f},      {"ol_lantern.png", 52, 20, false, 7.5f},
+        {"ol_lantern_off.png", 52, 20, false, 7.5f}, {"ol_shield.png", 52, 20, false, 10.0f},
+        {"ol_shield2.png", 52, 20, false, 14.0f},
+    };
+    if (!Built("ol_sword.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    for (const Held& h : held) {
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + h.file);
+        ASSERT_TRUE(pm) << h.file;
+        for (const HandAt& at : kHands) {
+            SCOPED_TRACE(std::string(h.file) + " facing " + std::to_string(at.facing) + " frame " +
+                         std::to_string(at.frame));
+            Cell c = CellOf(*pm, h.cell, (at.facing - 1) * h.perFacing + at.frame);
+            float nearest, farthest;
+            Reach(c, h.right ? at.rx : at.lx, h.right ? at.ry : at.ly, nearest, farthest);
+            bool behind = (h.right ? at.rDepth : at.lDepth) < -5.0f;
+            if (behind && farthest < 0) continue;
+            ASSERT_GE(farthest, 0) << "nothing drawn";
+            EXPECT_LE(nearest, behind ? 8.0f : 4.0f);
+            EXPECT_LE(farthest, h.length * 1.25f + 2.0f);
+        }
+    }
+}
+
+} // namespace
