@@ -6,6 +6,8 @@
 //   BM_Frame_Against_Replay  the frame against the very draw calls it makes, recorded once
 //                            and replayed straight into the layer; counter `ratio` is
 //                            frame / replay, the cost the game's drawing adds to the layer's.
+#include "animation/effects.h"
+#include "animation/line_plot.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "persistence/map_load.h"
@@ -40,6 +42,7 @@ using namespace qv;
 namespace gfx = plat::gfx;
 
 constexpr int CREATURES = 20;
+constexpr int PARTICLES = 40;
 
 // The start-up writes its save folder into the documents folder: a scratch home keeps it
 // away from the user's.
@@ -112,12 +115,32 @@ bool Busy_View() {
         Entity_List.push_back(e);
     }
     Sys->Map_Fog = 1;
-    // Particles: FX_List is to hold a few dozen live particles over the player's cells
-    // here (sparks and smoke of a fire), once the particle record is built.
-    // PLACE FOR PARTICLES
-    // A projectile: one arrow in flight from the player towards the creature farthest
-    // away, in Projectile_List, once the projectile record is built.
-    // PLACE FOR A PROJECTILE
+    // Forty live particles of smoke and sparks over the cells around the player. They
+    // never die and barely move, so every measured frame draws all of them.
+    for (int i = 0; i < PARTICLES && i < static_cast<int>(free.size()); ++i) {
+        auto fx = Tfx::NewFX();
+        fx->Tile = free[i % 12];
+        fx->Bitmap = i % 2 == 0 ? 2 : 6; // smoke, red star
+        fx->Death = 1 << 30;
+        fx->FX_OriginX = static_cast<float>(i % 7) - 3.0f;
+        fx->FX_OriginY = -static_cast<float>(i % 11);
+        fx->alpha = 0.7f;
+        fx->Rotation_Tick = 1.0f;
+        fx->Glow = i % 3 == 0 ? 1 : 0;
+        FX_List.push_back(fx);
+        SetBit(Map_Tile[fx->Tile].Flag, TILE_FX);
+    }
+    // One arrow in flight toward the creature farthest from the player, held in the air
+    // (no steps a pass) so that every frame draws it.
+    int target = -1;
+    for (const auto& e : Entity_List) target = e->Tile;
+    if (target >= 0) {
+        TLinePlot::Create(Player, target, "Arrow");
+        if (!Projectile_List.empty()) {
+            Projectile_List.back()->Speed = 0;
+            if (FX_Bitmap.size() > 4) Projectile_List.back()->GFXObj = FX_Bitmap[4];
+        }
+    }
     Pointer.X = 700;
     Pointer.Y = 300;
     Pointer.Focus = FOCUS_NONE;
