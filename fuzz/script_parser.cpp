@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> LEFT_OUT = {
-    "book", "cleric_dehex", "cleric_heal", "cond_special", "condition", "delay", "narrative", "notebox", "display",
+constexpr std::array<std::string_view, 11> LEFT_OUT = {
+    "book",      "cleric_dehex", "cleric_heal", "cond_special", "condition",   "delay",
+    "narrative", "notebox",      "display",     "rent_room",    "teach_skill",
 };
 
 std::vector<std::string> Vocabulary() {

@@ -11,6 +11,13 @@ const ScriptCommandTable& Script_Commands() {
         Bind_Story_Commands(t);
         Bind_Church_Commands(t);
         Bind_Early_Commands(t);
+        Bind_Mechanism_Commands(t);
+        Bind_Key_Commands(t);
+        Bind_Service_Commands(t);
+        Bind_Pack_Commands(t);
+        Bind_Screen_Commands(t);
+        Bind_Player_Commands(t);
+        Bind_Talk_Commands(t);
         return t;
     }();
     return table;

@@ -1,6 +1,6 @@
 // Commands of the quest table, of story texts and of the map that the game used before the
 // rest of the language: giving and stepping quests, healing, the log line, story texts, dropping a
-// named item, a key for a lock, and springing a trap. Their own files will take them over.
+// named item. Their own files will take them over.
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
@@ -12,12 +12,9 @@
 #include "shell/sound_effects.h"
 #include "shell/system.h"
 #include "ui/message_log.h"
-#include "world/alter_map.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
-#include "world/traps.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -134,32 +131,6 @@ ScriptStep Drop_Item(ScriptRun& run) {
     return ScriptStep::Next;
 }
 
-// A key of that exact description in the hand or the pack opens the selected object's lock.
-ScriptStep Unlocked_With(ScriptRun& run) {
-    const std::string& key = run.Word(1);
-    const auto record = Selected_Ext_Tile;
-    if (!record || record->Lock <= 0) return ScriptStep::Next;
-    const int slots = std::min<int>(SLOT_LAST + 1, static_cast<int>(Player_Inventory.size()));
-    for (int i = 0; i < slots; ++i) {
-        TItemPtr& item = Player_Inventory[static_cast<std::size_t>(i)];
-        if (!item || item->Description != key) continue;
-        Add_Message("The " + key + " released the lock!", MSG_STORY);
-        Add_Message(key + " removed from inventory.", MSG_INFO);
-        item = std::make_shared<TItem>();
-        Alter_Map(MAP_UNLOCK, record->Tile, record);
-        if (Player) Player->Gain_Experience(50);
-        break;
-    }
-    return ScriptStep::Next;
-}
-
-// Its one token is taken and not used.
-ScriptStep Trap(ScriptRun& run) {
-    if (ValidTile(run.tile))
-        if (const auto record = TTInfo::Get(run.tile)) Deploy_Trap(record, nullptr);
-    return ScriptStep::Next;
-}
-
 } // namespace
 
 void Bind_Early_Commands(ScriptCommandTable& table) {
@@ -172,8 +143,6 @@ void Bind_Early_Commands(ScriptCommandTable& table) {
     table.Bind("notebox", Notebox);
     table.Bind("kill_narrative", Kill_Narrative);
     table.Bind("drop_item", Drop_Item);
-    table.Bind("unlocked_with", Unlocked_With);
-    table.Bind("trap", Trap);
 }
 
 } // namespace qv

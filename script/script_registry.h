@@ -42,5 +42,12 @@ void Bind_Condition_Commands(ScriptCommandTable& table);
 void Bind_Story_Commands(ScriptCommandTable& table);
 void Bind_Church_Commands(ScriptCommandTable& table);
 void Bind_Early_Commands(ScriptCommandTable& table);
+void Bind_Mechanism_Commands(ScriptCommandTable& table);
+void Bind_Key_Commands(ScriptCommandTable& table);
+void Bind_Service_Commands(ScriptCommandTable& table);
+void Bind_Pack_Commands(ScriptCommandTable& table);
+void Bind_Screen_Commands(ScriptCommandTable& table);
+void Bind_Player_Commands(ScriptCommandTable& table);
+void Bind_Talk_Commands(ScriptCommandTable& table);
 
 } // namespace qv

@@ -1,0 +1,51 @@
+// Commands on the player himself: mana given back, physical harm dealt, and a spell of the
+// table cast at once with the player as caster and no target.
+#include "creatures/entity.h"
+#include "magic/spell.h"
+#include "script/script_registry.h"
+#include "script/spell_casting.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+ScriptStep Restore_Mana(ScriptRun& run) {
+    const int n = run.Number(1);
+    if (Player) Player->Restore(n);
+    return ScriptStep::Next;
+}
+
+// A lethal blow lets the script run on: the main loop takes up the death at its next frame.
+ScriptStep Harm_Player(ScriptRun& run) {
+    const int n = run.Number(1);
+    if (Player) Player->Trauma(n, DMG_PHYSICAL, 0);
+    return ScriptStep::Next;
+}
+
+// A name no spell bears (one written without parentheses arrives lower-cased) casts
+// nothing and costs nothing.
+ScriptStep Cast_Named_Spell(ScriptRun& run) {
+    const std::string& name = run.Word(1);
+    const int level = run.Number(2);
+    TSpellPtr spell = TSpell::Fetch_Spell(name, level);
+    if (!spell) {
+        Script_Error(run, "no spell is named \"" + name + "\".");
+        return ScriptStep::Next;
+    }
+    Casting_Spell = std::move(spell);
+    Cast_Spell(0);
+    Casting_Spell.reset();
+    return ScriptStep::Next;
+}
+
+} // namespace
+
+void Bind_Player_Commands(ScriptCommandTable& table) {
+    table.Bind("restore", Restore_Mana);
+    table.Bind("trauma", Harm_Player);
+    table.Bind("spell", Cast_Named_Spell);
+}
+
+} // namespace qv
