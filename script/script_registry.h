@@ -41,7 +41,6 @@ const ScriptCommandTable& Script_Commands();
 void Bind_Condition_Commands(ScriptCommandTable& table);
 void Bind_Story_Commands(ScriptCommandTable& table);
 void Bind_Church_Commands(ScriptCommandTable& table);
-void Bind_Early_Commands(ScriptCommandTable& table);
 void Bind_Mechanism_Commands(ScriptCommandTable& table);
 void Bind_Key_Commands(ScriptCommandTable& table);
 void Bind_Service_Commands(ScriptCommandTable& table);
@@ -49,5 +48,15 @@ void Bind_Pack_Commands(ScriptCommandTable& table);
 void Bind_Screen_Commands(ScriptCommandTable& table);
 void Bind_Player_Commands(ScriptCommandTable& table);
 void Bind_Talk_Commands(ScriptCommandTable& table);
+void Bind_Pile_Commands(ScriptCommandTable& table);
+void Bind_Inventory_Commands(ScriptCommandTable& table);
+void Bind_Quest_Commands(ScriptCommandTable& table);
+void Bind_Health_Commands(ScriptCommandTable& table);
+void Bind_Story_Text_Commands(ScriptCommandTable& table);
+void Bind_Presentation_Commands(ScriptCommandTable& table);
+void Bind_Creature_Commands(ScriptCommandTable& table);
+void Bind_Map_Object_Commands(ScriptCommandTable& table);
+void Bind_Travel_Commands(ScriptCommandTable& table);
+void Bind_Learning_Commands(ScriptCommandTable& table);
 
 } // namespace qv

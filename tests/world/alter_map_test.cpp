@@ -203,7 +203,7 @@ TEST_F(AlterMap, KegScriptRunsBeforeTheCellChanges) {
     keg->Script = "drop_item (Burnt Note)";
     Alter_Map(MAP_KEG_BLAST, 6060, keg);
     const int north = 6060 - 200;
-    EXPECT_EQ(Map_Tile[north].Tile_Code, TCODE_LOOT);
+    EXPECT_EQ(Map_Tile[north].Tile_Code, TCODE_CONTAINER);
     auto bag = TTInfo::Get(north);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->Item[0]->Description, "Burnt Note");
