@@ -23,9 +23,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> LEFT_OUT = {
+// "drop_ent" ends the program, as the game does, when the creature sheet is missing, and
+// the fuzz world has none.
+constexpr std::array<std::string_view, 12> LEFT_OUT = {
     "book",      "cleric_dehex", "cleric_heal", "cond_special", "condition",   "delay",
-    "narrative", "notebox",      "display",     "rent_room",    "teach_skill",
+    "narrative", "notebox",      "display",     "rent_room",    "teach_skill", "drop_ent",
 };
 
 std::vector<std::string> Vocabulary() {
