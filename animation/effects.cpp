@@ -1,7 +1,7 @@
 #include "animation/effects.h"
 
-#include "animation/line_plot.h"
 #include "animation/effect_log.h"
+#include "animation/line_plot.h"
 #include "animation/map_slide.h"
 #include "animation/overlay_layers.h"
 #include "animation/screen_fx.h"
@@ -44,11 +44,6 @@ int Add_Effect(const std::string& name, int tile, int variant) {
     if (!reached) return 0;
     std::erase_if(FX_List, [](const std::shared_ptr<Tfx>& fx) { return !NearPlayer(fx->Tile); });
     if (ValidTile(tile)) SetBit(Map_Tile[tile].Flag, TILE_FX);
-    return 0;
-}
-
-int Overlay_Update() {
-    // The player's equipment layers are not drawn yet.
     return 0;
 }
 
