@@ -168,7 +168,8 @@ int TContainer::Draw_Container() {
     GUI_SHADE(x, y, WIDE, HIGH);
     if (const auto record = Selected_Ext_Tile) {
         for (int s = 0; s < SLOTS; ++s)
-            if (!Empty(record->Item[s])) record->Item[s]->DrawIcon(Container_Slot_X(SLOTx, s), Container_Slot_Y(SLOTy, s));
+            if (!Empty(record->Item[s]))
+                record->Item[s]->DrawIcon(Container_Slot_X(SLOTx, s), Container_Slot_Y(SLOTy, s));
     }
     gfx::SetImageFont(GameFont);
     // The tooltip of the hovered slot is drawn by the item tooltip's own pass.

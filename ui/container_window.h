@@ -17,8 +17,8 @@ public:
     int y = 0;
     int SLOTx = 0; // top-left corner of the slot grid (x + 23, y + 14)
     int SLOTy = 0;
-    int WIDE = 0; // the picture's width less 1
-    int HIGH = 0; // its height less 1
+    int WIDE = 0;            // the picture's width less 1
+    int HIGH = 0;            // its height less 1
     std::array<int, 9> Sx{}; // the slot centres, where an item's icon starts its flight
     std::array<int, 9> Sy{};
     int Item_Pointer = 99; // the slot under the pointer, 0 to 7, or 99 for none

@@ -10,11 +10,11 @@ namespace qv {
 
 class TInventory {
 public:
-    plat::gfx::ImagePtr GFX; // "Inventory_Window.png"
-    int WIDE = 0;            // the picture's width less 1
-    int HIGH = 0;            // its height less 1
-    int x = 0;               // top-left corner of the slot grid, always (15, 30); the
-    int y = 0;               // picture lies 10 pixels further left and up
+    plat::gfx::ImagePtr GFX;              // "Inventory_Window.png"
+    int WIDE = 0;                         // the picture's width less 1
+    int HIGH = 0;                         // its height less 1
+    int x = 0;                            // top-left corner of the slot grid, always (15, 30); the
+    int y = 0;                            // picture lies 10 pixels further left and up
     float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0; // the opening outline's edges
     float XStep = 0, YStep = 0;
     int PopUpLoop = 0;

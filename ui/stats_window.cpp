@@ -23,8 +23,7 @@ namespace {
 
 constexpr int CUSTOM_PORTRAIT = 7;
 constexpr int PORTRAIT_SIZE = 60;
-constexpr std::array<const CataloguePicture*, 7> PORTRAITS = {&PIC_0, &PIC_1, &PIC_2, &PIC_3,
-                                                              &PIC_4, &PIC_5, &PIC_6};
+constexpr std::array<const CataloguePicture*, 7> PORTRAITS = {&PIC_0, &PIC_1, &PIC_2, &PIC_3, &PIC_4, &PIC_5, &PIC_6};
 
 // Where the window rests, by the other windows open.
 void Target(int& tx, int& ty) {
@@ -124,12 +123,13 @@ void TStats::Draw_Window() {
     const TKnownSkills known = Known_Skills(p.NET_SKILL);
     w->Total_Known_Skills = known.count;
     if (w->Total_Known_Skills > 8) {
-        if (w->Stats_Scroll) gfx::DrawImage(w->Stats_Scroll, static_cast<float>(x + 204), static_cast<float>(y + 294), 0);
+        if (w->Stats_Scroll)
+            gfx::DrawImage(w->Stats_Scroll, static_cast<float>(x + 204), static_cast<float>(y + 294), 0);
         const float h = 99.0f / static_cast<float>(std::max(w->Total_Known_Skills - 7, 1));
         gfx::SetColor(0, 0, 0);
         gfx::SetAlpha(0.5f);
-        gfx::DrawRect(static_cast<float>(x + 206), static_cast<float>(y + 305) + h * static_cast<float>(w->Skills_Scroll),
-                      8, h);
+        gfx::DrawRect(static_cast<float>(x + 206),
+                      static_cast<float>(y + 305) + h * static_cast<float>(w->Skills_Scroll), 8, h);
         gfx::SetAlpha(1.0f);
     }
     for (int r = 0; r < 8; ++r) {
@@ -202,8 +202,10 @@ void TStats::Draw_Window() {
                       static_cast<float>(y + header_y[i] - 1));
 
     if (Pointer.M1 == MOUSE_HIT) {
-        if (Pointer.Focus == FOCUS_SKILLS_UP && w->Skills_Scroll > 0) --w->Skills_Scroll;
-        else if (Pointer.Focus == FOCUS_SKILLS_DOWN && w->Skills_Scroll < w->Total_Known_Skills - 8) ++w->Skills_Scroll;
+        if (Pointer.Focus == FOCUS_SKILLS_UP && w->Skills_Scroll > 0)
+            --w->Skills_Scroll;
+        else if (Pointer.Focus == FOCUS_SKILLS_DOWN && w->Skills_Scroll < w->Total_Known_Skills - 8)
+            ++w->Skills_Scroll;
     }
 }
 

@@ -18,8 +18,8 @@ public:
     int Total_Known_Skills = 0;       // counted again in every drawn frame
     int x = 0;                        // top-left corner
     int y = 0;
-    float WIDTH = 0; // the picture's width less 1
-    float HEIGHT = 0; // its height less 1
+    float WIDTH = 0;                      // the picture's width less 1
+    float HEIGHT = 0;                     // its height less 1
     float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0; // the opening outline's edges
     float XStep = 0, YStep = 0;
     int PopUpLoop = 0;

@@ -21,8 +21,20 @@ constexpr int kCell = 42;
 
 // The equipment slot squares, relative to the figure picture (the window's slot layout).
 constexpr std::array<std::array<int, 2>, 14> kPaperdollSlots = {{
-    {35, 31}, {90, 31}, {147, 52}, {35, 85}, {90, 109}, {28, 168}, {90, 158},
-    {158, 168}, {90, 202}, {18, 232}, {160, 232}, {160, 276}, {88, 318}, {18, 276},
+    {35, 31},
+    {90, 31},
+    {147, 52},
+    {35, 85},
+    {90, 109},
+    {28, 168},
+    {90, 158},
+    {158, 168},
+    {90, 202},
+    {18, 232},
+    {160, 232},
+    {160, 276},
+    {88, 318},
+    {18, 276},
 }};
 
 const Rgba kWell = Col(22, 17, 13);
@@ -51,9 +63,9 @@ void DrawPackWindow(Job& job) {
 void DrawFigure(Canvas& c, int w) {
     const float mx = static_cast<float>(w) / 2 - 6;
     const Rgba body = Col(70, 60, 52), edge = Col(104, 92, 78);
-    FillEllipse(c, mx, 60, 17, 21, body); // head
-    FillRect(c, static_cast<int>(mx) - 8, 78, 16, 14, body); // neck
-    FillPolygon(c, {{mx - 48, 98}, {mx + 48, 98}, {mx + 36, 220}, {mx - 36, 220}}, body); // torso
+    FillEllipse(c, mx, 60, 17, 21, body);                                                  // head
+    FillRect(c, static_cast<int>(mx) - 8, 78, 16, 14, body);                               // neck
+    FillPolygon(c, {{mx - 48, 98}, {mx + 48, 98}, {mx + 36, 220}, {mx - 36, 220}}, body);  // torso
     FillPolygon(c, {{mx - 48, 98}, {mx - 64, 104}, {mx - 80, 230}, {mx - 64, 232}}, body); // arms
     FillPolygon(c, {{mx + 48, 98}, {mx + 64, 104}, {mx + 80, 230}, {mx + 64, 232}}, body);
     FillPolygon(c, {{mx - 36, 220}, {mx - 2, 220}, {mx - 8, 350}, {mx - 32, 350}}, body); // legs
@@ -145,8 +157,10 @@ void DrawStatsScroll(Job& job) {
     UiRaised(c, 0, h - 12, w, 12, pal::kPanelWood);
     const float m = static_cast<float>(w) / 2;
     FillPolygon(c, {{m, 3}, {m + 3.5f, 8}, {m - 3.5f, 8}}, pal::kGoldLight);
-    FillPolygon(c, {{m - 3.5f, static_cast<float>(h) - 9}, {m + 3.5f, static_cast<float>(h) - 9}, {m, static_cast<float>(h) - 4}},
-                pal::kGoldLight);
+    FillPolygon(
+        c,
+        {{m - 3.5f, static_cast<float>(h) - 9}, {m + 3.5f, static_cast<float>(h) - 9}, {m, static_cast<float>(h) - 4}},
+        pal::kGoldLight);
     UiInset(c, 1, 12, w - 2, h - 24, Col(30, 26, 22));
 }
 
@@ -157,8 +171,8 @@ void DrawPortrait(Job& job) {
     const char digit = job.entry.file.empty() ? '0' : job.entry.file[0];
     const int n = digit >= '0' && digit <= '9' ? digit - '0' : 0;
     const std::array<Rgba, 7> skin = {Col(226, 182, 142), Col(196, 150, 110), Col(160, 112, 76), Col(236, 200, 170),
-                                      Col(120, 84, 56), Col(214, 170, 130), Col(186, 140, 100)};
-    const std::array<Rgba, 7> hair = {Col(90, 60, 30), Col(30, 24, 20), Col(200, 170, 90), Col(150, 60, 30),
+                                      Col(120, 84, 56),   Col(214, 170, 130), Col(186, 140, 100)};
+    const std::array<Rgba, 7> hair = {Col(90, 60, 30), Col(30, 24, 20),    Col(200, 170, 90), Col(150, 60, 30),
                                       Col(20, 18, 16), Col(170, 170, 170), Col(110, 80, 40)};
     const std::size_t i = static_cast<std::size_t>(((n % 7) + 7) % 7);
     VerticalGradient(c, 0, 0, c.W(), c.H(), Col(54, 48, 40), Col(24, 20, 16));
