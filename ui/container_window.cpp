@@ -227,7 +227,7 @@ int TContainer::Do_Functions() {
         Held_Item = nullptr;
     } else if (slot->Description == Held_Item->Description) {
         if (slot->Combinable == 1 && Held_Item->Combinable == 1) {
-            slot->Quantity += Held_Item->Quantity;
+            slot->Quantity = Add(slot->Quantity, Held_Item->Quantity); // held at the largest count
             EQP_SFX(Held_Item);
             Held_Item = nullptr;
         }

@@ -100,7 +100,7 @@ void Slot_Left_Press(int HL_Slot) {
         Held_Item = nullptr;
     } else if (item->Description == Held_Item->Description) {
         if (item->Combinable == 1 && Held_Item->Combinable == 1) {
-            item->Quantity += Held_Item->Quantity;
+            item->Quantity = Add(item->Quantity, Held_Item->Quantity); // held at the largest count
             item->Rarity = std::min(item->Rarity, Held_Item->Rarity);
             Held_Item = nullptr;
             EQP_SFX(item);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace qv;
@@ -135,6 +137,11 @@ TEST_F(SlotTest, MergingSumsAndKeepsTheSmallerRarity) {
         EXPECT_EQ(Slot(4)->Rarity, 1);
         EXPECT_EQ(Held_Item, nullptr);
     }
+    // Stacks that would pass the largest count stop there instead of wrapping.
+    Slot(6) = Item("Arrow", IC_QUIVER, std::numeric_limits<int>::max() - 1, 1);
+    Held_Item = Item("Arrow", IC_QUIVER, 5, 1);
+    Slot_Left_Press(6);
+    EXPECT_EQ(Slot(6)->Quantity, std::numeric_limits<int>::max());
     // Two of a kind that do not stack: nothing moves.
     const TItemPtr a = Slot(5) = Item("Sword", IC_WEAPON);
     const TItemPtr b = Held_Item = Item("Sword", IC_WEAPON);
