@@ -110,6 +110,14 @@ TEST_F(WindowTest, EquipmentWindowGlidesToThePackWindowsSide) {
     EXPECT_EQ(GUI_Paperdoll->y, 50.0f);
 }
 
+// The coloured lines of a frame: the slot outlines, not the black rings of the shadow.
+std::vector<gfx::DrawCall> Outlines(const std::vector<gfx::DrawCall>& calls) {
+    std::vector<gfx::DrawCall> out;
+    for (const auto& c : calls)
+        if (c.kind == gfx::DrawKind::Line && (c.r > 0 || c.g > 0)) out.push_back(c);
+    return out;
+}
+
 TEST_F(WindowTest, EquipmentWindowOutlinesTheSlotsThatTakeTheHeldItem) {
     TPaperdoll::Create(15, 20);
     for (int k = 0; k < 10; ++k) TPaperdoll::Draw_Window();
@@ -118,7 +126,7 @@ TEST_F(WindowTest, EquipmentWindowOutlinesTheSlotsThatTakeTheHeldItem) {
     const auto outlined = [&](const TItemPtr& held) {
         Held_Item = held;
         std::vector<std::pair<int, int>> corners; // (x, y) and colour of each outline
-        const auto lines = Of(Frame(TPaperdoll::Draw_Window), gfx::DrawKind::Line);
+        const auto lines = Outlines(Frame(TPaperdoll::Draw_Window));
         for (std::size_t i = 0; i + 3 < lines.size(); i += 4)
             corners.push_back({static_cast<int>(lines[i].x) - 15, static_cast<int>(lines[i].y) - 20});
         return std::pair{corners, lines.empty() ? -1 : lines[0].g};
@@ -135,7 +143,7 @@ TEST_F(WindowTest, EquipmentWindowOutlinesTheSlotsThatTakeTheHeldItem) {
         Held_Item = bow;
         TPaperdoll::Draw_Window();
     });
-    const auto amber_lines = Of(amber, gfx::DrawKind::Line);
+    const auto amber_lines = Outlines(amber);
     ASSERT_FALSE(amber_lines.empty());
     EXPECT_EQ(amber_lines[0].r, 255);
     EXPECT_EQ(amber_lines[0].g, 200);
