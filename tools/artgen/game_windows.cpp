@@ -133,17 +133,17 @@ void DrawStatsWindow(Job& job) {
         UiInset(c, value - 18, rows[a % 4] - 2, 36, 19, Col(18, 16, 14));
     }
     Caption(c, 20, 168, "COMBAT");
-    Caption(c, 144, 168, "RESIST");
+    Caption(c, 164, 168, "RESIST");
     const int lines[4] = {190, 209, 227, 246};
     const std::array<std::string_view, 4> combat = {"HIT", "DMG", "AR", "RED"};
     const std::array<std::string_view, 4> resist = {"ELEM", "TOX", "MAG", "DIS"};
     for (int i = 0; i < 4; ++i) {
         Caption(c, 20, lines[i] + 3, combat[static_cast<std::size_t>(i)]);
-        Caption(c, 144, lines[i] + 3, resist[static_cast<std::size_t>(i)]);
-        UiInset(c, 90, lines[i] - 2, 40, 19, Col(18, 16, 14));
+        Caption(c, 164, lines[i] + 3, resist[static_cast<std::size_t>(i)]);
+        UiInset(c, 93, lines[i] - 2, 34, 19, Col(18, 16, 14));
         UiInset(c, 192, lines[i] - 2, 40, 19, Col(18, 16, 14));
     }
-    UiInset(c, 132, 207, 26, 19, Col(18, 16, 14)); // the bonus damage
+    UiInset(c, 128, 207, 22, 19, Col(18, 16, 14)); // the bonus damage
     Caption(c, 20, 280, "SKILLS");
     UiInset(c, 36, 293, 172, 125, Col(20, 18, 16));
 }
