@@ -68,8 +68,11 @@ TEST_F(WindowTest, PackWindowOpensWithTenOutlineFramesFromTheCentre) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->x, static_cast<float>(15 + 274 - gfx::TextWidth("0") / 2));
     EXPECT_EQ(gold->y, 435.0f);
-    // Six vertical and nine horizontal grid lines, none on the border.
-    const auto lines = Of(calls, gfx::DrawKind::Line);
+    // Six vertical and nine horizontal grid lines, none on the border (the shadow's
+    // rings are black).
+    std::vector<gfx::DrawCall> lines;
+    for (const auto& c : Of(calls, gfx::DrawKind::Line))
+        if (c.r == 5 && c.alpha == 0.5f) lines.push_back(c);
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0].x, 57.0f);
     EXPECT_EQ(lines[5].x, 267.0f);
