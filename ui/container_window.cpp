@@ -71,6 +71,7 @@ void Check_Alembic() {
 
 int TContainer::Create(int kind) {
     auto window = std::make_shared<TContainer>();
+    window->Kind = kind;
     window->Container_Window = LoadPicture(kind == 2 ? PIC_CONTAINER_ROCK : PIC_CONTAINER_CHEST);
     // Without its picture the window still has the size the slots and buttons need.
     window->WIDE = window->Container_Window ? gfx::ImageWidth(window->Container_Window) - 1 : 219;

@@ -13,6 +13,7 @@ namespace qv {
 class TContainer {
 public:
     plat::gfx::ImagePtr Container_Window; // the chest or rock picture
+    int Kind = 0;                         // which of them: 1 the chest, 2 the rock
     int x = 0;                            // the picture's top-left corner: always (342, 61)
     int y = 0;
     int SLOTx = 0; // top-left corner of the slot grid (x + 23, y + 14)
