@@ -18,7 +18,5 @@ void Cell_Edge_Memory(TRender_Frame&, const TObject_Cell&) {}
 void Fog_Layer(const TRender_Frame&) {}
 void Map_Edge_Fades(const TRender_Frame&) {}
 void Screen_Fade() {}
-void Compass_Letters() {}
-void HUD_And_Windows() {}
 
 } // namespace qv

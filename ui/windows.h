@@ -15,6 +15,8 @@ public:
     int x = 0;    // top-left corner of the slot grid; the picture lies 10 pixels further out
     int y = 0;
 
+    // Draws the open window (GUI_Inventory).
+    static void Draw_Window();
     static void Close();
 };
 
@@ -25,6 +27,9 @@ public:
     float HIGH = 0; // its height less 1
     float x = 0;    // top-left corner
     float y = 0;
+
+    // Draws the open window (GUI_Paperdoll), easing it toward its place.
+    static void Draw_Window();
 };
 
 // The statistics window.
@@ -34,6 +39,9 @@ public:
     int y = 0;
     float WIDTH = 0;  // the picture's width less 1
     float HEIGHT = 0; // its height less 1
+
+    // Draws the open window (GUI_Stats).
+    static void Draw_Window();
 };
 
 // The container window over Selected_Ext_Tile.
@@ -47,6 +55,8 @@ public:
 
     // Opens the window over Selected_Ext_Tile, replacing any open one.
     static void Create(int kind);
+    // Draws the open window (GUI_Container) with the tooltip of its hovered slot.
+    static void Draw_Container();
     // Closes the window; a record meant to vanish when empty goes with its object.
     static void Close();
 };

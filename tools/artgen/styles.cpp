@@ -38,6 +38,7 @@ const std::vector<Style>& AllStyles() {
         AddLaunchMenuStyles(s);
         AddDialogStyles(s);
         AddSaveLoadStyles(s);
+        AddHudPictureStyles(s);
         return s;
     }();
     return styles;

@@ -57,5 +57,6 @@ void AddWorldWindowStyles(std::vector<Style>& out);
 void AddLaunchMenuStyles(std::vector<Style>& out);
 void AddDialogStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
+void AddHudPictureStyles(std::vector<Style>& out);
 
 } // namespace qv::art
