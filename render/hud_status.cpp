@@ -1,6 +1,7 @@
 // The status bars of the side panel (health, mana, load, progress through the level) with
 // their figures, then the paralysis plaque over the map and the first five states that
 // affect the player.
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
@@ -123,7 +124,7 @@ void HUD_Status_Lines() {
         // The plaque is read the first time it is needed and shows from the next frame on;
         // a failed read is tried again next frame.
         if (!Warning_Plaque)
-            Warning_Plaque = gfx::LoadImage(GFXpath + "Warning_Paralyzed.png");
+            Warning_Plaque = gfx::LoadImage(GFXpath + PIC_WARNING_PARALYZED.file);
         else
             gfx::DrawImage(Warning_Plaque, 80.0f, 25.0f);
     }

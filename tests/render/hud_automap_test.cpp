@@ -49,7 +49,9 @@ TEST_F(AutomapPanel, CartographyDecidesWhatShows) {
         HUD_Automap_Panel();
         const auto map = Named("automap");
         EXPECT_EQ(map.size(), c.picture ? 1u : 0u);
-        if (c.picture) EXPECT_EQ(std::make_tuple(map[0].x, map[0].y), std::make_tuple(586.0f, 76.0f));
+        if (c.picture) {
+            EXPECT_EQ(std::make_tuple(map[0].x, map[0].y), std::make_tuple(586.0f, 76.0f));
+        }
         EXPECT_EQ(Marks(), c.marks);
         int r = 0, g = 0, b = 0;
         gfx::GetColor(r, g, b);
@@ -115,7 +117,9 @@ TEST_F(AutomapPanel, QuickTravelListLightsUnlockedRowsAndHoversOnlyThem) {
         }
         EXPECT_EQ(hovered, c.hovered);
         // The hovered row lies over its lit row.
-        if (!c.hovered.empty()) EXPECT_EQ(gfx::DrawLog().back().name, "qt_hover");
+        if (!c.hovered.empty()) {
+            EXPECT_EQ(gfx::DrawLog().back().name, "qt_hover");
+        }
     }
 }
 
