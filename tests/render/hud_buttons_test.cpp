@@ -140,6 +140,7 @@ TEST_F(ButtonBar, TorchCountSpellLineAndFlame) {
     Sys->SelectQuickSpell = 4;
     const int cycle = Flame_Cycle;
     Flame_Cycle = 3;
+    gfx::SetImageFont(SmallFont); // as the quick slots leave it
     HUD_Torch_And_Spell();
     Flame_Cycle = cycle;
     const auto texts = Of(gfx::DrawKind::Text);
@@ -182,6 +183,7 @@ TEST_F(ButtonBar, FirstFiveStatesInTheirOrder) {
     Player->Effect[0] = 1;  // no effect
     Player->Effect[27] = 1; // beyond the effects
     Warning_Plaque = Picture("plaque", 240, 56, 1);
+    gfx::SetImageFont(StatFont); // as the status figures leave it
     HUD_Status_Lines();
     const auto texts = Of(gfx::DrawKind::Text);
     const char* want[] = {"Poisoned", "Paralyzed", "Unskilled Armor Penalty", "Encumbered", "Hidden in shadow"};
