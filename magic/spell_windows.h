@@ -14,6 +14,9 @@ public:
     int y = 0;
     int WIDE = 0; // the picture's width less 1
     int HIGH = 0; // its height less 1
+
+    // Draws the open spell book (GUI_Spell).
+    static void Draw_Window();
 };
 
 // The alchemy window.
@@ -23,6 +26,9 @@ public:
     int y = 0;
     int width = 0;  // the picture's width less 1
     int height = 0; // its height less 1
+
+    // Draws the open mixer (GUI_Mixer).
+    static void Draw_Window();
 };
 
 extern std::shared_ptr<TSpell_Selector> GUI_Spell;

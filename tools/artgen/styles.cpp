@@ -40,6 +40,7 @@ const std::vector<Style>& AllStyles() {
         AddReadingStyles(s);
         AddSaveLoadStyles(s);
         AddGameWindowStyles(s);
+        AddHudPictureStyles(s);
         return s;
     }();
     return styles;

@@ -59,5 +59,6 @@ void AddDialogStyles(std::vector<Style>& out);
 void AddReadingStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
 void AddGameWindowStyles(std::vector<Style>& out);
+void AddHudPictureStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,0 +1,38 @@
+// Stand-ins for the windows and screens still to come: the spell book and the mixer show
+// only the area they cover, as a dark panel, so that the window pass and the stacking of
+// windows can be seen; the camping flag and the trade screen's merchant and pictures are
+// plain globals. Their own subsystems replace these.
+#include "render/hud_stand_ins.h"
+#include "magic/spell_windows.h"
+#include "platform/gfx.h"
+
+namespace qv {
+
+int GUI_Camping = 0;
+std::shared_ptr<TMerchant> Merchant;
+plat::gfx::ImagePtr Trade_Menu;
+plat::gfx::ImagePtr Inventory_Window;
+
+namespace {
+
+void Window_Area(float x, float y, float w, float h) {
+    plat::gfx::SetColor(40, 36, 34);
+    plat::gfx::DrawRect(x, y, w + 1, h + 1);
+    plat::gfx::SetColor(255, 255, 255);
+}
+
+} // namespace
+
+void TSpell_Selector::Draw_Window() {
+    if (const auto& w = GUI_Spell)
+        Window_Area(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->WIDE),
+                    static_cast<float>(w->HIGH));
+}
+
+void TMixer::Draw_Window() {
+    if (const auto& w = GUI_Mixer)
+        Window_Area(static_cast<float>(w->x), static_cast<float>(w->y), static_cast<float>(w->width),
+                    static_cast<float>(w->height));
+}
+
+} // namespace qv
