@@ -15,6 +15,10 @@ public:
     int WIDE = 0; // the picture's width less 1
     int HIGH = 0; // its height less 1
 
+    // Opens the spell book as GUI_Spell, centred on (400, 300).
+    static void Create();
+    // Closes it: GUI_Spell becomes null.
+    static void Close();
     // Draws the open spell book (GUI_Spell).
     static void Draw_Window();
 };

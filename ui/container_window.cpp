@@ -17,6 +17,7 @@
 #include "shell/system.h"
 #include "turns/turn_stages.h"
 #include "ui/held_item.h"
+#include "ui/item_tooltip.h"
 #include "ui/message_log.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
@@ -173,7 +174,8 @@ int TContainer::Draw_Container() {
                 record->Item[s]->DrawIcon(Container_Slot_X(SLOTx, s), Container_Slot_Y(SLOTy, s));
     }
     gfx::SetImageFont(GameFont);
-    // The tooltip of the hovered slot is drawn by the item tooltip's own pass.
+    if (Item_Pointer < 99 && Selected_Ext_Tile && Item_Pointer >= 0 && Item_Pointer < SLOTS)
+        Attach_Query_To_Mouse(Selected_Ext_Tile->Item[static_cast<std::size_t>(Item_Pointer)], 0);
     return 0;
 }
 
