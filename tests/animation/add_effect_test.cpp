@@ -36,6 +36,7 @@ protected:
 
     // Every draw of a call at the low end of its range, or every one at the high end (just
     // below it for a real): what each recipe gives does not depend on the order of its draws.
+    // (A third run draws 7 wherever it can, the middle slot of "Port".)
     static std::vector<int> Low() { return {}; }
     static std::vector<int> High() { return std::vector<int>(1000, INT_MAX); }
 
@@ -145,7 +146,7 @@ TEST_F(AddEffect, EachNamedEffectsParticlesSlotsGlowAndDraws) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.param));
         std::set<int> slots;
-        for (const auto& ends : {Low(), High()}) {
+        for (const auto& ends : {Low(), High(), std::vector<int>(1000, 7)}) {
             FX_List.clear();
             plat::sys::ScriptedRandom random(ends);
             Add_Effect(row.name, Player->Tile, row.param);

@@ -225,10 +225,11 @@ TEST_F(ScreenFX, BubbleRisesFasterEachPass) {
     }
     EXPECT_TRUE(TScreenFX::List.empty());
     ASSERT_EQ(rise.size(), 20u);
-    EXPECT_NEAR(rise[0], 0.07f, 1e-5f);
-    EXPECT_NEAR(rise[1], 0.21f, 1e-5f);
-    EXPECT_NEAR(rise[2], 0.42f, 1e-5f);
-    EXPECT_NEAR(rise[19], 14.7f, 1e-4f);
+    // Within the float steps of a place near 241 (about 0.00002).
+    EXPECT_NEAR(rise[0], 0.07f, 5e-5f);
+    EXPECT_NEAR(rise[1], 0.21f, 5e-5f);
+    EXPECT_NEAR(rise[2], 0.42f, 5e-5f);
+    EXPECT_NEAR(rise[19], 14.7f, 2e-4f);
 }
 
 TEST_F(ScreenFX, QuestStarOverTheJournalButton) {
