@@ -31,15 +31,24 @@ Particle Make(int bitmap, int x, int y) {
     return p;
 }
 
-// Stars flung out of one point that fall back and slowly shrink.
-void Burst(TScreenFX& p) {
-    p.Death = LONG_LIFE;
-    p.Xspeed = Random_Real(-2.0f, 2.0f);
-    p.Yspeed = Random_Real(-3.0f, 1.0f);
-    p.Gravity = 0.08f;
-    p.Scale = Random_Real(0.1f, 0.5f);
-    p.Scale_Tick = Random_Real(-0.002f, -0.001f);
-    p.Rotation_Tick = Random_Real(-5.0f, 5.0f);
+void Add(Particle p) {
+    TScreenFX::List.push_back(std::move(p));
+}
+
+// Fifty stars flung out of one point that fall back and slowly shrink; `bitmap` picks each
+// one's picture.
+void Burst(int x, int y, int (*bitmap)()) {
+    for (int i = 0; i < 50; ++i) {
+        auto p = Make(bitmap(), x, y);
+        p->Death = LONG_LIFE;
+        p->Xspeed = Random_Real(-2.0f, 2.0f);
+        p->Yspeed = Random_Real(-3.0f, 1.0f);
+        p->Gravity = 0.08f;
+        p->Scale = Random_Real(0.1f, 0.5f);
+        p->Scale_Tick = Random_Real(-0.002f, -0.001f);
+        p->Rotation_Tick = Random_Real(-5.0f, 5.0f);
+        Add(std::move(p));
+    }
 }
 
 // A star that turns in place and shrinks.
@@ -50,34 +59,6 @@ Particle Turning_Star(int bitmap, int x, int y, float scale, float scale_tick, f
     p->Scale_Tick = scale_tick;
     p->Rotation_Tick = turn;
     return p;
-}
-
-void Add(Particle p) {
-    TScreenFX::List.push_back(std::move(p));
-}
-
-void Spell_Learned(int x, int y) {
-    for (int i = 0; i < 50; ++i) {
-        Particle p = Make(6 + Random_Int(1, 2), x, y);
-        Burst(*p);
-        Add(std::move(p));
-    }
-}
-
-void Log_Note() {
-    for (int i = 0; i < 50; ++i) {
-        Particle p = Make(Random_Int(1, 2) == 1 ? 14 : 9, LOG_LINE_X, LOG_LINE_Y);
-        Burst(*p);
-        Add(std::move(p));
-    }
-}
-
-void Imbue(int x, int y) {
-    for (int i = 0; i < 50; ++i) {
-        Particle p = Make(6, x, y);
-        Burst(*p);
-        Add(std::move(p));
-    }
 }
 
 void Identify(int x, int y) {
@@ -146,14 +127,14 @@ void Brew(int x, int y) {
 int TScreenFX::Create(int kind, int x, int y, int extra) {
     if (Low_Graphics_Detail()) return 0;
     switch (kind) {
-    case SCREENFX_SPELL_LEARNED:
-        Spell_Learned(x, y);
+    case SCREENFX_SPELL_LEARNED: // green or blue
+        Burst(x, y, [] { return 6 + Random_Int(1, 2); });
         break;
     case SCREENFX_IDENTIFY:
         Identify(x, y);
         break;
-    case SCREENFX_LOG_NOTE:
-        Log_Note();
+    case SCREENFX_LOG_NOTE: // white stars and fireflies
+        Burst(LOG_LINE_X, LOG_LINE_Y, [] { return Random_Int(1, 2) == 1 ? 14 : 9; });
         break;
     case SCREENFX_CHOICE:
         Add(Turning_Star(6, x, y, 3.0f, -0.07f, 3.0f));
@@ -174,8 +155,8 @@ int TScreenFX::Create(int kind, int x, int y, int extra) {
     case SCREENFX_BREW:
         Brew(x, y);
         break;
-    case SCREENFX_IMBUE:
-        Imbue(x, y);
+    case SCREENFX_IMBUE: // red
+        Burst(x, y, [] { return 6; });
         break;
     default:
         break;
