@@ -18,16 +18,21 @@ extern std::vector<std::shared_ptr<Tfx>> FX_List;
 enum : int {
     SMOKE_PLAGUE = 1, // green: poison spray and the plague trap
     SMOKE_ACID = 2,   // orange: acid, poison gas and disease
+    SMOKE_BLUE = 3,   // blue: a burst body and a spoiled brew
     SMOKE_GREY = 4,   // pale grey: breakage and a falling portcullis
     SMOKE_FIRE = 5,   // dark: fire and blasts
+    SMOKE_FROST = 6,  // pale yellow-white: cold
 };
 // Variants of "Gibs".
 enum : int { GIBS_GREEN = 1 };
+// Variants of "Blood": the red of the living is the default.
+enum : int { BLOOD_GREEN = 1, BLOOD_GREY = 2 };
 
-// Starts the named effect at a map tile, but only within 8 columns and 17 rows of the
-// player; first drops the particles outside that reach, and marks the tile with TILE_FX.
-// The named effects' particles are not made yet: a call makes none (effect_log.h records
-// the calls).
+// Starts the named effect ("Blood", "Sparks", "Flare", ...) at a map tile, but only on the map
+// and within 8 columns and 17 rows of the player: first drops the particles outside that
+// reach, marks the tile with TILE_FX and appends the effect's particles to FX_List. The
+// variant picks the colour, the number shown or the strength of the effects that have them.
+// An unknown name is reported in the message log. Always 0; effect_log.h records the calls.
 int Add_Effect(const std::string& name, int tile, int variant);
 
 // Recomputes the equipment layers drawn over the player.

@@ -55,7 +55,7 @@ int TEntity::TorchOn() {
     SFX("SFX_TorchOn");
     SetBit(Light, ENT_LIGHT_TORCH);
     Adjust_Light();
-    TScreenFX::Create(TScreenFX::KIND_TORCH_SPARK, 0, 0, 0);
+    TScreenFX::Create(SCREENFX_TORCH, 0, 0, 0);
     Overlay_Update();
     Show_Frame();
     Check_HideInShadow();

@@ -144,6 +144,7 @@ int ScriptedRandom::NextInt(int lo, int hi) {
 
 double ScriptedRandom::NextReal(double lo, double hi) {
     if (lo > hi) std::swap(lo, hi);
+    asked_real_.emplace_back(lo, hi);
     if (next_ >= values_.size()) return lo;
     const double v = std::clamp(values_[next_++] / 1000.0, lo, hi);
     return BelowHigh(v, lo, hi);

@@ -59,6 +59,8 @@ public:
     void Push(int v) { values_.push_back(v); }
     // The (min, max) of every integer draw, in order.
     const std::vector<std::pair<int, int>>& Asked() const { return asked_; }
+    // The (min, max) of every real draw, in order.
+    const std::vector<std::pair<double, double>>& AskedReal() const { return asked_real_; }
     int NextInt(int lo, int hi);
     // Real draws take the next scripted value divided by 1000 (or the lower bound when none).
     double NextReal(double lo, double hi);
@@ -67,6 +69,7 @@ private:
     std::vector<int> values_;
     std::size_t next_ = 0;
     std::vector<std::pair<int, int>> asked_;
+    std::vector<std::pair<double, double>> asked_real_;
 };
 
 // "16 Dec 2026" and "13:14:07", local time.

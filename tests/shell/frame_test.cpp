@@ -1,6 +1,7 @@
 #include "animation/screen_fx.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/support/game_test.h"
 
@@ -92,12 +93,22 @@ TEST_F(Frame, ScreenParticlesAreDrawnLastBeforeThePresent) {
 
     plat::gfx::ClearDrawLog();
     plat::gfx::DrawRect(0, 0, 10, 10); // stands for the cursor
-    TScreenFX::List.push_back(std::make_shared<TScreenFX>(TScreenFX{30, 40, 1}));
+    // A star of particle slot 6 that lives one frame.
+    const auto saved = FX_Bitmap;
+    FX_Bitmap.assign(FX_BITMAPS, nullptr);
+    FX_Bitmap[6] = plat::gfx::CreateImage(4, 4, 1);
+    auto star = std::make_shared<TScreenFX>();
+    star->X = 30;
+    star->Y = 40;
+    star->Bitmap = 6;
+    star->Death = 1;
+    TScreenFX::List.push_back(star);
     Sys->Xflip();
+    FX_Bitmap = saved;
     const auto& log = plat::gfx::DrawLog();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].kind, plat::gfx::DrawKind::Rect);
-    EXPECT_EQ(log[1].kind, plat::gfx::DrawKind::Plot);
+    EXPECT_EQ(log[1].kind, plat::gfx::DrawKind::Image);
     EXPECT_EQ(log[2].kind, plat::gfx::DrawKind::Flip);
     EXPECT_TRUE(TScreenFX::List.empty()); // its one frame lived
 }
