@@ -168,7 +168,9 @@ TEST_F(OverlayUpdate, KindAndSheetOfEveryPlaceAndItem) {
         EXPECT_EQ(*c.place.kind, c.kind);
         EXPECT_EQ(Loaded(*c.place.sheet), c.sheet);
         for (const Place& p : ALL)
-            if (p.kind != c.place.kind) EXPECT_EQ(*p.kind, 0) << "slot " << p.slot;
+            if (p.kind != c.place.kind) {
+                EXPECT_EQ(*p.kind, 0) << "slot " << p.slot;
+            }
     }
 }
 
