@@ -25,8 +25,9 @@ constexpr int BOW_RUN = 18;
 constexpr int WEAPON_BOW = 1;
 // Below this kind the off hand holds a burning light, shown at full brightness.
 constexpr int SHIELD_FIRST_UNLIT = 3;
-// The hands' sheets have no cells for the casting and bow-shot frames: a player who dies
-// while casting keeps such a frame with another action, and those layers are left out.
+// The hands' sheets have no cells for the casting frames, and but for the bow none for the
+// bow shot's: a player who dies while casting keeps such a frame with another action, and
+// those layers are left out.
 constexpr int HAND_FRAMES_END = 20;
 // The hurt frames 18 and 19 show the bow's frames 13 and 14, and the shot's frames 24 to 26
 // its frames 15 to 17: the bow stays in his hand while he draws and looses.
