@@ -25,11 +25,15 @@ constexpr int BOW_RUN = 18;
 constexpr int WEAPON_BOW = 1;
 // Below this kind the off hand holds a burning light, shown at full brightness.
 constexpr int SHIELD_FIRST_UNLIT = 3;
-// The hands' sheets have no cells for the casting and bow-shot frames: a player who dies
-// while casting keeps such a frame with another action, and those layers are left out.
+// The hands' sheets have no cells for the casting frames, and but for the bow none for the
+// bow shot's: a player who dies while casting keeps such a frame with another action, and
+// those layers are left out.
 constexpr int HAND_FRAMES_END = 20;
-// The hurt frames 18 and 19 show the bow's frames 13 and 14.
+// The hurt frames 18 and 19 show the bow's frames 13 and 14, and the shot's frames 24 to 26
+// its frames 15 to 17: the bow stays in his hand while he draws and looses.
 constexpr int BOW_HURT_SHIFT = 5;
+constexpr int BOW_SHOT_FIRST = 24;
+constexpr int BOW_SHOT_SHIFT = 9;
 
 float Anchor_X() {
     return static_cast<float>(Sys->RendXOffset + PLAYER_FIGURE_X);
@@ -46,12 +50,17 @@ void Draw_Layer(const ImagePtr& sheet, long long frame) {
 }
 
 void Weapon_Layer(const TEntity& p) {
-    if (p.Action == ACTION_CAST || COL_Weapon <= 0 || p.Frame >= HAND_FRAMES_END) return;
+    if (p.Action == ACTION_CAST || COL_Weapon <= 0) return;
     if (COL_Weapon == WEAPON_BOW) {
         long long f = Run_Frame(p, BOW_RUN);
-        if (p.Frame == 18 || p.Frame == 19) f -= BOW_HURT_SHIFT;
+        if (p.Frame == 18 || p.Frame == 19)
+            f -= BOW_HURT_SHIFT;
+        else if (p.Frame >= BOW_SHOT_FIRST && p.Frame < BODY_RUN)
+            f -= BOW_SHOT_SHIFT;
+        else if (p.Frame >= HAND_FRAMES_END)
+            return;
         Draw_Layer(OL_Weapon, f);
-    } else {
+    } else if (p.Frame < HAND_FRAMES_END) {
         Draw_Layer(OL_Weapon, Run_Frame(p, HAND_RUN));
     }
 }

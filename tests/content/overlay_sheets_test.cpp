@@ -131,10 +131,15 @@ TEST(OverlaySheets, HeadwearCoversTheCrownOfTheHead) {
 }
 
 // The hands, worked from the pose: the shoulder 5.2 pixels out at 10 above the hips (hips at
-// 15, 14 in the ready stance), the upper arm 6 and the forearm 5.6 long, standing with the arm
-// spread 8 degrees and the elbow bent 10, ready with the arm 35 forward, spread 14 and the
-// elbow 70. The point (a right, b forward, c up) is seen in facing f (north first, clockwise,
-// the east and west facings turned 25 degrees toward the viewer) at angle t: x = 26 + a cos t
+// 15, 14 in the ready stance and the swing, 14 and 12 in the recoil), the upper arm 6 and the
+// forearm 5.6 long, standing with the arm spread 8 degrees and the elbow bent 10, ready with
+// the arm 35 forward, spread 14 and the elbow 70. In the swing's five frames (13 to 17) the
+// right arm swings -40, 150, 95, 55 and 25 degrees forward with the elbow at 90, 40, 5, 20
+// and 50, spread 30 in the first frame and 12 after, the shoulders leaning -1, -1.5, 2.5, 3
+// and 1 forward, the left arm 20 forward, spread 14, elbow 60; in the recoil (18 and 19) both
+// arms swing 50 and 70 with the elbows at 95, spread 22, the shoulders 2.5 and 3.5 back. The point (a right, b forward,
+// c up) is seen in facing f (north first, clockwise, the east and west facings turned 25 degrees toward the viewer) at
+// angle t: x = 26 + a cos t
 // + b sin t, y = 40 + (a sin t - b cos t) / 2 - c.
 // The depth is a sin t - b cos t, growing toward the viewer: a hand more than 5 behind the
 // body's middle is behind the torso, and what it holds may be hidden there.
@@ -144,14 +149,42 @@ struct HandAt {
     float lx, ly, lDepth; // the left hand
 };
 const HandAt kHands[] = {
-    {1, 11, 32.4f, 25.9f, -1.0f, 19.6f, 25.9f, -1.0f}, {2, 11, 31.2f, 28.3f, 3.9f, 22.1f, 23.8f, -5.2f},
-    {3, 11, 24.2f, 29.5f, 6.2f, 29.6f, 23.7f, -5.4f},  {4, 11, 22.1f, 29.0f, 5.2f, 31.2f, 24.5f, -3.9f},
-    {5, 11, 19.6f, 26.9f, 1.0f, 32.4f, 26.9f, 1.0f},   {6, 11, 20.8f, 24.5f, -3.9f, 29.9f, 29.0f, 5.2f},
-    {7, 11, 22.4f, 23.7f, -5.4f, 27.8f, 29.5f, 6.2f},  {8, 11, 29.9f, 23.8f, -5.2f, 20.8f, 28.3f, 3.9f},
-    {1, 12, 33.3f, 15.1f, -8.6f, 18.7f, 15.1f, -8.6f}, {2, 12, 37.3f, 18.9f, -0.9f, 26.9f, 13.7f, -11.3f},
-    {3, 12, 30.7f, 24.5f, 10.3f, 36.9f, 17.9f, -3.0f}, {4, 12, 26.9f, 25.0f, 11.3f, 37.3f, 19.8f, 0.9f},
-    {5, 12, 18.7f, 23.7f, 8.6f, 33.3f, 23.7f, 8.6f},   {6, 12, 14.7f, 19.8f, 0.9f, 25.1f, 25.0f, 11.3f},
-    {7, 12, 15.1f, 17.9f, -3.0f, 21.3f, 24.5f, 10.3f}, {8, 12, 25.1f, 13.7f, -11.3f, 14.7f, 18.9f, -0.9f},
+    {1, 11, 32.4f, 25.9f, -1.0f, 19.6f, 25.9f, -1.0f},   {2, 11, 31.2f, 28.3f, 3.9f, 22.1f, 23.8f, -5.2f},
+    {3, 11, 24.2f, 29.5f, 6.2f, 29.6f, 23.7f, -5.4f},    {4, 11, 22.1f, 29.0f, 5.2f, 31.2f, 24.5f, -3.9f},
+    {5, 11, 19.6f, 26.9f, 1.0f, 32.4f, 26.9f, 1.0f},     {6, 11, 20.8f, 24.5f, -3.9f, 29.9f, 29.0f, 5.2f},
+    {7, 11, 22.4f, 23.7f, -5.4f, 27.8f, 29.5f, 6.2f},    {8, 11, 29.9f, 23.8f, -5.2f, 20.8f, 28.3f, 3.9f},
+    {1, 12, 33.3f, 15.1f, -8.6f, 18.7f, 15.1f, -8.6f},   {2, 12, 37.3f, 18.9f, -0.9f, 26.9f, 13.7f, -11.3f},
+    {3, 12, 30.7f, 24.5f, 10.3f, 36.9f, 17.9f, -3.0f},   {4, 12, 26.9f, 25.0f, 11.3f, 37.3f, 19.8f, 0.9f},
+    {5, 12, 18.7f, 23.7f, 8.6f, 33.3f, 23.7f, 8.6f},     {6, 12, 14.7f, 19.8f, 0.9f, 25.1f, 25.0f, 11.3f},
+    {7, 12, 15.1f, 17.9f, -3.0f, 21.3f, 24.5f, 10.3f},   {8, 12, 25.1f, 13.7f, -11.3f, 14.7f, 18.9f, -0.9f},
+    {1, 13, 35.6f, 23.4f, 0.6f, 18.7f, 19.2f, -6.3f},    {2, 13, 32.3f, 26.7f, 7.2f, 25.3f, 17.6f, -9.7f},
+    {3, 13, 21.4f, 27.3f, 8.4f, 34.8f, 20.4f, -4.0f},    {4, 13, 18.8f, 26.3f, 6.3f, 35.7f, 22.1f, -0.7f},
+    {5, 13, 16.4f, 22.8f, -0.6f, 33.3f, 25.6f, 6.3f},    {6, 13, 19.7f, 19.5f, -7.2f, 26.7f, 27.2f, 9.7f},
+    {7, 13, 22.5f, 18.6f, -9.0f, 23.3f, 27.1f, 9.3f},    {8, 13, 33.2f, 19.9f, -6.3f, 16.3f, 22.8f, 0.7f},
+    {1, 14, 33.0f, 5.3f, -0.5f, 18.7f, 19.5f, -5.8f},    {2, 14, 31.3f, 7.8f, 4.6f, 24.9f, 17.8f, -9.3f},
+    {3, 14, 23.5f, 8.8f, 6.6f, 34.4f, 20.3f, -4.2f},     {4, 14, 21.4f, 8.2f, 5.3f, 35.3f, 21.9f, -1.1f},
+    {5, 14, 19.0f, 5.8f, 0.5f, 33.3f, 25.3f, 5.8f},      {6, 14, 20.7f, 3.2f, -4.6f, 27.1f, 27.1f, 9.3f},
+    {7, 14, 22.6f, 2.4f, -6.2f, 23.8f, 27.0f, 9.1f},     {8, 14, 30.6f, 2.9f, -5.3f, 16.7f, 22.9f, 1.1f},
+    {1, 15, 33.0f, 7.7f, -13.7f, 18.7f, 17.5f, -9.8f},   {2, 15, 40.7f, 12.2f, -4.7f, 27.8f, 16.3f, -12.1f},
+    {3, 15, 35.5f, 20.6f, 12.2f, 38.0f, 21.2f, -2.5f},   {4, 15, 30.7f, 21.9f, 14.7f, 38.1f, 23.3f, 1.8f},
+    {5, 15, 19.0f, 21.4f, 13.7f, 33.3f, 27.3f, 9.8f},    {6, 15, 11.3f, 16.9f, 4.7f, 24.2f, 28.5f, 12.1f},
+    {7, 15, 10.6f, 14.3f, -0.6f, 20.2f, 27.8f, 10.8f},   {8, 15, 21.3f, 7.2f, -14.7f, 13.9f, 21.5f, -1.8f},
+    {1, 16, 33.0f, 14.2f, -13.1f, 18.7f, 17.2f, -10.3f}, {2, 16, 40.2f, 18.6f, -4.3f, 28.1f, 16.2f, -12.5f},
+    {3, 16, 34.9f, 26.7f, 11.9f, 38.5f, 21.3f, -2.3f},   {4, 16, 30.3f, 27.9f, 14.2f, 38.5f, 23.5f, 2.1f},
+    {5, 16, 19.0f, 27.3f, 13.1f, 33.3f, 27.6f, 10.3f},   {6, 16, 11.8f, 22.9f, 4.3f, 23.9f, 28.7f, 12.5f},
+    {7, 16, 11.2f, 20.4f, -0.8f, 19.7f, 27.9f, 11.0f},   {8, 16, 21.7f, 13.7f, -14.2f, 13.5f, 21.3f, -2.1f},
+    {1, 17, 33.0f, 18.4f, -8.8f, 18.7f, 18.2f, -8.3f},   {2, 17, 37.2f, 22.1f, -1.2f, 26.7f, 16.9f, -11.1f},
+    {3, 17, 31.0f, 27.8f, 10.1f, 36.7f, 20.9f, -3.1f},   {4, 17, 27.2f, 28.3f, 11.2f, 37.1f, 22.8f, 0.7f},
+    {5, 17, 19.0f, 27.1f, 8.8f, 33.3f, 26.6f, 8.3f},     {6, 17, 14.8f, 23.4f, 1.2f, 25.3f, 28.0f, 11.1f},
+    {7, 17, 15.1f, 21.4f, -2.7f, 21.5f, 27.5f, 10.2f},   {8, 17, 24.8f, 17.2f, -11.2f, 14.9f, 22.1f, -0.7f},
+    {1, 18, 34.5f, 13.0f, -4.7f, 17.5f, 13.0f, -4.7f},   {2, 18, 35.4f, 16.7f, 2.7f, 23.3f, 10.6f, -9.4f},
+    {3, 18, 26.7f, 20.2f, 9.7f, 33.9f, 12.5f, -5.7f},    {4, 18, 23.3f, 20.0f, 9.4f, 35.4f, 14.0f, -2.7f},
+    {5, 18, 17.5f, 17.7f, 4.7f, 34.5f, 17.7f, 4.7f},     {6, 18, 16.6f, 14.0f, -2.7f, 28.7f, 20.0f, 9.4f},
+    {7, 18, 18.1f, 12.5f, -5.7f, 25.3f, 20.2f, 9.7f},    {8, 18, 28.7f, 10.6f, -9.4f, 16.6f, 16.7f, 2.7f},
+    {1, 19, 34.5f, 13.4f, -3.1f, 17.5f, 13.4f, -3.1f},   {2, 19, 34.2f, 16.8f, 3.8f, 22.2f, 10.8f, -8.2f},
+    {3, 19, 25.2f, 19.4f, 9.0f, 32.4f, 11.7f, -6.4f},    {4, 19, 22.2f, 19.0f, 8.2f, 34.2f, 13.0f, -3.8f},
+    {5, 19, 17.5f, 16.4f, 3.1f, 34.5f, 16.4f, 3.1f},     {6, 19, 17.8f, 13.0f, -3.8f, 29.8f, 19.0f, 8.2f},
+    {7, 19, 19.6f, 11.7f, -6.4f, 26.8f, 19.4f, 9.0f},    {8, 19, 29.8f, 10.8f, -8.2f, 17.8f, 16.8f, 3.8f},
 };
 
 // The nearest solid pixel of a cell to a point, and the farthest, in the body cell's frame.
@@ -193,7 +226,13 @@ TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
         for (const HandAt& at : kHands) {
             SCOPED_TRACE(std::string(h.file) + " facing " + std::to_string(at.facing) + " frame " +
                          std::to_string(at.frame));
-            Cell c = CellOf(*pm, h.cell, (at.facing - 1) * h.perFacing + at.frame);
+            // The bow has no swing; its cells 13 and 14 are the recoil's.
+            int cell = at.frame;
+            if (h.perFacing == 18 && at.frame >= 13) {
+                if (at.frame < 18) continue;
+                cell = at.frame - 5;
+            }
+            Cell c = CellOf(*pm, h.cell, (at.facing - 1) * h.perFacing + cell);
             float nearest, farthest;
             Reach(c, h.right ? at.rx : at.lx, h.right ? at.ry : at.ly, nearest, farthest);
             bool behind = (h.right ? at.rDepth : at.lDepth) < -5.0f;

@@ -2,6 +2,7 @@
 // fighter on "35", down the stair into Leurik's basement, a save into slot 3 through the
 // save dialog, the game cleared, slot 3 loaded through the load dialog, and everything the
 // map, game state and character files keep found again as it was, field by field.
+#include "animation/overlay_layers.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "persistence/clear_game.h"
@@ -331,6 +332,13 @@ TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     EXPECT_EQ(Player->Mobility, MOBILITY_WANDER);
     loaded.Alignment = player.Alignment;
     Expect_Same_Character(player, loaded);
+    // The layers over him follow the loaded equipment: the long sword, the chain shirt and
+    // the buckler; the skullcap, the leather leggings and boots draw none.
+    EXPECT_EQ(COL_Weapon, HAND_SWORD);
+    EXPECT_EQ(COL_Torso, TORSO_CHAIN);
+    EXPECT_EQ(COL_Shield, OFF_SHIELD);
+    EXPECT_EQ(COL_Helm + COL_Legs + COL_Boots, 0);
+    EXPECT_TRUE(OL_Weapon && OL_Torso && OL_Shield);
 
     const GameStateFile now = Current_Game_State("");
     EXPECT_EQ(now.Map_Filename, "25_basement");

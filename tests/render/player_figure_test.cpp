@@ -90,10 +90,14 @@ TEST_F(PlayerFigure, LayersInTheOrderOfTheFacing) {
         {3, 19, ACTION_HURT, 1, 0, 10, true, Then(Body(73), {{"cloak", 73}, {"bow", 50}})},
         {3, 17, ACTION_MELEE, 1, 0, 10, true, Then(Body(71), {{"cloak", 71}, {"bow", 53}})},
         {3, 18, ACTION_HURT, 3, 0, 10, true, Then(Body(72), {{"cloak", 72}, {"sword", 58}})},
-        // Casting: no hands; the bow shot: no off hand, and no bow in the shot frames.
+        // Casting: no hands; the bow shot: no off hand, and the bow's shot cells 15 to 17
+        // (the body frame less 9) in the shot frames.
         {3, 21, ACTION_CAST, 3, 4, 10, true, Then(Body(75), {{"cloak", 75}})},
         {3, 12, ACTION_CAST, 3, 4, 10, true, Then(Body(66), {{"cloak", 66}})},
-        {3, 25, ACTION_BOW, 1, 4, 10, true, Then(Body(79), {{"cloak", 79}})},
+        {3, 25, ACTION_BOW, 1, 4, 10, true, Then(Body(79), {{"cloak", 79}, {"bow", 52}})},
+        {6, 24, ACTION_BOW, 1, 4, 10, true, Then(Body(159), {{"bow", 105}, {"cloak", 159}})},
+        {1, 26, ACTION_BOW, 1, 0, 10, true, Then(Body(26), {{"cloak", 26}, {"bow", 17}})},
+        {1, 26, ACTION_BOW, 3, 0, 10, true, Then(Body(26), {{"cloak", 26}})},
         {3, 12, ACTION_BOW, 1, 4, 10, true, Then(Body(66), {{"cloak", 66}, {"bow", 48}})},
         // Dead while casting: frame 19 still has hand cells, 20 and above have none.
         {8, 19, ACTION_NONE, 3, 4, 10, true, Then(Body(208), {{"sword", 159}, {"cloak", 208}, {"shield", 159}})},
