@@ -5,6 +5,7 @@
 #include "persistence/formats/map_file.h"
 #include "platform/stream.h"
 #include "tests/world/play_fixture.h"
+#include "world/map_geometry.h"
 
 #include <functional>
 #include <string>

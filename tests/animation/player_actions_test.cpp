@@ -8,6 +8,7 @@
 #include "shell/sound_effects.h"
 #include "tests/world/play_fixture.h"
 #include "turns/combat.h"
+#include "world/map_geometry.h"
 #include "world/map_model.h"
 
 #include <map>
@@ -98,7 +99,9 @@ TEST_F(PlayerActions, MeleeSwingStrikesAt21AndEndsAt41) {
                                            {21, 16}, {24, 16}, {25, 17}, {40, 17}, {41, 12}};
         for (int dt = 1; dt <= 41; ++dt) {
             Pass();
-            if (frames.count(dt)) EXPECT_EQ(Player->Frame, frames.at(dt)) << dt;
+            if (frames.count(dt)) {
+                EXPECT_EQ(Player->Frame, frames.at(dt)) << dt;
+            }
             EXPECT_EQ(Sounded("combat_miss"), dt >= 15) << dt;
             EXPECT_EQ(Calls(bash ? TCombat_Call::BASH : TCombat_Call::ATTACK), dt >= 21 ? 1 : 0) << dt;
             EXPECT_EQ(Actions(), dt >= 41 ? 1 : 0) << dt;
@@ -107,7 +110,9 @@ TEST_F(PlayerActions, MeleeSwingStrikesAt21AndEndsAt41) {
         }
         ASSERT_EQ(Combat_Stand_In_Calls().size(), 1u);
         EXPECT_EQ(Combat_Stand_In_Calls()[0].TGTicks, start_ + 21);
-        if (bash == 0) EXPECT_EQ(Combat_Stand_In_Calls()[0].Target.lock(), rat_);
+        if (bash == 0) {
+            EXPECT_EQ(Combat_Stand_In_Calls()[0].Target.lock(), rat_);
+        }
         EXPECT_EQ(Player->Bash_Mode, 0);
         SoundCache.clear();
     }
@@ -176,7 +181,9 @@ TEST_F(PlayerActions, ThrowLaunchesAt25AndEnds11PassesAfterTheImpact) {
     const std::map<int, int> frames = {{1, 13}, {9, 13}, {10, 14}, {16, 14}, {17, 15}, {24, 15}, {25, 16}};
     for (int dt = 1; dt <= 25; ++dt) {
         Pass();
-        if (frames.count(dt)) EXPECT_EQ(Player->Frame, frames.at(dt)) << dt;
+        if (frames.count(dt)) {
+            EXPECT_EQ(Player->Frame, frames.at(dt)) << dt;
+        }
         EXPECT_EQ(Own_Missiles(), dt >= 25 ? 1 : 0) << dt;
         EXPECT_EQ(Sounded("combat_miss"), dt >= 17) << dt;
     }
@@ -457,7 +464,7 @@ TEST_F(PlayerActions, AMissileDroppedInFlightEndsTheAction) {
 }
 
 TEST_F(PlayerActions, RecoilShowsItsTwoCellsAndEndsAfter20WithoutATurn) {
-    for (const int travel : {0, DIR_E}) {
+    for (const int travel : {0, int{DIR_E}}) {
         ClearWorldKeepPlayer();
         MovePlayer(5050);
         Player->Travel_Dir = travel;

@@ -10,6 +10,7 @@
 #include "tests/support/flat_wav.h"
 #include "tests/world/play_fixture.h"
 #include "world/automap.h"
+#include "world/map_geometry.h"
 #include "world/object_damage.h"
 
 #include <array>
@@ -318,8 +319,12 @@ TEST_F(PlayerStep, StandingCellsAlternateEveryThirtyFrames) {
         Pointer.M1 = c.m1;
         Sys->TGTicks = c.tick;
         Animation_Controller();
-        if (c.action == ACTION_READY) EXPECT_EQ(Player->Frame, c.frame_after) << c.tick << " " << c.m1;
-        if (c.action == ACTION_HURT) EXPECT_EQ(Player->Frame, c.frame_after);
+        if (c.action == ACTION_READY) {
+            EXPECT_EQ(Player->Frame, c.frame_after) << c.tick << " " << c.m1;
+        }
+        if (c.action == ACTION_HURT) {
+            EXPECT_EQ(Player->Frame, c.frame_after);
+        }
     }
 }
 
@@ -352,12 +357,9 @@ TEST_F(PlayerStep, FirefliesOnlyOnOutdoorNightsOverSoftGround) {
         EXPECT_EQ(EffectsNamed("FireFly", Player->Tile), c.firefly ? 1 : 0) << c.cycle << " " << c.base;
         const bool night_out = c.cycle >= 750 && c.cycle <= 1389 && c.outdoors && std::string(c.ambience).empty();
         // The cell is drawn only after the chance came up: column first, then row.
-        if (night_out && c.chance == 1)
-            EXPECT_EQ(rng.Asked(), (std::vector<std::pair<int, int>>{{1, 10}, {1, 12}, {1, 28}}));
-        else if (night_out)
-            EXPECT_EQ(rng.Asked(), (std::vector<std::pair<int, int>>{{1, 10}}));
-        else
-            EXPECT_TRUE(rng.Asked().empty());
+        using Draws = std::vector<std::pair<int, int>>;
+        const Draws draws = !night_out ? Draws{} : c.chance == 1 ? Draws{{1, 10}, {1, 12}, {1, 28}} : Draws{{1, 10}};
+        EXPECT_EQ(rng.Asked(), draws) << c.cycle << " " << c.base;
     }
 }
 
@@ -384,7 +386,9 @@ TEST_F(PlayerStep, FirefliesLeaveOutBothEndsOfTheMapAndAllBeyond) {
         const bool made = std::any_of(log.begin(), log.end(),
                                       [&](const TEffect_Call& e) { return e.Name == "FireFly" && e.Tile == c.tile; });
         EXPECT_EQ(made, c.made) << c.tile;
-        if (!c.made) EXPECT_TRUE(log.empty()) << c.tile;
+        if (!c.made) {
+            EXPECT_TRUE(log.empty()) << c.tile;
+        }
     }
 }
 
