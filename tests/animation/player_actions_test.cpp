@@ -424,7 +424,7 @@ TEST_F(PlayerActions, ALaunchOrReleasePassedOverIsMadeOnceOnTheFirstPassPastIt) 
         for (int i = 0; i < 20; ++i) Pass();
         EXPECT_EQ(Own_Missiles(), 1) << c.what;
         Arrive();
-        Pass_To(Dt() + 13);
+        Pass_To(Dt() + 14); // the pass that resolves the arrival, and 13 more
         EXPECT_EQ(Player->Action, ACTION_READY) << c.what;
         EXPECT_EQ(Actions(), 1) << c.what;
         EXPECT_EQ(Own_Missiles(), 0) << c.what;

@@ -292,6 +292,9 @@ TEST_F(PlayerStep, APlayerOnlyPassLeftBehindIsFree) {
     const int first = Player->Tile;
     const int pass_cell = Player->AreaTile[DIR_E];
     Map_Tile[pass_cell].Barrier = BARRIER_PLAYER_PASS;
+    // With a side free the walk would slide past the pass instead of entering it.
+    Map_Tile[Player->AreaTile[DIR_NE]].Barrier = BARRIER_WALL;
+    Map_Tile[Player->AreaTile[DIR_SE]].Barrier = BARRIER_WALL;
     Walk(DIR_E);
     EXPECT_EQ(Step_Passes(), 38);
     EXPECT_EQ(Map_Tile[first].Barrier, BARRIER_FREE);
