@@ -15,15 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr int FRAME_STAND = 12;
-constexpr int FRAME_SWING_1 = 13;
-constexpr int FRAME_SWING_2 = 14;
-constexpr int FRAME_SWING_3 = 15;
-constexpr int FRAME_SWING_STRIKE = 16;
-constexpr int FRAME_SWING_5 = 17;
-constexpr int FRAME_RECOIL_1 = 18;
-constexpr int FRAME_RECOIL_2 = 19;
-
 constexpr int SWING_STRIKE_DT = 21;
 constexpr int SWING_END_AFTER = 40;
 constexpr int RECOIL_END_AFTER = 20;
@@ -49,7 +40,7 @@ void Melee_Block(const std::shared_ptr<TEntity>& player, int dt) {
         SFX("combat_miss");
     }
     if (dt == SWING_STRIKE_DT) {
-        p.Frame = FRAME_SWING_STRIKE;
+        p.Frame = FRAME_SWING_4;
         Land_Blow(player);
         if (Player != player) return;
     }

@@ -9,6 +9,25 @@ namespace qv {
 
 struct TEntity;
 
+// The player's cells within each facing's 27.
+enum : int {
+    FRAME_STAND = 12, // the cell that attacks and casts return to
+    FRAME_SWING_1 = 13,
+    FRAME_SWING_2 = 14,
+    FRAME_SWING_3 = 15,
+    FRAME_SWING_4 = 16, // the blow of a swing, the release of a throw
+    FRAME_SWING_5 = 17,
+    FRAME_RECOIL_1 = 18,
+    FRAME_RECOIL_2 = 19,
+    FRAME_CAST_1 = 20,
+    FRAME_CAST_2 = 21,
+    FRAME_CAST_3 = 22,
+    FRAME_CAST_4 = 23,
+    FRAME_BOW_DRAW = 24,
+    FRAME_BOW_AIM = 25,
+    FRAME_BOW_LOOSE = 26,
+};
+
 // The bow shot, the throw and the cast, dt frames into the action.
 void Bow_Block(const std::shared_ptr<TEntity>& player, int dt);
 void Throw_Block(const std::shared_ptr<TEntity>& player, int dt);

@@ -18,12 +18,6 @@ namespace qv {
 
 namespace {
 
-constexpr int FRAME_STAND = 12;
-constexpr int FRAME_CAST_1 = 20;
-constexpr int FRAME_CAST_2 = 21;
-constexpr int FRAME_CAST_RELEASE = 22;
-constexpr int FRAME_CAST_4 = 23;
-
 constexpr int CAST_RELEASE_DT = 35;
 constexpr int CAST_WIND_DOWN = 12;
 
@@ -90,7 +84,7 @@ void Cast_Block(const std::shared_ptr<TEntity>& player, int dt) {
     // Made once, also when the frames jumped past it: without it the cast never ends.
     if (dt >= CAST_RELEASE_DT && !Launch_Made(player)) {
         Mark_Launch(player);
-        p.Frame = FRAME_CAST_RELEASE;
+        p.Frame = FRAME_CAST_3;
         Release(player);
         if (Player != player) return;
     }

@@ -18,16 +18,6 @@ namespace qv {
 
 namespace {
 
-constexpr int FRAME_STAND = 12;
-constexpr int FRAME_SWING_1 = 13;
-constexpr int FRAME_SWING_2 = 14;
-constexpr int FRAME_SWING_3 = 15;
-constexpr int FRAME_SWING_RELEASE = 16;
-constexpr int FRAME_SWING_5 = 17;
-constexpr int FRAME_BOW_DRAW = 24;
-constexpr int FRAME_BOW_AIM = 25;
-constexpr int FRAME_BOW_LOOSE = 26;
-
 constexpr int BOW_LAUNCH_DT = 35;
 constexpr int BOW_WIND_DOWN = 12;
 constexpr int THROW_LAUNCH_DT = 25;
@@ -152,7 +142,7 @@ void Throw_Block(const std::shared_ptr<TEntity>& player, int dt) {
     if (dt >= THROW_LAUNCH_DT && !Launch_Made(player)) {
         Mark_Launch(player);
         TLinePlot::Create(player, p.Attk_Tile, Thrown_Missile(Weapon_Description()));
-        p.Frame = FRAME_SWING_RELEASE;
+        p.Frame = FRAME_SWING_4;
     }
     if (dt == 30) p.Frame = FRAME_SWING_5;
     if (p.Proj_Impact == 1) {

@@ -8,6 +8,7 @@
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "tests/support/flat_wav.h"
+#include "tests/support/step_slide.h"
 #include "tests/world/play_fixture.h"
 #include "world/automap.h"
 #include "world/map_geometry.h"
@@ -69,20 +70,7 @@ protected:
     static constexpr int START = 100; // a multiple of 4: the cycle advances in passes 1, 5, 9, ...
 };
 
-// MapSlideX after passes 1 to 37 of a step east: 2 x 0.69 taken off at each pass in single
-// precision, worked out apart from the game.
-constexpr std::array<float, 37> EAST_SLIDE = {
-    -0x1.6147aep+0f, -0x1.6147aep+1f, -0x1.08f5c2p+2f, -0x1.6147aep+2f, -0x1.b9999ap+2f, -0x1.08f5c2p+3f,
-    -0x1.351eb8p+3f, -0x1.6147aep+3f, -0x1.8d70a4p+3f, -0x1.b9999ap+3f, -0x1.e5c290p+3f, -0x1.08f5c2p+4f,
-    -0x1.1f0a3cp+4f, -0x1.351eb6p+4f, -0x1.4b3330p+4f, -0x1.6147aap+4f, -0x1.775c24p+4f, -0x1.8d709ep+4f,
-    -0x1.a38518p+4f, -0x1.b99992p+4f, -0x1.cfae0cp+4f, -0x1.e5c286p+4f, -0x1.fbd700p+4f, -0x1.08f5bep+5f,
-    -0x1.13fffcp+5f, -0x1.1f0a3ap+5f, -0x1.2a1478p+5f, -0x1.351eb6p+5f, -0x1.4028f4p+5f, -0x1.4b3332p+5f,
-    -0x1.563d70p+5f, -0x1.6147aep+5f, -0x1.6c51ecp+5f, -0x1.775c2ap+5f, -0x1.826668p+5f, -0x1.8d70a6p+5f,
-    -0x1.987ae4p+5f,
-};
-// The slide of the completing pass (-52.44), which the fog keeps; the background moves by
-// 0.69 a pass (-26.22 after 38).
-constexpr float EAST_LAST = -0x1.a38522p+5f;
+// The background moves by 0.69 a pass: -26.22 after 38.
 constexpr float EAST_BACKGROUND = -0x1.a38522p+4f;
 
 TEST_F(PlayerStep, EastStepPassByPass) {
@@ -99,7 +87,7 @@ TEST_F(PlayerStep, EastStepPassByPass) {
         const auto channel = Step_Channel;
         Pass();
         if (Step_Channel != channel) footsteps.push_back(pass);
-        ASSERT_EQ(MapSlideX, EAST_SLIDE[pass - 1]) << pass;
+        ASSERT_EQ(MapSlideX, qvtest::EAST_SLIDE[pass - 1]) << pass;
         ASSERT_EQ(MapSlideY, 0.0f) << pass;
         ASSERT_EQ(Global_Map_HandleX, hx) << pass;
         ASSERT_EQ(Player->Tile, from) << pass;
@@ -124,7 +112,7 @@ TEST_F(PlayerStep, EastStepPassByPass) {
     EXPECT_EQ(Map_Tile[from + 1].Barrier, BARRIER_PLAYER);
     EXPECT_EQ(Player->AreaTile[DIR_E], from + 2);
     EXPECT_EQ(Actions(), 1);
-    EXPECT_EQ(GFX_Offset_X, EAST_LAST);
+    EXPECT_EQ(GFX_Offset_X, qvtest::EAST_LAST);
     EXPECT_EQ(GFX_Offset_Y, 0.0f);
     EXPECT_EQ(PALX_X, EAST_BACKGROUND);
     EXPECT_EQ(PALX_Y, 0.0f);

@@ -14,6 +14,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/step_slide.h"
 #include "tests/support/temp_home.h"
 #include "ui/pointer.h"
 #include "world/map_geometry.h"
@@ -30,18 +31,6 @@ namespace {
 using namespace qv;
 namespace fs = plat::fs;
 namespace gfx = plat::gfx;
-
-// MapSlideX after passes 1 to 37 of a step east: 2 x 0.69 taken off at each pass in
-// single precision, worked out apart from the game.
-constexpr std::array<float, 37> EAST_SLIDE = {
-    -0x1.6147aep+0f, -0x1.6147aep+1f, -0x1.08f5c2p+2f, -0x1.6147aep+2f, -0x1.b9999ap+2f, -0x1.08f5c2p+3f,
-    -0x1.351eb8p+3f, -0x1.6147aep+3f, -0x1.8d70a4p+3f, -0x1.b9999ap+3f, -0x1.e5c290p+3f, -0x1.08f5c2p+4f,
-    -0x1.1f0a3cp+4f, -0x1.351eb6p+4f, -0x1.4b3330p+4f, -0x1.6147aap+4f, -0x1.775c24p+4f, -0x1.8d709ep+4f,
-    -0x1.a38518p+4f, -0x1.b99992p+4f, -0x1.cfae0cp+4f, -0x1.e5c286p+4f, -0x1.fbd700p+4f, -0x1.08f5bep+5f,
-    -0x1.13fffcp+5f, -0x1.1f0a3ap+5f, -0x1.2a1478p+5f, -0x1.351eb6p+5f, -0x1.4028f4p+5f, -0x1.4b3332p+5f,
-    -0x1.563d70p+5f, -0x1.6147aep+5f, -0x1.6c51ecp+5f, -0x1.775c2ap+5f, -0x1.826668p+5f, -0x1.8d70a6p+5f,
-    -0x1.987ae4p+5f,
-};
 
 // The index of the footstep sound of a ground, its first sound when `second` is 0: soft
 // ground (floors below 13 and 79 to 82) 2 and 3, hard ground 0 and 1 outdoors, 4 and 5
@@ -114,7 +103,7 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
                 only(Step_Sound(ground, outdoors, Player->StepSFX == 1 ? 0 : 1));
             }
             if (pass < 38) {
-                ASSERT_EQ(MapSlideX, EAST_SLIDE[pass - 1]) << step << " " << pass;
+                ASSERT_EQ(MapSlideX, qvtest::EAST_SLIDE[pass - 1]) << step << " " << pass;
                 ASSERT_EQ(MapSlideY, 0.0f) << step << " " << pass;
                 ASSERT_EQ(Global_Map_HandleX, hx + step - 1) << step << " " << pass;
                 ASSERT_EQ(Player->Tile, from) << step << " " << pass;
