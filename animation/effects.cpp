@@ -1,5 +1,6 @@
 #include "animation/effects.h"
 
+#include "animation/animation_controller.h"
 #include "animation/effect_log.h"
 #include "animation/effect_makers.h"
 #include "animation/line_plot.h"
@@ -27,6 +28,7 @@ void Reset_Animation_State() {
     Projectile_List.clear();
     TScreenFX::List.clear();
     Reset_Overlay_State();
+    Reset_Controller_State();
 }
 
 namespace {

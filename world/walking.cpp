@@ -54,6 +54,17 @@ bool Squeezer(int tile) {
     return ValidTile(tile) && Squeezes(Map_Tile[tile].Obj);
 }
 
+// Whether the neighbour in direction d lies within the map's columns and rows. The
+// neighbour tiles are kept on the map by clamping, so a step past the first or last
+// column would otherwise land on the far end of another row, and the animation would
+// settle the player off the map.
+bool Step_On_Map(const TEntity& player, int d) {
+    const auto& [dc, dr] = Neighbour_Offsets[player.Y % 2 != 0 ? 1 : 0][d];
+    const int column = player.X + dc;
+    const int row = player.Y + dr;
+    return column >= 0 && column < MAP_WIDTH && row >= 0 && row < MAP_HEIGHT;
+}
+
 // The arrival a portal names: decimal text by the game's number rule, a cell or one of
 // the edge arrivals; empty text, or a number that is neither, means the target map's
 // stored position.
@@ -107,7 +118,7 @@ int Walk_Function() {
     std::array<bool, 9> blocked{};
     for (int i = DIR_N; i <= DIR_NW; ++i) {
         const int t = player.AreaTile[i];
-        if (!ValidTile(t)) {
+        if (!ValidTile(t) || !Step_On_Map(player, i)) {
             blocked[i] = true;
             continue;
         }
@@ -133,7 +144,7 @@ int Walk_Function() {
 
     const int c = player.AreaTile[d];
     const int barrier = ValidTile(c) ? Map_Tile[c].Barrier : BARRIER_WALL;
-    if (ValidTile(c) && (barrier == BARRIER_FREE || barrier == BARRIER_PLAYER_PASS)) {
+    if (ValidTile(c) && Step_On_Map(player, d) && (barrier == BARRIER_FREE || barrier == BARRIER_PLAYER_PASS)) {
         player.Travel_Dir = d;
         player.Action = ACTION_WALK;
         if (ValidTile(player.Tile) && Map_Tile[player.Tile].Base > FLOOR_LAST_DRY)

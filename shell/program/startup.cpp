@@ -1,5 +1,6 @@
 #include "shell/program/startup.h"
 
+#include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "frontend/new_game.h"
 #include "frontend/star_field.h"
@@ -120,6 +121,8 @@ void Startup_Sequence() {
 }
 
 void Main_Loop_Pass() {
+    // The map's timed things move once a frame, before the frame is drawn.
+    Animation_Controller();
     Draw_Game_Screen();
     Sys->Xflip();
     // Until the main loop lands nothing else reads the keys: Escape leaves, as closing

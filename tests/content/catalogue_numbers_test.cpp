@@ -26,6 +26,8 @@ TEST(CatalogueNumbers, NamesStandForTheRulesNumbers) {
         {"OBJ_LAMP_GLOW", OBJ_LAMP_GLOW, 40},
         {"OBJ_CUPBOARD_WINDOW_OPEN", OBJ_CUPBOARD_WINDOW_OPEN, 50},
         {"OBJ_LOOT_BAG", OBJ_LOOT_BAG, 56},
+        {"OBJ_NEEDLE_BRUSH", OBJ_NEEDLE_BRUSH, 95},
+        {"OBJ_NEEDLE_BRUSH_THICK", OBJ_NEEDLE_BRUSH_THICK, 96},
         {"OBJ_LAST_SHORT", OBJ_LAST_SHORT, 109},
         {"OBJ_BRAZIER_LIT", OBJ_BRAZIER_LIT, 121},
         {"OBJ_LAMP_POST", OBJ_LAMP_POST, 122},
@@ -93,6 +95,7 @@ TEST(CatalogueNumbers, GroupsHoldExactlyTheRulesNumbers) {
         {"FLOOR_DIRT", Has(FLOOR_DIRT), {{1, 8}, {124, 125}}},
         {"FLOOR_STONE", Has(FLOOR_STONE), {{13, 78}}},
         {"FLOOR_BRIGHT_GRASS", Has(FLOOR_BRIGHT_GRASS), {{79, 82}}},
+        {"FLOOR_SOFT", Has(FLOOR_SOFT), {{1, 12}, {79, 82}}},
         {"FLOOR_WATER", Has(FLOOR_WATER), {{126, 147}}},
         {"FLOOR_FIREPROOF", Has(FLOOR_FIREPROOF), {{55, 60}, {85, 102}}},
     };

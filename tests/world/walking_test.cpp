@@ -284,4 +284,33 @@ TEST_F(Walking, NeighboursOffTheMapAreBlocked) {
     EXPECT_EQ(Player->Facing, DIR_N);
 }
 
+TEST_F(Walking, NoStepLeavesTheMapsColumnsOrRows) {
+    // The clamped neighbour tiles of the outer cells lie on the map, at the far end of
+    // another row or at its first or last tile; a step there would settle off the map.
+    const struct {
+        int column, row, dir;
+    } cases[] = {
+        {0, 50, DIR_W}, {99, 51, DIR_E}, {50, 0, DIR_N}, {50, 199, DIR_S}, {0, 0, DIR_NW}, {99, 199, DIR_SE},
+    };
+    for (const auto& c : cases) {
+        MovePlayer(TileAt(c.column, c.row));
+        Player->Action = ACTION_READY;
+        Player->Travel_Dir = 0;
+        Walk(c.dir);
+        EXPECT_EQ(Player->Action, ACTION_READY) << c.column << " " << c.row << " " << c.dir;
+        EXPECT_EQ(Player->Travel_Dir, 0) << c.column << " " << c.row << " " << c.dir;
+        EXPECT_EQ(Player->Facing, c.dir) << c.column << " " << c.row << " " << c.dir;
+    }
+    // A way along the edge is still found.
+    MovePlayer(TileAt(0, 50));
+    Walk(DIR_NW);
+    EXPECT_EQ(Player->Travel_Dir, DIR_N);
+    Player->Action = ACTION_READY;
+    Player->Travel_Dir = 0;
+    // One column in, the same steps are taken.
+    MovePlayer(TileAt(1, 50));
+    Walk(DIR_W);
+    EXPECT_EQ(Player->Travel_Dir, DIR_W);
+}
+
 } // namespace
