@@ -26,6 +26,7 @@ void Reset_Animation_State() {
     MapSlideY = 0.0f;
     FX_List.clear();
     Projectile_List.clear();
+    Reset_Landed_Targets();
     TScreenFX::List.clear();
     Reset_Overlay_State();
     Reset_Controller_State();

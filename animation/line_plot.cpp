@@ -46,7 +46,10 @@ int Tile_Under(int sx, int sy) {
 }
 
 void Arrive(const TLinePlot& p) {
-    if (p.OriginEnt) p.OriginEnt->Proj_Impact = 1;
+    if (p.OriginEnt) {
+        p.OriginEnt->Proj_Impact = 1;
+        Note_Landed_Target(*p.OriginEnt, p.Target.lock());
+    }
     Clear_Marks(p);
 }
 
@@ -70,6 +73,8 @@ void Fly_And_Draw(TLinePlot& p) {
         SetBit(cell.Light, p.Glow);
     } else {
         gfx::SetColor((cell.Shader >> 16) & 0xFF, (cell.Shader >> 8) & 0xFF, cell.Shader & 0xFF);
+        gfx::SetBlend(gfx::ALPHABLEND);
+        gfx::SetAlpha(1.0f);
     }
     gfx::SetRotation(p.Angle);
     // A picture that failed to load leaves the projectile unseen; it still flies and lands.

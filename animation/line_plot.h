@@ -37,6 +37,8 @@ struct TLinePlot {
     float Angle = 0.0f;         // turn of the picture in degrees, clockwise from up
     plat::gfx::ImagePtr GFXObj; // handle at its centre
     int Rotation = 0;           // degrees of spin added at every drawn pass
+    // The being the shooter aimed at when it let fly; its hit is meant for that one alone.
+    std::weak_ptr<TEntity> Target;
 
     // Launches a projectile from the shooter toward a map tile and marks the shooter's cell.
     // Always 0.
@@ -50,5 +52,15 @@ struct TLinePlot {
 // The projectiles in flight, oldest first. Emptied when another map loads and when a game
 // is cleared, which drops them without telling their shooters.
 extern std::vector<std::shared_ptr<TLinePlot>> Projectile_List;
+
+// Whom a shooter's landed projectile was aimed at, kept from the landing until the
+// shooter's action applies the hit, so that a hit landing late never strikes whoever the
+// shooter has turned to since. A second landing before the hit is applied replaces it.
+void Note_Landed_Target(const TEntity& shooter, const std::shared_ptr<TEntity>& target);
+// The target noted for the shooter's landed hit, forgotten as it is taken; null when none
+// was noted or that being is gone.
+std::shared_ptr<TEntity> Take_Landed_Target(const TEntity& shooter);
+// Forgets every noted target.
+void Reset_Landed_Targets();
 
 } // namespace qv

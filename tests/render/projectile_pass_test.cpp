@@ -104,8 +104,8 @@ TEST_F(Projectiles, StraightUpAndStraightDown) {
     shooter_->X = 18;
     shooter_->Y = 38;
     shooter_->Tile = 3818;
-    TLinePlot::Create(shooter_, 3018, "");
-    TLinePlot::Create(shooter_, 3818, "");
+    TLinePlot::Create(shooter_, 3018, "Frost");
+    TLinePlot::Create(shooter_, 3818, "Frost");
     ASSERT_EQ(Projectile_List.size(), 2u);
     const TLinePlot& up = *Projectile_List[0];
     EXPECT_EQ(std::make_tuple(up.Steep, up.x, up.y, up.EndX, up.DeltaX, up.DeltaY, up.XStep, up.YStep),

@@ -41,6 +41,7 @@ const std::vector<Style>& AllStyles() {
         AddSaveLoadStyles(s);
         AddGameWindowStyles(s);
         AddHudPictureStyles(s);
+        AddProjectileStyles(s);
         return s;
     }();
     return styles;

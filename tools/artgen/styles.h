@@ -60,5 +60,6 @@ void AddReadingStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
 void AddGameWindowStyles(std::vector<Style>& out);
 void AddHudPictureStyles(std::vector<Style>& out);
+void AddProjectileStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,5 +1,6 @@
 #include "tools/mapc/references.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "items/master_item.h"
@@ -15,7 +16,22 @@ const catalogue::Picture* Find(const catalogue::Catalogue& cat, const std::strin
     return nullptr;
 }
 
+// A number of the sheet as the game reads it: what its leading digits say, else 0.
+double Number(const std::string& cell) {
+    return std::strtod(cell.c_str(), nullptr);
+}
+
 } // namespace
+
+void CheckWalkRate(const std::vector<std::string>& row, std::string_view file, int line, tools::Errors& errors) {
+    if (row.size() <= SHEET_RATE) return;
+    // A walker below speed 1 changes its walk picture every Rate frames, by the frame count
+    // modulo Rate: a Rate below 1 would divide by zero.
+    if (Number(row[SHEET_SPEED]) < 1.0 && Number(row[SHEET_RATE]) < 1.0)
+        errors.Add(file, line,
+                   "kind " + row[2] + " walks at speed " + row[SHEET_SPEED] + " with Rate " + row[SHEET_RATE] +
+                       ": a walker below speed 1 needs a Rate of 1 or more");
+}
 
 bool References::ObjHasPicture(int value) const {
     for (const Span& s : obj)
@@ -54,13 +70,17 @@ References LoadReferences(const std::string& manifest, const std::string& item_s
         errors.Add(creature_sheet + ": cannot be read");
     } else {
         std::size_t at = 0;
+        int line_no = 0;
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
             if (end == std::string::npos) end = text.size();
             std::string line = text.substr(at, end - at);
             std::erase(line, '\r');
             const std::vector<std::string> row = Split_Sheet_Line(line);
+            ++line_no;
             if (row.size() > 2) refs.kinds.insert(row[2]);
+            // The first line names the columns.
+            if (line_no > 1) CheckWalkRate(row, creature_sheet, line_no, errors);
             at = end + 1;
         }
     }

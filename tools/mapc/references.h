@@ -30,6 +30,14 @@ struct References {
 // picture (which has no first number of its own in the manifest).
 inline constexpr int TREE_FIRST = 251;
 
+// The columns of a creature sheet row (as Split_Sheet_Line gives it) that time a walk.
+inline constexpr std::size_t SHEET_SPEED = 17;
+inline constexpr std::size_t SHEET_RATE = 18;
+
+// A row of the creature sheet whose walker moves below speed 1 needs a Rate of 1 or more;
+// a fault goes to `errors` as file:line.
+void CheckWalkRate(const std::vector<std::string>& row, std::string_view file, int line, tools::Errors& errors);
+
 // Reads the three sources; every fault goes to `errors`.
 References LoadReferences(const std::string& manifest, const std::string& item_sheet, const std::string& creature_sheet,
                           tools::Errors& errors);
