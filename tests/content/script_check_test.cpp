@@ -50,7 +50,9 @@ TEST(ScriptCheck, EachFaultWithItsPlace) {
         const char* script;
         std::vector<std::string> faults;
     } cases[] = {
-        {"heal 5 0 ; teleport 14", {"f.txt:7: \"teleport\" is no script keyword"}},
+        // Each word is skipped alone, so the argument of an unknown command is one more.
+        {"heal 5 0 ; teleport 14",
+         {"f.txt:7: \"teleport\" is no script keyword", "f.txt:7: \"14\" is no script keyword"}},
         // The word the interpreter skips; the number after it is read as a keyword too.
         {"(Heal) 15 0",
          {"f.txt:7: \"Heal\" is no script keyword", "f.txt:7: \"15\" is no script keyword",
@@ -96,7 +98,8 @@ TEST(ScriptCheck, TextAndSheetScriptsAtTheirLines) {
 
     scripts.clear();
     std::set<std::string> items;
-    const std::string row = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+    // Fields 3 to 21, then the script.
+    const std::string row = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
     Read_Sheet_Scripts("\"H\",\"Name\"" + row + "\"Script\"\r\n\"IC_MISC\",\"Apple\"" + row +
                            "\"heal 1 1\"\r\n\"IC_MISC\",\"Ash\"" + row + "\r\n",
                        "sheet.csv", scripts, items);
