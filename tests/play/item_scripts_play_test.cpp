@@ -101,6 +101,8 @@ TEST(PlayItemScripts, PotionBookKeyAndLootOfTheShippedContent) {
     ASSERT_TRUE(Player);
     ASSERT_EQ(Map_Filename, "35");
     Player->Action = ACTION_READY;
+    // The embedded texts are the shipped ones.
+    EXPECT_EQ(Narrative_Text(NARRATIVE_FILE, 1).rfind("You wake", 0), 0u);
 
     // A healing potion: 15 hit points back, its lines, and the empty flask in its slot.
     {
