@@ -8,13 +8,13 @@ char Script_Lower(char c) {
     return c;
 }
 
-std::vector<std::string> Tokenize_Script(std::string_view script) {
-    std::vector<std::string> tokens;
-    std::string word;
+std::vector<ScriptToken> Tokenize_Script_Marked(std::string_view script) {
+    std::vector<ScriptToken> tokens;
+    ScriptToken word;
     bool inside = false;
     const auto cut = [&] {
-        if (!word.empty()) tokens.push_back(std::move(word));
-        word.clear();
+        if (!word.text.empty()) tokens.push_back(std::move(word));
+        word = ScriptToken{};
     };
     for (const char c : script) {
         if (c == '(') {
@@ -25,14 +25,23 @@ std::vector<std::string> Tokenize_Script(std::string_view script) {
             // The word goes on: letters right after ")" join the same token.
             inside = false;
         } else if (inside) {
-            word += c;
+            word.text += c;
+            word.quoted = true;
         } else if (c == ' ' || c == ';') {
             cut();
         } else {
-            word += Script_Lower(c);
+            const char small = Script_Lower(c);
+            word.lowered = word.lowered || small != c;
+            word.text += small;
         }
     }
     cut();
+    return tokens;
+}
+
+std::vector<std::string> Tokenize_Script(std::string_view script) {
+    std::vector<std::string> tokens;
+    for (ScriptToken& t : Tokenize_Script_Marked(script)) tokens.push_back(std::move(t.text));
     return tokens;
 }
 

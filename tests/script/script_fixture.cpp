@@ -18,9 +18,6 @@ namespace qvtest {
 
 namespace {
 
-const std::string ART_DIR = QV_BINARY_DIR "/content/art/";
-const std::string TEXT_FONT = QV_BINARY_DIR "/content/fonts/f1.ttf";
-
 std::string Repeat(const std::string& piece, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += piece;
@@ -152,28 +149,10 @@ std::shared_ptr<qv::TTInfo> ScriptTest::Object(int tile, int state, const std::s
 
 ModalScriptTest::ModalScriptTest() {
     plat::input::ResetInput();
-    if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
-    plat::gfx::SetRasterEnabled(false);
-    plat::gfx::ResetDrawState();
-    if (ArtBuilt()) qv::GFXpath = ART_DIR;
-    static const std::string font = ReadFileText(TEXT_FONT);
-    static const bool registered =
-        !font.empty() &&
-        plat::RegisterIncbin("incbin/f1.ttf", reinterpret_cast<const std::uint8_t*>(font.data()), font.size());
-    if (registered) qv::GameFont = plat::gfx::LoadImageFont("incbin::incbin/f1.ttf", 12, plat::gfx::SMOOTHFONT);
 }
 
 ModalScriptTest::~ModalScriptTest() {
-    plat::gfx::StopDrawLog();
-    plat::gfx::ClearDrawLog();
-    plat::gfx::SetRasterEnabled(true);
-    qv::GFXpath.clear();
-    qv::GameFont = nullptr;
     plat::input::ResetInput();
-}
-
-bool ModalScriptTest::ArtBuilt() {
-    return plat::fs::FileType(ART_DIR + "Note_Sheet.png") == plat::fs::FILETYPE_FILE;
 }
 
 int ModalScriptTest::Frames() const {

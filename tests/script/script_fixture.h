@@ -9,6 +9,7 @@
 #include "items/item.h"
 #include "platform/sys.h"
 #include "tests/support/game_test.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/temp_home.h"
 #include "world/map_model.h"
 
@@ -48,10 +49,11 @@ class ModalScriptTest : public ScriptTest {
 protected:
     ModalScriptTest();
     ~ModalScriptTest() override;
-    static bool ArtBuilt();
+    bool ArtBuilt() const { return display_.ArtBuilt(); }
     int Frames() const;
 
     plat::sys::FakeClock clock_;
+    ModalDisplay display_{"Note_Sheet.png"};
 };
 
 // The story and book files the tests read, registered once as the game's embedded files.

@@ -30,9 +30,6 @@ DialogTest::DialogTest() : old_dir_(plat::fs::CurrentDir()) {
     plat::fs::CreateDir(dir_ / "sound");
     plat::fs::ChangeDir(dir_.Path());
     Drain();
-    if (!plat::gfx::DisplayOpen()) plat::gfx::OpenDisplay(800, 600, 0, 60);
-    plat::gfx::SetRasterEnabled(false);
-    plat::gfx::ResetDrawState();
     // The dialogs stand over the game screen: a player on the map, the view on him.
     Use_Standing_View_Window(*qv::Sys);
     qv::Player = std::make_shared<qv::TEntity>();
@@ -40,28 +37,12 @@ DialogTest::DialogTest() : old_dir_(plat::fs::CurrentDir()) {
     qv::Player->Y = 100;
     qv::Player->Tile = qv::TileAt(50, 100);
     View_On_Player();
-    if (ArtBuilt()) qv::GFXpath = ART_DIR;
-    // The slider makes its 18-pixel font from the embedded face, as the game registers it.
-    static const std::string font = ReadFileText(TEXT_FONT);
-    static const bool registered =
-        !font.empty() &&
-        plat::RegisterIncbin("incbin/f1.ttf", reinterpret_cast<const std::uint8_t*>(font.data()), font.size());
-    if (registered) qv::GameFont = plat::gfx::LoadImageFont("incbin::incbin/f1.ttf", 12, plat::gfx::SMOOTHFONT);
 }
 
 DialogTest::~DialogTest() {
-    plat::gfx::StopDrawLog();
-    plat::gfx::ClearDrawLog();
-    plat::gfx::SetRasterEnabled(true);
-    qv::GFXpath.clear();
-    qv::GameFont = nullptr;
     ResetEverything();
     Drain();
     plat::fs::ChangeDir(old_dir_);
-}
-
-bool DialogTest::ArtBuilt() {
-    return plat::fs::FileType(ART_DIR + "Buttons.png") == plat::fs::FILETYPE_FILE;
 }
 
 void DialogTest::Sound(const std::string& path, float level) {

@@ -9,6 +9,7 @@
 #include "platform/sys.h"
 #include "shell/system.h"
 #include "tests/support/game_test.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/temp_home.h"
 
 #include <string>
@@ -24,16 +25,12 @@ protected:
     ~UiTest() override { plat::input::ResetInput(); }
 };
 
-// The pictures qv_artgen drew and the text font the build copied, as the game has them.
-inline const std::string ART_DIR = QV_BINARY_DIR "/content/art/";
-inline const std::string TEXT_FONT = QV_BINARY_DIR "/content/fonts/f1.ttf";
-
 class DialogTest : public UiTest {
 protected:
     DialogTest();
     ~DialogTest() override;
     // Whether the built pictures are there: the drawn buttons are then the real ones.
-    static bool ArtBuilt();
+    bool ArtBuilt() const { return display_.ArtBuilt(); }
     // A flat sound file of the working folder, read back by the mixer at that level.
     void Sound(const std::string& path, float level);
     // The average level of what plays now, over the length of the flat sounds; they have
@@ -44,6 +41,7 @@ protected:
     TempDir dir_;
     std::string old_dir_;
     plat::sys::FakeClock clock_; // frames are paced by the layer's clock
+    ModalDisplay display_{"Buttons.png"};
 };
 
 } // namespace qvtest

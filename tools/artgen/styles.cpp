@@ -38,6 +38,7 @@ const std::vector<Style>& AllStyles() {
         AddLaunchMenuStyles(s);
         AddDialogStyles(s);
         AddReadingStyles(s);
+        AddRegionMapStyles(s);
         AddSaveLoadStyles(s);
         AddGameWindowStyles(s);
         AddHudPictureStyles(s);

@@ -57,6 +57,7 @@ void AddWorldWindowStyles(std::vector<Style>& out);
 void AddLaunchMenuStyles(std::vector<Style>& out);
 void AddDialogStyles(std::vector<Style>& out);
 void AddReadingStyles(std::vector<Style>& out);
+void AddRegionMapStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
 void AddGameWindowStyles(std::vector<Style>& out);
 void AddHudPictureStyles(std::vector<Style>& out);
