@@ -39,6 +39,7 @@ const std::vector<Style>& AllStyles() {
         AddDialogStyles(s);
         AddReadingStyles(s);
         AddSaveLoadStyles(s);
+        AddCharEditorStyles(s);
         return s;
     }();
     return styles;

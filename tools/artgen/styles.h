@@ -58,5 +58,6 @@ void AddLaunchMenuStyles(std::vector<Style>& out);
 void AddDialogStyles(std::vector<Style>& out);
 void AddReadingStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
+void AddCharEditorStyles(std::vector<Style>& out);
 
 } // namespace qv::art
