@@ -1,6 +1,7 @@
 #include "chargen/character_creator.h"
 
 #include "chargen/editor_context.h"
+#include "creatures/entity.h"
 #include "shell/system.h"
 #include "ui/pointer.h"
 
@@ -8,6 +9,7 @@ namespace qv {
 
 int Character_Creator(int mode) {
     if (!Sys || (mode != CHARED_NEW_CHARACTER && mode != CHARED_LEVEL_UP)) return 0;
+    if (mode == CHARED_LEVEL_UP && !Player) return 0; // no character to level up
     Editor_Context ed;
     Editor_Setup(ed, mode);
     for (;;) {

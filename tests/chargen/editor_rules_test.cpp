@@ -448,7 +448,9 @@ TEST_F(EditorRules, TheAcceptanceChecksInTheirOrder) {
         Editor_Acceptance_Checks(ed);
         EXPECT_EQ(in.ModalsOpened(), static_cast<int>(r.answers.size())) << r.last_box;
         EXPECT_EQ(ed.Editor_Phase, r.phase) << r.last_box;
-        if (!r.last_box.empty()) EXPECT_NE(Box_Text().find(r.last_box), std::string::npos) << Box_Text();
+        if (!r.last_box.empty()) {
+            EXPECT_NE(Box_Text().find(r.last_box), std::string::npos) << Box_Text();
+        }
         gfx::StopDrawLog();
     }
 }
