@@ -4,7 +4,9 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "items/item.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "shell/system.h"
 #include "tests/chargen/editor_fixture.h"
 #include "tests/support/map_in_view.h"
@@ -186,6 +188,32 @@ TEST_F(EditorPlay, AMissingPremadeFileIsReportedAndTheEditorStays) {
         << Box_Text();
     EXPECT_EQ(Sys->Game_Prepared, 0);
     EXPECT_TRUE(Player->Name.empty()) << "the new record of the editor, not a half-read file";
+}
+
+TEST_F(EditorPlay, ACustomPortraitOfTheWrongSizeIsRefusedOnceBeforeTheFirstFrame) {
+    const struct { int w, h, portrait, boxes; } rows[] = {{61, 60, 0, 1}, {60, 59, 0, 1}, {60, 60, 7, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.w) + " x " + std::to_string(r.h));
+        plat::SavePixmapPNG(*plat::CreatePixmap(r.w, r.h), "mypic.png");
+        qvtest::ScheduledInput in;
+        int portrait_at_frame_1 = -1;
+        in.OnFrame([&](int f) {
+            if (f == 1) portrait_at_frame_1 = Player->Portrait;
+        });
+        if (r.boxes == 1) in.NextModal().At(1).Type('o');
+        in.At(5).Type(27);
+        in.NextModal().At(1).Type('y');
+        plat::gfx::ClearDrawLog();
+        plat::gfx::StartDrawLog();
+        Character_Creator(1);
+        plat::gfx::StopDrawLog();
+        EXPECT_EQ(in.ModalsOpened(), r.boxes + 1);
+        EXPECT_EQ(portrait_at_frame_1, r.portrait);
+        const bool told = Box_Text().find("A custom character portrait mypic.png was found but cannot be used because "
+                                          "the size of the image is wrong. Custom portraits must be 60 x 60 pixels in "
+                                          "size.") != std::string::npos;
+        EXPECT_EQ(told, r.boxes == 1);
+    }
 }
 
 } // namespace

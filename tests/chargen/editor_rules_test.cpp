@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -487,6 +489,87 @@ TEST_F(EditorRules, TheCustomPortraitIsUsedOnlyWhenThereAndSixtyBySixty) {
         plat::SavePixmapPNG(*plat::CreatePixmap(w, h), "mypic.png");
         EXPECT_EQ(Portrait_File(7), used ? "mypic.png" : "pak::0.png") << w << " x " << h;
     }
+}
+
+TEST_F(EditorRules, TheHelpTextIsColouredWordByWordAndWrappedAt580) {
+    ed.Res.Font_13 = gfx::LoadImageFont("incbin::incbin/f1.ttf", 13, 0);
+    ASSERT_TRUE(ed.Res.Font_13);
+    ed.Hotspot = 26;
+    gfx::StartDrawLog();
+    Editor_Help_Line(ed);
+    struct Word {
+        std::string text;
+        float x, y;
+        int r, g, b;
+    };
+    std::vector<Word> words;
+    for (const gfx::DrawCall& c : gfx::DrawLog())
+        if (c.kind == gfx::DrawKind::Text && !c.name.empty())
+            words.push_back({std::string(c.name), c.x, c.y, c.r, c.g, c.b});
+    ASSERT_FALSE(words.empty());
+    std::string joined;
+    for (const Word& w : words) {
+        joined += w.text;
+        const bool gold = w.text == "Skill " || w.text == "Points ";
+        const bool red = w.text == "3 " || w.text == "points " || w.text == "1 " || w.text == "point ";
+        const std::array<int, 3> want = gold  ? std::array<int, 3>{255, 200, 10}
+                                        : red ? std::array<int, 3>{255, 100, 100}
+                                              : std::array<int, 3>{255, 255, 255};
+        EXPECT_EQ((std::array<int, 3>{w.r, w.g, w.b}), want) << w.text;
+    }
+    EXPECT_EQ(joined,
+              "This shows the number of remaining Skill Points that can be used to upgrade your Known Skills. New "
+              "Skills can be ''purchased'' for 3 points each from the Available Skills list, or any of your "
+              "existing Known Skills can be upgraded to the next level for 1 point each.");
+    // Lines start at x 110, 16 pixels apart from y 421; none passes 580 pixels.
+    gfx::SetImageFont(ed.Res.Font_13);
+    std::map<float, std::string> lines;
+    for (const Word& w : words) {
+        if (lines[w.y].empty()) {
+            EXPECT_EQ(w.x, 110) << w.text;
+        }
+        EXPECT_EQ(w.x, 110 + gfx::TextWidth(lines[w.y])) << w.text;
+        lines[w.y] += w.text;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    float y = 421;
+    for (const auto& [top, text] : lines) {
+        EXPECT_EQ(top, y);
+        EXPECT_LE(gfx::TextWidth(text), 580) << text;
+        y += 16;
+    }
+}
+
+TEST_F(EditorRules, TheKnownSkillsStandOnTheirPlaquesWithTheirLevels) {
+    ed.Res.Skill_Plaque_Image = gfx::CreateImage(20, 14);
+    ed.Res.Skill_Plaque_Image->name = "plaque";
+    Player->SKILL[SK_DODGE] = 3;
+    Player->SKILL[SK_SWORDS] = 12;
+    ed.Known_Skills[1] = SK_DODGE;
+    ed.Known_Skills[2] = SK_SWORDS;
+    ed.Known_Count = 2;
+    gfx::StartDrawLog();
+    Editor_Skill_Lists(ed);
+    gfx::SetImageFont(GameFont);
+    std::vector<std::tuple<std::string, float, float, int>> drawn; // what, x, y, red
+    for (const gfx::DrawCall& c : gfx::DrawLog())
+        if (c.kind == gfx::DrawKind::Text || c.kind == gfx::DrawKind::Image)
+            drawn.emplace_back(std::string(c.name), c.x, c.y, c.r);
+    const auto has = [&](const std::string& what, float x, float y, int red) {
+        return std::find(drawn.begin(), drawn.end(), std::make_tuple(what, x, y, red)) != drawn.end();
+    };
+    // The list of all skills: "Alchemy" to "Lore", white at x 319 over black at 320.
+    EXPECT_TRUE(has("Alchemy", 319, 266, 255));
+    EXPECT_TRUE(has("Alchemy", 320, 266, 0));
+    EXPECT_TRUE(has("Lore", 319, 392, 255));
+    // The known list: the plaque at x 107, the level centred on 116, the label at 130.
+    EXPECT_TRUE(has("plaque", 107, 266, 255));
+    EXPECT_TRUE(has("3", static_cast<float>(116 - gfx::TextWidth("3") / 2), 266, 255));
+    EXPECT_TRUE(has("3", static_cast<float>(117 - gfx::TextWidth("3") / 2), 266, 0));
+    EXPECT_TRUE(has("Dodge", 130, 266, 255));
+    EXPECT_TRUE(has("12", static_cast<float>(116 - gfx::TextWidth("12") / 2), 280, 255));
+    EXPECT_TRUE(has("Weapon, Swords", 130, 280, 255));
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const auto& d) { return std::get<0>(d) == "plaque"; }), 2);
 }
 
 } // namespace
