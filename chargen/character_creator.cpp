@@ -1,22 +1,37 @@
 #include "chargen/character_creator.h"
 
+#include "chargen/editor_context.h"
 #include "creatures/entity.h"
 #include "shell/system.h"
-
-#include <memory>
+#include "ui/pointer.h"
 
 namespace qv {
 
-// Stand-in until the editor's screen lands: a new character is the premade fighter, and a
-// level-up changes nothing.
 int Character_Creator(int mode) {
-    if (!Sys || mode != CHARED_NEW_CHARACTER) return 0;
-    Player = std::make_shared<TEntity>();
-    Player->Alignment = ALIGN_FRIENDLY;
-    Player->Mobility = MOBILITY_WANDER;
-    Player->Load("data/fighter");
-    Sys->Narrative_Exp[2] = 0;
-    Sys->Game_Prepared = 1;
+    if (!Sys || (mode != CHARED_NEW_CHARACTER && mode != CHARED_LEVEL_UP)) return 0;
+    if (mode == CHARED_LEVEL_UP && !Player) return 0; // no character to level up
+    Editor_Context ed;
+    Editor_Setup(ed, mode);
+    for (;;) {
+        Editor_Frame_Head(ed);
+        Editor_Choice_Columns(ed);
+        Editor_Skill_Lists(ed);
+        Editor_Chosen_Frames(ed);
+        Editor_Other_Hotspots(ed);
+        Editor_Class_Skill_Swap(ed);
+        Editor_Origin_Bonus(ed);
+        Editor_Stats_Draw(ed);
+        Pointer.UpdatePointer();
+        Editor_Left_Click(ed);
+        Editor_Scroll_Arrows(ed);
+        Editor_Refunds(ed);
+        Editor_Help_Line(ed);
+        Editor_Hint_Line(ed);
+        if (!Editor_Keys(ed)) return 0; // a new character abandoned
+        Editor_Frame_End(ed);
+        if (ed.Editor_Phase > PHASE_CONFIRMING) break;
+    }
+    Editor_Finish(ed);
     return 0;
 }
 

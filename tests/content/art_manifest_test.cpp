@@ -151,6 +151,12 @@ TEST(ArtManifest, ListsEveryPictureTheGameLoadsWithItsCells) {
         &qv::PIC_TUMBLER_ANIM,
         &qv::PIC_TUMBLER_FRAME,
         &qv::PIC_LINUX_LAUNCH,
+        &qv::PIC_CHED,
+        &qv::PIC_CHED_TOP,
+        &qv::PIC_GEMBAR,
+        &qv::PIC_GLW_DICE,
+        &qv::PIC_CHED_SKILL_PLQ,
+        &qv::PIC_CHED_HELP,
     };
     std::map<std::string, Line> listed;
     for (const Line& l : ReadManifest()) listed[l.file] = l;

@@ -43,6 +43,7 @@ const std::vector<Style>& AllStyles() {
         AddGameWindowStyles(s);
         AddHudPictureStyles(s);
         AddProjectileStyles(s);
+        AddCharEditorStyles(s);
         return s;
     }();
     return styles;

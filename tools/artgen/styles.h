@@ -62,5 +62,6 @@ void AddSaveLoadStyles(std::vector<Style>& out);
 void AddGameWindowStyles(std::vector<Style>& out);
 void AddHudPictureStyles(std::vector<Style>& out);
 void AddProjectileStyles(std::vector<Style>& out);
+void AddCharEditorStyles(std::vector<Style>& out);
 
 } // namespace qv::art
