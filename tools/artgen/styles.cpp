@@ -39,6 +39,8 @@ const std::vector<Style>& AllStyles() {
         AddDialogStyles(s);
         AddReadingStyles(s);
         AddSaveLoadStyles(s);
+        AddTitleScreenStyles(s);
+        AddOptionsArtStyles(s);
         return s;
     }();
     return styles;

@@ -58,5 +58,7 @@ void AddLaunchMenuStyles(std::vector<Style>& out);
 void AddDialogStyles(std::vector<Style>& out);
 void AddReadingStyles(std::vector<Style>& out);
 void AddSaveLoadStyles(std::vector<Style>& out);
+void AddTitleScreenStyles(std::vector<Style>& out);
+void AddOptionsArtStyles(std::vector<Style>& out);
 
 } // namespace qv::art
