@@ -1,4 +1,3 @@
-#include "content/catalogue.h"
 #include "frontend/options_panel.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"

@@ -223,11 +223,14 @@ private:
                 return true;
             }
             break;
-        case ROW_CREDITS: Credits_On = 1; break;
+        case ROW_CREDITS:
+            Credits_On = 1;
+            break;
         case ROW_QUIT:
             gfx::CloseDisplay();
             plat::sys::End(0);
-        default: break;
+        default:
+            break;
         }
         return false;
     }

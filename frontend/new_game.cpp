@@ -31,10 +31,8 @@ constexpr int RANGER_ARROWS = 40;
 constexpr int BLESS = 1;
 
 constexpr ClassChest CLASS_CHESTS[] = {
-    {"Fighter", "Iron Short Sword", ""},
-    {"Rogue", "Lock Pick", ""},
-    {"Healer", "Scroll of Fleshboil", ""},
-    {"Magick User", "Scroll of Fire Dart", ""},
+    {"Fighter", "Iron Short Sword", ""},    {"Rogue", "Lock Pick", ""},
+    {"Healer", "Scroll of Fleshboil", ""},  {"Magick User", "Scroll of Fire Dart", ""},
     {"Ranger", "Birch Short Bow", "Arrow"},
 };
 

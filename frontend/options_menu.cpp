@@ -100,8 +100,12 @@ private:
         }
         plat::audio::PlaySound(MouseClick);
         switch (k) {
-        case BUTTON_SAVE: Save_Game(0); return true;
-        case BUTTON_LOAD: Load_Game(); return true;
+        case BUTTON_SAVE:
+            Save_Game(0);
+            return true;
+        case BUTTON_LOAD:
+            Load_Game();
+            return true;
         case BUTTON_EXIT:
             if (MSGBox("Are you ready to exit to main menu? Make sure you've saved your game!", "Exit", "Stay") == 1) {
                 Sys->WINDOW_OPTIONS = 0;
@@ -111,8 +115,11 @@ private:
                 Main_Menu();
             }
             break;
-        case BUTTON_RETURN: Sys->WINDOW_OPTIONS = 0; break;
-        default: break;
+        case BUTTON_RETURN:
+            Sys->WINDOW_OPTIONS = 0;
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -125,8 +132,8 @@ private:
 
 void OptionsOpening::Open() {
     Options_Panel = gfx::LoadImage(GFXpath + PIC_OPTION_MENU.file);
-    Options_Buttons =
-        gfx::LoadAnimImage(GFXpath + PIC_OPTIONSTEXT.file, OPTIONS_CAPTION_W, OPTIONS_CAPTION_H, 0, OPTIONS_CAPTION_CELLS);
+    Options_Buttons = gfx::LoadAnimImage(GFXpath + PIC_OPTIONSTEXT.file, OPTIONS_CAPTION_W, OPTIONS_CAPTION_H, 0,
+                                         OPTIONS_CAPTION_CELLS);
     // Without its picture the panel keeps the size the content gives it, so every place
     // on it still lies where the player expects.
     W = Options_Panel ? gfx::ImageWidth(Options_Panel) : PIC_OPTION_MENU.cell_w;

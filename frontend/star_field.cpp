@@ -3,7 +3,6 @@
 #include "platform/gfx.h"
 #include "platform/sys.h"
 
-
 namespace qv {
 
 namespace {
@@ -29,10 +28,14 @@ std::vector<std::shared_ptr<TPointStar>> TPointStar::StarField;
 
 double Star_Rise(int layer) {
     switch (layer) {
-    case 1: return 0.35;
-    case 2: return 0.30;
-    case 3: return 0.25;
-    default: return 0.0;
+    case 1:
+        return 0.35;
+    case 2:
+        return 0.30;
+    case 3:
+        return 0.25;
+    default:
+        return 0.0;
     }
 }
 

@@ -56,10 +56,10 @@ TEST_F(GameOptions, EachRowsClicksStepTheirOptionWithinItsBounds) {
         Button button;
         int result;
     } cases[] = {
-        {1, 0, LEFT, 1},   {1, 1, RIGHT, 0},  {1, 0, BOTH, 0},   {2, 0, LEFT, 1},   {2, 1, RIGHT, 0},
-        {3, 0, RIGHT, 1},  {4, 1, LEFT, 0},   {8, 1, LEFT, 0},   {8, 0, BOTH, 0},   {5, 30, LEFT, 20},
-        {5, 30, RIGHT, 40}, {5, 100, RIGHT, 100}, {5, 10, LEFT, 0}, {5, 0, LEFT, 0}, {5, 0, RIGHT, 10},
-        {5, 100, BOTH, 90}, {6, 70, LEFT, 60}, {6, 100, RIGHT, 100}, {7, 0, LEFT, 0}, {7, 90, RIGHT, 100},
+        {1, 0, LEFT, 1},    {1, 1, RIGHT, 0},     {1, 0, BOTH, 0},      {2, 0, LEFT, 1}, {2, 1, RIGHT, 0},
+        {3, 0, RIGHT, 1},   {4, 1, LEFT, 0},      {8, 1, LEFT, 0},      {8, 0, BOTH, 0}, {5, 30, LEFT, 20},
+        {5, 30, RIGHT, 40}, {5, 100, RIGHT, 100}, {5, 10, LEFT, 0},     {5, 0, LEFT, 0}, {5, 0, RIGHT, 10},
+        {5, 100, BOTH, 90}, {6, 70, LEFT, 60},    {6, 100, RIGHT, 100}, {7, 0, LEFT, 0}, {7, 90, RIGHT, 100},
         {7, 50, BOTH, 50},
     };
     for (const auto& c : cases) {
@@ -79,8 +79,9 @@ TEST_F(GameOptions, EachRowsClicksStepTheirOptionWithinItsBounds) {
         Run(in, 4);
         EXPECT_EQ(Sys->GameOption[c.option], c.result);
         EXPECT_EQ(Sys->GameOption[9], 25) << "brightness has no row";
-        if (c.option == 5)
+        if (c.option == 5) {
             EXPECT_EQ(plat::audio::ChannelPlaying(Sys->Music_Channel), c.result >= 5) << "the music follows";
+        }
         if (c.option == 7) {
             EXPECT_TRUE(Step_Channel);
             EXPECT_NE(Step_Channel, step_before) << "a footstep on a new channel at every click";
@@ -102,11 +103,11 @@ TEST_F(GameOptions, RowsHoverInTheirBandsAndReturnGlowsUpInTenAndDownInTwenty) {
     qvtest::ScheduledInput in;
     const struct {
         int x, y, row;
-    } hovers[] = {{PX + 100, PY + 60, 0}, {PX + 100, PY + 61, 1}, {PX + 100, PY + 77, 1}, {PX + 100, PY + 78, 2},
-                  {PX + 100, PY + 203, 8}, {PX + 100, PY + 204, 0}, {PX + 100, PY + 239, 0}, {PX, PY + 100, 0},
-                  {PX + 1, PY + 100, 3}, {PX + menu_.W - 1, PY + 100, 0}};
-    for (std::size_t i = 0; i < std::size(hovers); ++i)
-        in.At(static_cast<int>(i) + 1).Move(hovers[i].x, hovers[i].y);
+    } hovers[] = {{PX + 100, PY + 60, 0},         {PX + 100, PY + 61, 1},  {PX + 100, PY + 77, 1},
+                  {PX + 100, PY + 78, 2},         {PX + 100, PY + 203, 8}, {PX + 100, PY + 204, 0},
+                  {PX + 100, PY + 239, 0},        {PX, PY + 100, 0},       {PX + 1, PY + 100, 3},
+                  {PX + menu_.W - 1, PY + 100, 0}};
+    for (std::size_t i = 0; i < std::size(hovers); ++i) in.At(static_cast<int>(i) + 1).Move(hovers[i].x, hovers[i].y);
     in.At(20).Move(PX + 150, PY + 270);
     in.At(35).Move(PX + 150, PY + 100);
     // A click on a row below the box's last one does nothing.

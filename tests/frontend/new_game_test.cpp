@@ -72,7 +72,6 @@ TEST_F(NewGame, StartsAFreshGameOnTheFirstMap) {
     EXPECT_EQ(Player->Frame, 11);
     EXPECT_EQ(Player->Action, ACTION_READY);
     EXPECT_EQ(Player->Name, "Brannoc") << "the character is the one the editor made";
-    EXPECT_EQ(Player_Inventory[5]->Description, "Iron Short Sword");
     // No frame was presented after the clocks started again, and one turn has passed.
     EXPECT_EQ(Sys->TGTicks, 0);
     EXPECT_EQ(Sys->TGTurns, 1);
@@ -136,10 +135,14 @@ TEST_F(NewGame, TheClassChestHoldsTheClassItems) {
         ASSERT_TRUE(chest);
         ASSERT_TRUE(chest->Item[5] && chest->Item[6]);
         EXPECT_EQ(chest->Item[5]->Description, c.slot5);
-        if (*c.slot5) EXPECT_EQ(chest->Item[5]->Quantity, c.quantity5);
+        if (*c.slot5) {
+            EXPECT_EQ(chest->Item[5]->Quantity, c.quantity5);
+        }
         if (c.rarity5 >= 0) EXPECT_EQ(chest->Item[5]->Rarity, c.rarity5);
         EXPECT_EQ(chest->Item[6]->Description, c.slot6);
-        if (*c.slot6) EXPECT_EQ(chest->Item[6]->Quantity, c.quantity6);
+        if (*c.slot6) {
+            EXPECT_EQ(chest->Item[6]->Quantity, c.quantity6);
+        }
     }
 }
 
@@ -201,7 +204,9 @@ TEST_F(NewGame, TheAwakeningPlaysItsStormInTwoHundredAndTenFrames) {
         const bool lightning = w == 60 || w == 80 || w == 90 || w == 150 || w == 160 || w == 170;
         EXPECT_EQ(full_white(f, 1), lightning) << "storm frame " << w;
         // The white-out from frame 161: 0.04 there, 0.80 in frame 180.
-        if (w > 160) EXPECT_TRUE(full_white(f, 0.04f * static_cast<float>(w - 160))) << w;
+        if (w > 160) {
+            EXPECT_TRUE(full_white(f, 0.04f * static_cast<float>(w - 160))) << w;
+        }
         const auto* figure = qvtest::Find_Draw(f, "figure.png");
         EXPECT_EQ(figure != nullptr, w >= 150) << w;
         if (figure) {

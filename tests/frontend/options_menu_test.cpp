@@ -4,8 +4,10 @@
 #include "creatures/entity.h"
 #include "frontend/options_menu.h"
 #include "items/item.h"
+#include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/frontend/front_fixture.h"
 #include "tests/support/scheduled_input.h"
@@ -73,7 +75,9 @@ TEST_F(OptionsMenu, OpensOnlyForAReadyPlayerSixtyFramesAfterAnAttackWithAnEmptyH
         EXPECT_EQ(Sys->WINDOW_OPTIONS, c.opens || c.refused ? 0 : 1) << "a request that waits stays";
         const bool warned = !Message_List.empty() && Message_List[0]->TextLine == OPTIONS_HELD_ITEM_MESSAGE;
         EXPECT_EQ(warned, c.refused);
-        if (warned) EXPECT_EQ(Message_List[0]->style, MSG_WARN);
+        if (warned) {
+            EXPECT_EQ(Message_List[0]->style, MSG_WARN);
+        }
         EXPECT_EQ(Held_Item != nullptr, c.held) << "the item stays on the pointer";
     }
 }
@@ -84,9 +88,14 @@ TEST_F(OptionsMenu, TheReturnButtonActsInsideItsBandAndThePanelsWidthOnly) {
         int x, y;
         bool closes;
     } cases[] = {
-        {PX + 150, PY + 235, false}, {PX + 150, PY + 236, true},  {PX + 150, PY + 269, true},
-        {PX + 150, PY + 270, false}, {PX, PY + 250, false},       {PX + 1, PY + 250, true},
-        {PX + W - 1, PY + 250, false}, {PX + W - 2, PY + 250, true},
+        {PX + 150, PY + 235, false},
+        {PX + 150, PY + 236, true},
+        {PX + 150, PY + 269, true},
+        {PX + 150, PY + 270, false},
+        {PX, PY + 250, false},
+        {PX + 1, PY + 250, true},
+        {PX + W - 1, PY + 250, false},
+        {PX + W - 2, PY + 250, true},
         // Between the bands of buttons 4 and 5.
         {PX + 150, PY + 232, false},
     };

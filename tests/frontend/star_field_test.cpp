@@ -86,8 +86,11 @@ TEST_F(StarField, AFrameTwinklesRisesAndDropsTheStarsAboveTheTop) {
     const struct {
         float x, y;
         int r, g, b;
-    } want[] = {{10, 0.35f, 250, 240, 255}, {20, 0.34f, 150, 180, 195}, {30, 0.2f, 100, 100, 135},
-                {40, 0.25f, 40, 50, 75},    {50, 300, 110, 140, 155}};
+    } want[] = {{10, 0.35f, 250, 240, 255},
+                {20, 0.34f, 150, 180, 195},
+                {30, 0.2f, 100, 100, 135},
+                {40, 0.25f, 40, 50, 75},
+                {50, 300, 110, 140, 155}};
     for (std::size_t i = 0; i < plots.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(plots[i].x, want[i].x);

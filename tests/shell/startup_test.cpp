@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
+#include "resources/quarneth_launcher.h"
 #include "shell/program/startup.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
@@ -313,6 +314,32 @@ TEST_F(Startup, WithoutTheQuickStartTheIntroAndTheMainMenuLeadIntoTheGame) {
     plat::gfx::StopDrawLog();
     plat::gfx::ClearDrawLog();
     plat::gfx::SetRasterEnabled(true);
+}
+
+TEST_F(Startup, AConfigurationThatCannotBeWrittenStillOpensTheDisplayAsChosen) {
+    Pak(NeededPictures());
+    const QuickStart quick;
+    // A folder where the file should be: it can be neither read nor written.
+    fs::CreateDir(SaveFolder());
+    fs::CreateDir(SaveFolder() + "quarneth.cfg");
+    plat::sys::CapturedNotifications notes;
+    qvtest::ScheduledInput in;
+    // 16 bits chosen in the depth row, then LAUNCH.
+    in.At(0).Move(100, 280).Press(1);
+    in.At(1).Release(1);
+    in.At(2).Move(100, 400).Press(1);
+    in.At(3).Release(1);
+
+    Startup_Sequence();
+
+    ASSERT_EQ(notes.Notes().size(), 1u);
+    EXPECT_TRUE(HasText(notes.Notes()[0].text, "could not be saved")) << notes.Notes()[0].text;
+    ASSERT_TRUE(Sys);
+    EXPECT_EQ(Sys->BitDepth, 16);
+    EXPECT_EQ(Sys->Screen, 1);
+    EXPECT_EQ(Sys->RefreshHz, 60);
+    EXPECT_EQ(Sys->Renderer, 2);
+    Unsaved_Launch_Config.reset();
 }
 
 TEST_F(Startup, CacheThatIsAFileEndsWithError101) {

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program by its path with no arguments and no shell; its exit status.
-int Run(const std::string& program) {
+int Run_Program(const std::string& program) {
     const pid_t child = fork();
     if (child == 0) {
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -61,7 +61,7 @@ TEST(Starter, RunsTheScriptInItsResourcesWhateverItsFolderIsCalled) {
         SCOPED_TRACE(name);
         const fs::path folder = fs::path(dir.Path()) / name / "game";
         const std::string starter = Install(folder, &script);
-        EXPECT_EQ(Run(starter), 0);
+        EXPECT_EQ(Run_Program(starter), 0);
         EXPECT_EQ(qvtest::ReadFileText((folder / "Resources" / "ran").string()), Real(folder / "Resources") + "\n");
         // Nothing of the name was run or expanded anywhere else.
         EXPECT_FALSE(fs::exists(fs::path(dir.Path()) / "ran"));
@@ -72,9 +72,9 @@ TEST(Starter, AMissingScriptOrResourcesFolderStillEndsQuietly) {
     qvtest::TempDir dir;
     const fs::path folder = fs::path(dir.Path()) / "no script";
     const std::string starter = Install(folder, nullptr);
-    EXPECT_EQ(Run(starter), 0);
+    EXPECT_EQ(Run_Program(starter), 0);
     fs::remove_all(folder / "Resources");
-    EXPECT_EQ(Run(starter), 0);
+    EXPECT_EQ(Run_Program(starter), 0);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ void Stars(Canvas& c, tools::Rng rng, int count, int max_y) {
         const int x = rng.Int(0, c.W() - 1), y = rng.Int(0, max_y);
         const float b = 0.4f + 0.6f * rng.Unit();
         c.Blend(x, y, Col(220, 226, 255, b));
-        if (rng.Int(0, 9) == 0) Glow(c, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 3, Col(200, 210, 255, 0.4f));
+        if (rng.Int(0, 9) == 0)
+            Glow(c, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 3, Col(200, 210, 255, 0.4f));
     }
 }
 
@@ -77,8 +78,8 @@ void DrawNightSky(Job& job) {
 }
 
 void Tree(Canvas& c, float x, float ground, float height, Rgba col) {
-    FillRect(c, static_cast<int>(x) - 2, static_cast<int>(ground - height * 0.3f), 4, static_cast<int>(height * 0.3f) + 2,
-             col);
+    FillRect(c, static_cast<int>(x) - 2, static_cast<int>(ground - height * 0.3f), 4,
+             static_cast<int>(height * 0.3f) + 2, col);
     for (int tier = 0; tier < 4; ++tier) {
         const float top = ground - height + static_cast<float>(tier) * height * 0.18f;
         const float half = height * (0.12f + 0.06f * static_cast<float>(tier));
@@ -105,7 +106,7 @@ void DrawNightHills(Job& job) {
 void DrawTitle(Job& job) {
     Canvas& c = job.Cell(0);
     const std::string title = Spaced(job.entry.Str("title", "QUARNETH"));
-    const std::string sub = Spaced(job.entry.Str("subtitle", "VORN I"));
+    const std::string sub = Spaced(job.entry.Str("labels", "VORN I"));
     Glow(c, static_cast<float>(c.W()) / 2, static_cast<float>(c.H()) * 0.4f, static_cast<float>(c.W()) * 0.45f,
          Col(214, 172, 72, 0.25f), 3);
     Centred(c, 8, title, pal::kGoldLight, 8);
@@ -132,7 +133,7 @@ void DrawCredits(Job& job) {
     UiStone(c, 0, 0, c.W(), c.H(), job.Seed(0));
     UiGoldFrame(c, 4, 4, c.W() - 8, c.H() - 8, 3);
     std::vector<std::string> lines;
-    std::stringstream ss(job.entry.Str("lines"));
+    std::stringstream ss(job.entry.Str("labels"));
     for (std::string l; std::getline(ss, l, ',');) lines.push_back(Spaced(l));
     int y = 40;
     Centred(c, y, "CREDITS", pal::kGoldLight, 4);
@@ -163,7 +164,7 @@ void DrawMakerDiamonds(Job& job) {
     Canvas& c = job.Cell(0);
     const float cx = static_cast<float>(c.W()) / 2, cy = static_cast<float>(c.H()) / 2;
     const float r = std::min(cx, cy) - 18;
-    const int n = job.entry.Int("count", 8);
+    const int n = 8;
     for (int i = 0; i < n; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         const float x = cx + r * std::cos(a), y = cy + r * std::sin(a);
@@ -175,8 +176,8 @@ void DrawMakerDiamonds(Job& job) {
 
 void DrawWords(Job& job) {
     Canvas& c = job.Cell(0);
-    const std::string text = Spaced(job.entry.Str("text", "TEXT"));
-    const int scale = job.entry.Int("scale", 4);
+    const std::string text = Spaced(job.entry.Str("title", "TEXT"));
+    const int scale = job.entry.Int("size", 4);
     Centred(c, (c.H() - TextHeight(scale)) / 2, text, pal::kText, scale);
 }
 
@@ -200,14 +201,15 @@ void DrawTwilight(Job& job) {
 void DrawIntroLayer(Job& job) {
     Canvas& c = job.Cell(0);
     const int w = c.W(), h = c.H();
-    const bool fore = job.entry.Str("layer", "mid") == "fore";
+    const bool fore = job.entry.Str("mat", "mid") == "fore";
     const Rgba col = fore ? Col(16, 20, 18) : Col(52, 48, 70);
     const Rgba rim = fore ? Col(60, 50, 40) : Col(200, 140, 110);
     for (int x = 0; x < w; ++x) {
-        const float top = fore ? Ridge(static_cast<float>(x), static_cast<float>(w), static_cast<float>(h) * 0.25f, 30, 1.3f)
-                               : Ridge(static_cast<float>(x), static_cast<float>(w) * 0.7f, static_cast<float>(h) * 0.35f,
-                                       110, 0.2f);
-        for (int y = std::max(0, static_cast<int>(top)); y < h; ++y) c.Set(x, y, y < static_cast<int>(top) + 2 ? rim : col);
+        const float top =
+            fore ? Ridge(static_cast<float>(x), static_cast<float>(w), static_cast<float>(h) * 0.25f, 30, 1.3f)
+                 : Ridge(static_cast<float>(x), static_cast<float>(w) * 0.7f, static_cast<float>(h) * 0.35f, 110, 0.2f);
+        for (int y = std::max(0, static_cast<int>(top)); y < h; ++y)
+            c.Set(x, y, y < static_cast<int>(top) + 2 ? rim : col);
     }
     if (fore) {
         tools::Rng rng = job.CellRng(0);
@@ -236,8 +238,11 @@ void DrawFigure(Job& job) {
     const float cx = static_cast<float>(c.W()) / 2, h = static_cast<float>(c.H());
     const Rgba col = Col(200, 204, 214);
     FillEllipse(c, cx, h * 0.12f, h * 0.055f, h * 0.07f, col);
-    FillPolygon(c, {{cx - h * 0.05f, h * 0.17f}, {cx + h * 0.05f, h * 0.17f}, {cx + h * 0.2f, h * 0.96f},
-                    {cx - h * 0.2f, h * 0.96f}},
+    FillPolygon(c,
+                {{cx - h * 0.05f, h * 0.17f},
+                 {cx + h * 0.05f, h * 0.17f},
+                 {cx + h * 0.2f, h * 0.96f},
+                 {cx - h * 0.2f, h * 0.96f}},
                 col);
     FillPolygon(c, {{cx - h * 0.06f, h * 0.2f}, {cx - h * 0.16f, h * 0.5f}, {cx - h * 0.12f, h * 0.52f}}, col);
     FillEllipse(c, cx, h * 0.97f, h * 0.2f, h * 0.02f, Shade(col, 0.6f));
@@ -265,14 +270,14 @@ void DrawAppIcon(Job& job) {
 void AddTitleScreenStyles(std::vector<Style>& out) {
     out.push_back({"night_sky", {}, DrawNightSky});
     out.push_back({"night_hills", {}, DrawNightHills});
-    out.push_back({"title_logo", {"title", "subtitle"}, DrawTitle});
+    out.push_back({"title_logo", {"title", "labels"}, DrawTitle});
     out.push_back({"menu_rows", {"names"}, DrawMenuRows});
-    out.push_back({"credits", {"lines"}, DrawCredits});
+    out.push_back({"credits", {"labels"}, DrawCredits});
     out.push_back({"maker_logo", {}, DrawMakerLogo});
-    out.push_back({"maker_diamonds", {"count"}, DrawMakerDiamonds});
-    out.push_back({"words", {"text", "scale"}, DrawWords});
+    out.push_back({"maker_diamonds", {}, DrawMakerDiamonds});
+    out.push_back({"words", {"title", "size"}, DrawWords});
     out.push_back({"twilight", {}, DrawTwilight});
-    out.push_back({"intro_layer", {"layer"}, DrawIntroLayer});
+    out.push_back({"intro_layer", {"mat"}, DrawIntroLayer});
     out.push_back({"big_star", {}, DrawBigStar});
     out.push_back({"awakening_figure", {}, DrawFigure});
     out.push_back({"app_icon", {}, DrawAppIcon});
