@@ -36,6 +36,8 @@ constexpr int LAUNCH_ROW_TOP = 383;
 
 } // namespace
 
+std::optional<LaunchConfig> Unsaved_Launch_Config;
+
 bool Read_Launch_Config(const std::string& path, LaunchConfig& config) {
     auto file = plat::OpenFile(path, true, false);
     if (!file) return false;
@@ -159,8 +161,12 @@ bool TLauncher::Frame() {
 
 void TLauncher::Finish() {
     const std::string path = folder_ + LAUNCH_CONFIG_FILE;
-    if (!Write_Launch_Config(path, config_))
+    Unsaved_Launch_Config.reset();
+    if (!Write_Launch_Config(path, config_)) {
         plat::sys::Notify("The launch settings could not be saved in " + path + ".");
+        Unsaved_Launch_Config = config_;
+        Unsaved_Launch_Config->Renderer = RENDERER_OPENGL;
+    }
     audio::StopChannel(launch_channel_);
 }
 

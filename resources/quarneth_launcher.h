@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/gfx.h"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -80,7 +81,12 @@ private:
 };
 
 // Runs the menu until the player launches, then writes folder + "quarneth.cfg" and returns
-// 0. Closing the window ends the program without writing.
+// 0. Closing the window ends the program without writing. When the file cannot be
+// written, a notice says so and the choices wait in Unsaved_Launch_Config.
 int Launcher(const std::string& folder, int fromPak);
+
+// The choices of a launch whose configuration could not be written, for the display to
+// open with what the player chose; empty when the file holds them.
+extern std::optional<LaunchConfig> Unsaved_Launch_Config;
 
 } // namespace qv

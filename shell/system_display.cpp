@@ -31,10 +31,14 @@ constexpr std::array<const char*, 10> OPTION_NAMES = {
 constexpr std::array<int, 10> OPTION_DEFAULTS = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0};
 
 // Reads the launch configuration the launch menu wrote; a file that cannot be opened
-// leaves the four fields at 0, and lines past its end read as empty.
+// leaves the four fields at 0, and lines past its end read as empty. When the launch menu
+// could not write the file, what the player chose there counts, not an older file.
 void ReadLaunchConfig(TSystem& sys) {
     LaunchConfig config{0, 0, 0, 0};
-    Read_Launch_Config(SavePath + LAUNCH_CONFIG_FILE, config);
+    if (Unsaved_Launch_Config)
+        config = *Unsaved_Launch_Config;
+    else
+        Read_Launch_Config(SavePath + LAUNCH_CONFIG_FILE, config);
     sys.Renderer = config.Renderer;
     sys.BitDepth = config.BitDepth;
     sys.Screen = config.Screen;

@@ -2,7 +2,10 @@
 
 #include "animation/animation_controller.h"
 #include "creatures/entity.h"
+#include "frontend/intro.h"
+#include "frontend/main_menu.h"
 #include "frontend/new_game.h"
+#include "frontend/options_menu.h"
 #include "frontend/star_field.h"
 #include "items/master_item.h"
 #include "magic/spell.h"
@@ -51,12 +54,14 @@ void Read_Spells() {
     if (!spells.ok) Fatal("ERROR: " + spells.error);
 }
 
-// The way into the game. The intro and the main menu are not part of the game yet, so
-// every start goes where the developer's quick start goes: straight into a new game with
-// the premade fighter on the start map, which a player who presses LAUNCH then sees.
+// The way into the game: the intro and the main menu, which returns once a game runs.
+// The developer's quick start goes straight into a new game with the premade fighter.
 void Enter_Game() {
-    // A new game begins from a clean game state, before its character is made.
-    Reset_Game_State();
+    if (FastLaunch == 0) {
+        Intro();
+        Main_Menu();
+        return;
+    }
     Player = std::make_shared<TEntity>();
     Player->Alignment = ALIGN_FRIENDLY;
     Player->Mobility = MOBILITY_WANDER;
@@ -121,13 +126,20 @@ void Startup_Sequence() {
 }
 
 void Main_Loop_Pass() {
+    Pointer.UpdatePointer();
+    // The options menu opens on the first pass on which its request can be met.
+    if (Sys->WINDOW_OPTIONS != 0) Options_Menu();
     // The map's timed things move once a frame, before the frame is drawn.
     Animation_Controller();
     Draw_Game_Screen();
     Sys->Xflip();
-    // Until the main loop lands nothing else reads the keys: Escape leaves, as closing
-    // the window does, however short the press between two frames.
-    if (plat::input::AppTerminate() || plat::input::KeyHit(plat::input::KEY_ESCAPE) > 0) plat::sys::End(0);
+    if (plat::input::AppTerminate()) plat::sys::End(0);
+    // Escape asks for the options menu, or takes back a request still waiting; nothing
+    // else of play reads the keys yet.
+    if (plat::input::KeyHit(plat::input::KEY_ESCAPE) > 0) {
+        Sys->WINDOW_OPTIONS = Sys->WINDOW_OPTIONS == 1 ? 0 : 1;
+        plat::input::FlushKeys();
+    }
 }
 
 bool Main_Startup() {

@@ -23,9 +23,9 @@ void Startup_Sequence();
 // archive and loose file of the working folder is served under "pak::", and GFXpath
 // becomes "pak::".
 void Open_Graphics_Archive();
-// One pass of the frame loop. Until the main loop exists it runs the animation pass, draws
-// and presents the game screen, and closing the window or pressing Escape ends the program
-// with status 0.
+// One pass of the frame loop: the pointer, the options menu while it is requested, the
+// animation pass, the game screen drawn and presented; closing the window ends the program
+// with status 0, and Escape requests the options menu (or cancels a request still waiting).
 void Main_Loop_Pass();
 
 } // namespace qv

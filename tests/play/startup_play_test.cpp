@@ -1,6 +1,6 @@
 // The real start-up against the built game folder, driven by injected input: the launch
-// menu, the display and the shared assets, the premade fighter on the start map "35"
-// drawn by the frame loop, then the window closed.
+// menu, the display and the shared assets, the developer's quick start with the premade
+// fighter on the start map "35" drawn by the frame loop, then the window closed.
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "persistence/map_load.h"
@@ -34,12 +34,15 @@ TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
     const std::string old_dir = fs::CurrentDir();
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
     plat::gfx::SetRasterEnabled(false);
+    // The developer's quick start: LAUNCH goes straight into the game.
+    FastLaunch = 1;
     // The launch button lies below the three rows of the launch window, whatever the column.
     plat::input::InjectMouseMove(165, 420);
     plat::input::InjectMouseButton(1, true);
 
     ASSERT_TRUE(Main_Startup());
     plat::input::InjectMouseButton(1, false);
+    FastLaunch = 0;
 
     EXPECT_TRUE(plat::gfx::DisplayOpen());
     EXPECT_EQ(plat::gfx::GraphicsWidth(), 800);

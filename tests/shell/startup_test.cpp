@@ -10,11 +10,13 @@
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
+#include "resources/quarneth_launcher.h"
 #include "shell/program/startup.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/shell/startup_fixture.h"
+#include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/map_model.h"
@@ -30,6 +32,15 @@ using namespace qvtest;
 namespace fs = plat::fs;
 
 class Startup : public GameFolderTest {};
+
+// The developer's quick start for the test's life.
+struct QuickStart {
+    QuickStart() { FastLaunch = 1; }
+    ~QuickStart() {
+        FastLaunch = 0;
+        Player.reset();
+    }
+};
 
 // Where the start map of the launch test puts the player, and the floor under him.
 constexpr int START_COLUMN = 40;
@@ -97,6 +108,8 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     WriteStartMap(game_ / "data", START_COLUMN, START_ROW, START_FLOOR);
     Press(120, 400); // on the launch button, taken by the launch menu's first frame
     TPointStar::StarField.push_back(std::make_shared<TPointStar>());
+    // The developer's quick start: from the launch menu straight into the game.
+    const QuickStart quick;
     Pointer.X = 77;
 
     Startup_Sequence();
@@ -206,28 +219,26 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     plat::gfx::StopDrawLog();
     plat::gfx::ClearDrawLog();
 
-    // Until the window is closed or Escape is pressed.
-    const struct {
-        const char* what;
-        void (*give)();
-    } quits[] = {
-        {"Escape", [] { plat::input::InjectKey(plat::input::KEY_ESCAPE, true); }},
-        {"the window closed", [] { plat::input::InjectTerminate(); }},
-    };
-    for (const auto& quit : quits) {
-        SCOPED_TRACE(quit.what);
+    // Escape asks for the options menu and a second Escape takes the request back; the
+    // menu would open only 60 frames into the new game.
+    for (const int want : {1, 0}) {
         plat::input::ResetInput();
+        plat::input::InjectKey(plat::input::KEY_ESCAPE, true);
         EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
-        quit.give();
-        const Ending e = EndingOf([] { Main_Loop_Pass(); });
-        EXPECT_TRUE(e.ended);
-        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
     }
+    // Until the window is closed.
+    plat::input::ResetInput();
+    plat::input::InjectTerminate();
+    const Ending e = EndingOf([] { Main_Loop_Pass(); });
+    EXPECT_TRUE(e.ended);
+    EXPECT_EQ(e.status, 0);
     plat::gfx::SetRasterEnabled(true);
 }
 
 TEST_F(Startup, LaterStartKeepsTheChoicesAndEmptiesTheCache) {
     Pak(NeededPictures());
+    const QuickStart quick;
     WriteFile(SaveFolder() + "quarneth.cfg", LaunchFile("1", "16", "2", "75"));
     for (int n : {1, 2, 3, 5}) fs::CreateDir(SaveFolder() + "slot" + std::to_string(n));
     WriteFile(SaveFolder() + "slot2/savename", "a saved game");
@@ -251,13 +262,7 @@ TEST_F(Startup, QuickStartBeginsANewGameWithThePremadeFighter) {
     Pak(NeededPictures());
     WriteCharacterFile(game_ / "data/fighter", "Brannoc", "Fighter", "Iron Short Sword");
     Press(10, 400);
-    struct QuickStart {
-        QuickStart() { FastLaunch = 1; }
-        ~QuickStart() {
-            FastLaunch = 0;
-            Player.reset();
-        }
-    } quick;
+    const QuickStart quick;
 
     Startup_Sequence();
 
@@ -272,6 +277,69 @@ TEST_F(Startup, QuickStartBeginsANewGameWithThePremadeFighter) {
     EXPECT_EQ(Sys->Narrative_Exp[2], 0);
     EXPECT_TRUE(Message_List.empty());
     EXPECT_FALSE(Sys->Music_Channel); // no title music: the game itself begins
+}
+
+TEST_F(Startup, WithoutTheQuickStartTheIntroAndTheMainMenuLeadIntoTheGame) {
+    Pak(NeededPictures());
+    WriteCharacterFile(game_ / "data/fighter", "Brannoc", "Fighter", "Iron Short Sword");
+    WriteStartMap(game_ / "data", START_COLUMN, START_ROW, START_FLOOR);
+    plat::sys::FakeClock clock;
+    plat::gfx::SetRasterEnabled(false);
+    plat::gfx::StartDrawLog();
+    plat::gfx::ClearDrawLog();
+    int menu_from = -1;
+    qvtest::ScheduledInput in;
+    in.OnFrame([&](int frame) {
+        if (menu_from < 0 && Sys && Sys->AtMainMenu == 1) menu_from = frame;
+    });
+    // LAUNCH in the launch window's first frame, Space in the intro's third, then New Game.
+    in.At(0).Move(120, 400).Press(1);
+    in.At(1).Release(1);
+    in.At(3).KeyDown(plat::input::KEY_SPACE);
+    in.Click(12, 400, 380);
+
+    Startup_Sequence();
+
+    // The launch frame, the intro's three frames and its white one; the menu from there.
+    EXPECT_EQ(menu_from, 1 + 3 + 1 + 1);
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Player->Tile, TileAt(START_COLUMN, START_ROW));
+    EXPECT_EQ(Sys->AtMainMenu, 0);
+    EXPECT_EQ(Sys->STAGE, 1);
+    ASSERT_FALSE(Message_List.empty());
+    EXPECT_EQ(Message_List[0]->TextLine, "You awaken...");
+    EXPECT_TRUE(TPointStar::StarField.empty());
+    plat::gfx::StopDrawLog();
+    plat::gfx::ClearDrawLog();
+    plat::gfx::SetRasterEnabled(true);
+}
+
+TEST_F(Startup, AConfigurationThatCannotBeWrittenStillOpensTheDisplayAsChosen) {
+    Pak(NeededPictures());
+    const QuickStart quick;
+    // A folder where the file should be: it can be neither read nor written.
+    fs::CreateDir(SaveFolder());
+    fs::CreateDir(SaveFolder() + "quarneth.cfg");
+    plat::sys::CapturedNotifications notes;
+    qvtest::ScheduledInput in;
+    // 16 bits chosen in the depth row, then LAUNCH.
+    in.At(0).Move(100, 280).Press(1);
+    in.At(1).Release(1);
+    in.At(2).Move(100, 400).Press(1);
+    in.At(3).Release(1);
+
+    Startup_Sequence();
+
+    ASSERT_EQ(notes.Notes().size(), 1u);
+    EXPECT_TRUE(HasText(notes.Notes()[0].text, "could not be saved")) << notes.Notes()[0].text;
+    ASSERT_TRUE(Sys);
+    EXPECT_EQ(Sys->BitDepth, 16);
+    EXPECT_EQ(Sys->Screen, 1);
+    EXPECT_EQ(Sys->RefreshHz, 60);
+    EXPECT_EQ(Sys->Renderer, 2);
+    Unsaved_Launch_Config.reset();
 }
 
 TEST_F(Startup, CacheThatIsAFileEndsWithError101) {

@@ -44,6 +44,8 @@ const std::vector<Style>& AllStyles() {
         AddHudPictureStyles(s);
         AddProjectileStyles(s);
         AddCharEditorStyles(s);
+        AddTitleScreenStyles(s);
+        AddOptionsArtStyles(s);
         return s;
     }();
     return styles;

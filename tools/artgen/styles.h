@@ -63,5 +63,7 @@ void AddGameWindowStyles(std::vector<Style>& out);
 void AddHudPictureStyles(std::vector<Style>& out);
 void AddProjectileStyles(std::vector<Style>& out);
 void AddCharEditorStyles(std::vector<Style>& out);
+void AddTitleScreenStyles(std::vector<Style>& out);
+void AddOptionsArtStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,0 +1,283 @@
+#include "frontend/main_menu.h"
+
+#include "chargen/character_creator.h"
+#include "content/catalogue.h"
+#include "frontend/new_game.h"
+#include "persistence/load_game.h"
+#include "platform/audio.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "shell/sound_effects.h"
+#include "shell/startup_assets.h"
+#include "shell/system.h"
+#include "ui/pointer.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+namespace gfx = plat::gfx;
+namespace audio = plat::audio;
+
+enum : int { MENU_INPUT = 0, MENU_FADING = 1, MENU_TO_EDITOR = 2 };
+enum : int { ROW_NONE = 0, ROW_NEW_GAME = 1, ROW_LOAD_GAME = 2, ROW_CREDITS = 3, ROW_QUIT = 4 };
+
+struct MenuRow {
+    int label_cell, glow_cell, y, top, bottom;
+};
+constexpr std::array<MenuRow, 5> ROWS = {{
+    {0, 0, 0, 0, -1},
+    {0, 5, 380, 361, 394},
+    {1, 6, 420, 401, 434},
+    {2, 7, 460, 441, 474},
+    {3, 8, 500, 481, 514},
+}};
+constexpr float ROW_X = 400;
+
+// The glow steps are the single-precision values, added to a double.
+constexpr double GLOW_UP = static_cast<double>(0.1f);
+constexpr double GLOW_DOWN = static_cast<double>(0.04f);
+constexpr double PI = 3.14159265358979323846;
+
+double Sin_Degrees(double d) {
+    return std::sin(d * PI / 180.0);
+}
+
+ImagePtr Top_Left(const CataloguePicture& picture) {
+    return gfx::LoadImage(GFXpath + picture.file);
+}
+
+class TitleScreen {
+public:
+    TitleScreen() {
+        // A game begun here always plays its awakening; the quick start is for Main alone.
+        FastLaunch = 0;
+        plat::input::FlushKeys();
+        Sys->AtMainMenu = 1;
+        Sys->Game_Prepared = 0;
+        if (HeartBeat && audio::ChannelPlaying(HeartBeat)) audio::PauseChannel(HeartBeat);
+
+        title_ = LoadPicture(PIC_QUARNETH);
+        rows_ = LoadPicture(PIC_MAINMENU);
+        backdrop_ = Top_Left(PIC_MENU_BACKDROP);
+        foreground_ = Top_Left(PIC_MENU_FOREGROUND);
+        firefly_ = Top_Left(PIC_MENU_FIREFLY);
+        credits_ = Top_Left(PIC_CREDITS);
+        version_ = std::string(VersionString) + COPYRIGHT_NOTICE;
+        ambience_sound_ = audio::LoadSound("sound/atmos_night.wav", true);
+
+        gfx::SetScale(1, 1);
+        gfx::SetBlend(gfx::ALPHABLEND);
+        gfx::SetAlpha(1);
+        gfx::SetRotation(0);
+        gfx::SetColor(255, 255, 255);
+        gfx::SetImageFont(GameFont);
+
+        Menu_Ambience = audio::PlaySound(ambience_sound_);
+        audio::SetChannelVolume(Menu_Ambience, 1);
+        Pointer.ClearMouse();
+    }
+
+    void Run() {
+        for (;;) {
+            if (Frame()) return;
+            Sys->Xflip();
+            if (Sys->Game_Prepared == 1) break;
+        }
+        audio::StopChannel(Menu_Ambience);
+        INIT_NEW_GAME();
+        Sys->AtMainMenu = 0;
+    }
+
+private:
+    // One frame up to its presentation; true when a loaded game ends the menu at once.
+    bool Frame() {
+        if (Menu_State == MENU_INPUT) Pointer.UpdatePointer();
+        if (Menu_State == MENU_FADING) Fade_Step();
+        Firefly_Step();
+        Landscape();
+        Hover_Row = ROW_NONE;
+        if (Credits_On == 0)
+            Rows();
+        else
+            Credits();
+        if (Pointer.M1 == MOUSE_HIT) {
+            plat::input::FlushMouse();
+            Credits_On = 0;
+            if (Choose()) return true;
+        }
+        if (Pointer.M2 == MOUSE_HIT) Credits_On = 0;
+        if (Menu_State == MENU_TO_EDITOR) Editor();
+        return false;
+    }
+
+    void Fade_Step() {
+        Menu_Alpha -= 0.01;
+        Scene_Grey -= 1;
+        New_Game_Scale += 0.0005;
+        if (Sys->Music_Channel && audio::ChannelPlaying(Sys->Music_Channel))
+            audio::SetChannelVolume(Sys->Music_Channel, static_cast<float>(Scene_Grey) / 255.0f);
+        if (Scene_Grey < 51) New_Game_Grey -= 5;
+        if (Scene_Grey == 0) Menu_State = MENU_TO_EDITOR;
+    }
+
+    void Firefly_Step() {
+        Firefly_Phase += 2;
+        if (std::fabs(Sin_Degrees(Firefly_Phase)) < 0.05) {
+            Firefly_X = plat::sys::Rand(1, 800);
+            Firefly_Y = plat::sys::Rand(1, 600);
+        }
+    }
+
+    void Landscape() {
+        gfx::Cls();
+        gfx::SetAlpha(1);
+        gfx::SetScale(1, 1);
+        gfx::SetColor(Scene_Grey, Scene_Grey, Scene_Grey);
+        gfx::DrawImage(backdrop_, Backdrop_X, 0);
+        gfx::DrawImage(backdrop_, Backdrop_X + 800, 0);
+
+        gfx::SetBlend(gfx::LIGHTBLEND);
+        gfx::SetAlpha(static_cast<float>(std::fabs(Sin_Degrees(Firefly_Phase))));
+        const double fx = Firefly_X + Backdrop_X + 30 * Sin_Degrees(Backdrop_X);
+        const double fy = Firefly_Y + 20 * Sin_Degrees(Foreground_X);
+        gfx::DrawImage(firefly_, static_cast<float>(fx), static_cast<float>(fy));
+
+        gfx::SetBlend(gfx::ALPHABLEND);
+        gfx::SetAlpha(1);
+        gfx::SetScale(2, 2);
+        gfx::DrawImage(foreground_, Foreground_X, 0);
+        gfx::DrawImage(foreground_, Foreground_X + 1600, 0);
+
+        if (Backdrop_X <= -800)
+            Backdrop_X = 0;
+        else
+            Backdrop_X -= 0.2f;
+        if (Foreground_X <= -1600)
+            Foreground_X = 0;
+        else
+            Foreground_X -= 0.5f;
+        gfx::SetScale(1, 1);
+    }
+
+    void Rows() {
+        Hover_Row = Main_Menu_Row(Pointer.Y);
+        gfx::SetAlpha(static_cast<float>(Menu_Alpha));
+        if (Menu_State == MENU_INPUT) gfx::DrawImage(rows_, ROW_X, static_cast<float>(ROWS[1].y), ROWS[1].label_cell);
+        for (int r = ROW_LOAD_GAME; r <= ROW_QUIT; ++r)
+            gfx::DrawImage(rows_, ROW_X, static_cast<float>(ROWS[r].y), ROWS[r].label_cell);
+
+        gfx::SetColor(255, 255, 255);
+        for (int r = ROW_NEW_GAME; r <= ROW_QUIT; ++r) {
+            double& glow = Row_Glow[r];
+            if (r == Hover_Row && glow < 1) glow += GLOW_UP;
+            if (r != Hover_Row && glow > 0) glow -= GLOW_DOWN;
+            gfx::SetAlpha(static_cast<float>(glow));
+            const bool new_game_lit = r == ROW_NEW_GAME && Hover_Row == ROW_NEW_GAME;
+            if (new_game_lit) {
+                gfx::SetScale(static_cast<float>(New_Game_Scale), static_cast<float>(New_Game_Scale));
+                gfx::SetColor(New_Game_Grey, New_Game_Grey, New_Game_Grey);
+            }
+            gfx::DrawImage(rows_, ROW_X, static_cast<float>(ROWS[r].y), ROWS[r].glow_cell);
+            if (new_game_lit) {
+                gfx::SetScale(1, 1);
+                gfx::SetColor(255, 255, 255);
+            }
+        }
+
+        gfx::SetAlpha(static_cast<float>(Menu_Alpha));
+        gfx::DrawImage(title_, 400, 190);
+        gfx::SetColor(65, 80, 85);
+        gfx::SetImageFont(GameFont);
+        gfx::DrawText(version_, static_cast<float>(400 - gfx::TextWidth(version_) / 2), 580);
+        gfx::SetColor(255, 255, 255);
+        gfx::DrawImage(Pointer.GFX[CURSOR_ARROW], static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y));
+    }
+
+    void Credits() {
+        gfx::SetAlpha(1);
+        gfx::SetScale(1, 1);
+        gfx::SetColor(Scene_Grey, Scene_Grey, Scene_Grey);
+        gfx::DrawImage(credits_, 200, 0);
+        if (plat::input::GetChar() != 0) Credits_On = 0;
+    }
+
+    // Acts on the row under a left press; true when a saved game was loaded.
+    bool Choose() {
+        switch (Hover_Row) {
+        case ROW_NEW_GAME:
+            if (Menu_State == MENU_INPUT) {
+                Menu_State = MENU_FADING;
+                SFX("SFX_Chimes");
+            }
+            break;
+        case ROW_LOAD_GAME:
+            if (Load_Game() == 1) {
+                Sys->AtMainMenu = 0;
+                audio::StopChannel(Menu_Ambience);
+                return true;
+            }
+            break;
+        case ROW_CREDITS:
+            Credits_On = 1;
+            break;
+        case ROW_QUIT:
+            gfx::CloseDisplay();
+            plat::sys::End(0);
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void Editor() {
+        audio::PauseChannel(Menu_Ambience);
+        Character_Creator(CHARED_NEW_CHARACTER);
+        Menu_State = MENU_INPUT;
+        Menu_Alpha = 1.0;
+        Scene_Grey = 255;
+        New_Game_Grey = 255;
+        New_Game_Scale = 1.0;
+        if (Sys->Game_Prepared == 0) audio::ResumeChannel(Menu_Ambience);
+    }
+
+    ImagePtr title_, rows_, backdrop_, foreground_, firefly_, credits_;
+    SoundPtr ambience_sound_;
+    std::string version_;
+
+    int Menu_State = MENU_INPUT;
+    double Menu_Alpha = 1.0;
+    int Scene_Grey = 255;
+    int New_Game_Grey = 255;
+    double New_Game_Scale = 1.0;
+    std::array<double, 5> Row_Glow{};
+    int Hover_Row = ROW_NONE;
+    int Credits_On = 0;
+    float Backdrop_X = 0;
+    float Foreground_X = 0;
+    int Firefly_X = 0;
+    int Firefly_Y = 0;
+    int Firefly_Phase = 0;
+    ChannelPtr Menu_Ambience;
+};
+
+} // namespace
+
+int Main_Menu_Row(int y) {
+    for (int r = ROW_NEW_GAME; r <= ROW_QUIT; ++r)
+        if (y >= ROWS[r].top && y <= ROWS[r].bottom) return r;
+    return ROW_NONE;
+}
+
+int Main_Menu() {
+    TitleScreen menu;
+    menu.Run();
+    return 0;
+}
+
+} // namespace qv

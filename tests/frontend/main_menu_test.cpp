@@ -1,0 +1,157 @@
+// The title screen driven by the mouse as a player drives it, frame by frame: the row
+// bands, New Game through the fade into the editor and the new game, the credits and
+// what closes them, the glow of a hovered row, and Quit.
+#include "creatures/entity.h"
+#include "frontend/main_menu.h"
+#include "persistence/map_load.h"
+#include "platform/audio.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "shell/system.h"
+#include "tests/frontend/front_fixture.h"
+#include "tests/support/scheduled_input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qv;
+namespace gfx = plat::gfx;
+
+class MainMenu : public qvtest::FrontTest {
+protected:
+    MainMenu() {
+        gfx::StartDrawLog();
+        gfx::ClearDrawLog();
+    }
+};
+
+constexpr int NEW_GAME_Y = 380;
+constexpr int CREDITS_Y = 460;
+constexpr int QUIT_Y = 500;
+// The fade of New Game: from the click's frame, 255 frames down to black.
+constexpr int FADE_FRAMES = 255;
+
+TEST(MainMenuRows, BandsOfThePointerHeight) {
+    const struct {
+        int y, row;
+    } cases[] = {{360, 0}, {361, 1}, {394, 1}, {395, 0}, {400, 0}, {401, 2}, {434, 2}, {435, 0}, {440, 0},
+                 {441, 3}, {474, 3}, {475, 0}, {480, 0}, {481, 4}, {514, 4}, {515, 0}, {0, 0},   {599, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Main_Menu_Row(c.y), c.row) << c.y;
+}
+
+TEST_F(MainMenu, NewGameFadesIntoTheEditorAndSetsUpTheNewGame) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    FastLaunch = 1; // the menu clears it: the new game plays its awakening
+    int accepted_at = -1;
+    qvtest::ScheduledInput in;
+    in.OnFrame([&](int frame) {
+        if (accepted_at < 0 && Sys->Game_Prepared == 1) accepted_at = frame;
+    });
+    // Any column of the band; a second click during the fade changes nothing.
+    in.Click(1, 5, NEW_GAME_Y);
+    in.Click(40, 700, NEW_GAME_Y);
+
+    EXPECT_EQ(Main_Menu(), 0);
+
+    // The click's frame starts the fade; its last frame runs the editor and is presented.
+    EXPECT_EQ(accepted_at, 2 + FADE_FRAMES) << "presented after menu frame 1 + 255";
+    EXPECT_EQ(Sys->AtMainMenu, 0);
+    EXPECT_EQ(FastLaunch, 0);
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Map_Filename, "35");
+    // The awakening ran after the menu's last frame: 1 + 30 + 180 frames since the clocks
+    // started again.
+    EXPECT_EQ(Sys->TGTicks, 210);
+    EXPECT_EQ(in.Frame(), accepted_at + 1 + 30 + 180);
+
+    const auto frames = qvtest::Frames_Of_Log();
+    // Before the click the New Game label shows; during the fade only its highlight, which
+    // grows and darkens over the last 51 frames.
+    EXPECT_TRUE(qvtest::Draws(frames[0], "mainmenu.png", 0));
+    for (int f = 2; f <= 1 + FADE_FRAMES; ++f) {
+        SCOPED_TRACE(f);
+        const auto& frame = frames[static_cast<std::size_t>(f)];
+        EXPECT_FALSE(qvtest::Draws(frame, "mainmenu.png", 0));
+        const auto* lit = qvtest::Find_Draw(frame, "mainmenu.png", 5);
+        ASSERT_TRUE(lit);
+        const int grey = 255 - (f - 1);
+        EXPECT_EQ(lit->r, grey < 51 ? 255 - 5 * (51 - grey) : 255);
+        EXPECT_NEAR(lit->scale_x, 1 + 0.0005 * (f - 1), 1e-6);
+        const auto* backdrop = qvtest::Find_Draw(frame, "menu_backdrop.png");
+        ASSERT_TRUE(backdrop);
+        EXPECT_EQ(backdrop->r, grey);
+    }
+}
+
+TEST_F(MainMenu, CreditsCloseOnAClickOrAKeyAndChooseNothing) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    qvtest::ScheduledInput in;
+    // A character typed while the rows show waits, and closes the credits at once.
+    in.At(1).Type('a');
+    in.Click(2, 400, CREDITS_Y);
+    // Opened again, then closed by a left click in the New Game band, which starts nothing.
+    in.Click(6, 400, CREDITS_Y);
+    in.Click(10, 400, NEW_GAME_Y);
+    // A right click closes them too.
+    in.Click(14, 400, CREDITS_Y);
+    in.At(18).Press(2);
+    in.At(19).Release(2);
+    in.Click(24, 400, NEW_GAME_Y);
+    Main_Menu();
+
+    const auto frames = qvtest::Frames_Of_Log();
+    const auto credits = [&](int f) { return qvtest::Draws(frames[static_cast<std::size_t>(f)], "credits.png"); };
+    const auto rows = [&](int f) { return qvtest::Draws(frames[static_cast<std::size_t>(f)], "mainmenu.png", 1); };
+    // The click's frame still shows the rows; the credits from the next one.
+    EXPECT_FALSE(credits(2));
+    EXPECT_TRUE(credits(3));
+    EXPECT_FALSE(credits(4));
+    for (int f = 7; f <= 10; ++f) EXPECT_TRUE(credits(f) && !rows(f)) << f;
+    EXPECT_TRUE(rows(11));
+    EXPECT_TRUE(qvtest::Draws(frames[12], "mainmenu.png", 0)) << "no fade began";
+    for (int f = 15; f <= 18; ++f) EXPECT_TRUE(credits(f)) << f;
+    EXPECT_FALSE(credits(19));
+    EXPECT_TRUE(qvtest::Draws(frames[23], "mainmenu.png", 0));
+    EXPECT_FALSE(qvtest::Draws(frames[26], "mainmenu.png", 0)) << "the fade of frame 24";
+}
+
+TEST_F(MainMenu, AHoveredRowGlowsUpInTenFramesAndFadesInTwentySix) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    qvtest::ScheduledInput in;
+    in.At(1).Move(400, QUIT_Y);
+    in.At(21).Move(400, 300);
+    in.Click(60, 400, NEW_GAME_Y);
+    Main_Menu();
+    const auto frames = qvtest::Frames_Of_Log();
+    const auto glow = [&](int f) {
+        const auto* c = qvtest::Find_Draw(frames[static_cast<std::size_t>(f)], "mainmenu.png", 8);
+        return c ? c->alpha : -1.0f;
+    };
+    for (int f = 1; f <= 9; ++f) EXPECT_NEAR(glow(f), 0.1f * static_cast<float>(f), 1e-5f) << f;
+    EXPECT_EQ(glow(10), 1.0f);
+    EXPECT_EQ(glow(20), 1.0f);
+    // Left at frame 21: 0.04 less each frame, above 0 for 25 frames, none left at the 26th.
+    EXPECT_NEAR(glow(21), 0.96f, 1e-5f);
+    EXPECT_GT(glow(45), 0.0f);
+    EXPECT_LT(glow(45), 0.001f);
+    EXPECT_EQ(glow(46), 0.0f);
+    EXPECT_EQ(glow(50), 0.0f);
+}
+
+TEST_F(MainMenu, QuitEndsTheProgramAtOnce) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    qvtest::ScheduledInput in;
+    in.Click(3, 100, QUIT_Y);
+    int status = -100;
+    try {
+        Main_Menu();
+    } catch (const plat::ProgramEnd& end) {
+        status = end.status;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(gfx::DisplayOpen());
+    EXPECT_EQ(in.Frame(), 3);
+}
+
+} // namespace

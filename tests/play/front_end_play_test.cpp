@@ -1,0 +1,126 @@
+// A player's way through the front end on the built game: the launch menu, the intro
+// skipped with Space, New Game on the main menu into the character editor and the new game
+// on "35" with the class chest; then from the options menu a save into slot 3 and the exit
+// to the main menu, where Load Game brings the same player back.
+#include "creatures/entity.h"
+#include "frontend/new_game.h"
+#include "persistence/map_load.h"
+#include "persistence/save_folder.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "shell/program/startup.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/support/scheduled_input.h"
+#include "tests/support/temp_home.h"
+#include "world/map_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace qv;
+namespace fs = plat::fs;
+namespace input = plat::input;
+
+// The options panel of 300 x 310 centred on the screen: its buttons' rows from y 146 + 75,
+// 40 apart, over the whole panel's width.
+constexpr int OPTIONS_X = 400;
+constexpr int Options_Button_Y(int k) {
+    return 146 + 75 + 40 * (k - 1) + 15;
+}
+// The save and load dialogs' row n, and the message box's first button.
+constexpr int Slot_Row_Y(int n) {
+    return 199 + 18 * (n - 1) + 5;
+}
+constexpr int SLOT_ROW_X = 400;
+constexpr int BOX_FIRST_X = 336;
+constexpr int BOX_BUTTON_Y = 370;
+
+void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
+    for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
+}
+
+// Start-up runs once per program, so this one test carries the whole run.
+TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
+    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    qvtest::TempHome home;
+    qvtest::RunGuard guard;
+    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
+    plat::gfx::SetRasterEnabled(false);
+    plat::sys::FakeClock clock;
+    clock.Set(10'000);
+    FastLaunch = 0;
+
+    // 1. LAUNCH, the intro skipped in its third frame, New Game; the editor's stand-in
+    // makes the premade fighter and the new game is set up.
+    {
+        qvtest::ScheduledInput in;
+        in.At(0).Move(165, 420).Press(1);
+        in.At(1).Release(1);
+        in.At(3).KeyDown(input::KEY_SPACE);
+        in.At(4).KeyUp(input::KEY_SPACE);
+        in.Click(12, 400, 380);
+        ASSERT_TRUE(Main_Startup());
+    }
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Sys->STAGE, 1);
+    EXPECT_EQ(Sys->TGTurns, 1);
+    const auto chest = TTInfo::Get(CLASS_CHEST_TILE);
+    ASSERT_TRUE(chest) << "the first map's class chest";
+    EXPECT_EQ(chest->Item[5]->Description, "Iron Short Sword");
+    EXPECT_EQ(chest->Item[6]->Description, "");
+    const int tile = Player->Tile;
+    const auto attributes = Player->ATTRIBUTE;
+    const auto skills = Player->SKILL;
+
+    // 2. Escape asks for the options menu; it opens in the next pass (the awakening has
+    // run its 210 frames, well past the 60 after any attack). Save Game, slot 3, a name.
+    {
+        qvtest::ScheduledInput in;
+        in.At(1).KeyDown(input::KEY_ESCAPE);
+        in.At(2).KeyUp(input::KEY_ESCAPE);
+        in.Click(6, OPTIONS_X, Options_Button_Y(2));
+        in.Click(10, SLOT_ROW_X, Slot_Row_Y(3));
+        Type(in, 14, "Front run\r");
+        for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
+        EXPECT_LT(in.Frame(), 40);
+    }
+    EXPECT_TRUE(SaveSlot_Used(3));
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << "the save ends the request";
+
+    // 3. Options again, Exit to the main menu and "Exit" in the question; on the main menu
+    // Load Game and slot 3.
+    {
+        qvtest::ScheduledInput in;
+        in.At(1).KeyDown(input::KEY_ESCAPE);
+        in.At(2).KeyUp(input::KEY_ESCAPE);
+        in.Click(6, OPTIONS_X, Options_Button_Y(4));
+        in.Click(10, BOX_FIRST_X, BOX_BUTTON_Y);
+        in.Click(16, 400, 420);
+        in.Click(22, SLOT_ROW_X, Slot_Row_Y(3));
+        for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
+        EXPECT_LT(in.Frame(), 60);
+    }
+
+    // 4. The same player, where he was saved, and the game goes on.
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Player->Class, "Fighter");
+    EXPECT_EQ(Player->Tile, tile);
+    EXPECT_EQ(Player->ATTRIBUTE, attributes);
+    EXPECT_EQ(Player->SKILL, skills);
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Sys->AtMainMenu, 0);
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+    EXPECT_EQ(FastLaunch, 0);
+    Main_Loop_Pass();
+}
+
+} // namespace
