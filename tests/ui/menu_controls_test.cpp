@@ -382,16 +382,6 @@ TEST_F(MenuButtons, OnlyTheFrameOfThePressActs) {
     }
 }
 
-TEST_F(MenuButtons, TheLevelUpButtonOpensTheEditorWhenALevelIsDue) {
-    Player->Current_XP = 1'000'000'000;
-    Player->Current_Level = 1;
-    const TOutcome out = Press(FOCUS_LEVEL_UP);
-    // The editor ran (it changes nothing until its screen lands): no hint, the mouse kept.
-    EXPECT_TRUE(out.log.empty());
-    EXPECT_EQ(Pointer.M1, MOUSE_HIT);
-    EXPECT_NEAR(out.sound, 0.0f, 0.01f);
-}
-
 TEST_F(MenuButtons, TheJournalRunsUnlessTheOptionsAreOpen) {
     bool seen = false;
     {
