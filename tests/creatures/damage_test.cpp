@@ -6,6 +6,8 @@
 #include "shell/system.h"
 #include "world/map_model.h"
 
+#include <algorithm>
+
 namespace qvtest {
 namespace {
 
@@ -52,7 +54,8 @@ TEST_F(DamageTest, ElementalAndMagickSavesNeedARollBelowTheResistance) {
     beast->Trauma(2, DMG_PHYSICAL, 0);
     beast->Trauma(2, DMG_POISON, 0);
     EXPECT_EQ(beast->Current_HP, 6);
-    EXPECT_EQ(rnd.Asked().size(), 2u);
+    // Only the two saves rolled 1 to 100 (the drops of blood draw rolls of their own).
+    EXPECT_EQ(std::count(rnd.Asked().begin(), rnd.Asked().end(), std::make_pair(1, 100)), 2);
 }
 
 TEST_F(DamageTest, OnePointIsSingularAndRedBloodMarksTheFloor) {
@@ -112,7 +115,9 @@ TEST_F(DamageTest, BadlyHurtCreaturesMayFlee) {
         auto beast = Creature(c.id, TileAt(51, 100));
         plat::sys::ScriptedRandom rnd({1});
         beast->Trauma(10 - c.left, DMG_PHYSICAL, 0);
-        EXPECT_EQ(!rnd.Asked().empty(), c.asked) << c.id << " at " << c.left;
+        const bool flee_rolled =
+            std::find(rnd.Asked().begin(), rnd.Asked().end(), std::make_pair(1, 10)) != rnd.Asked().end();
+        EXPECT_EQ(flee_rolled, c.asked) << c.id << " at " << c.left;
         EXPECT_EQ(beast->Effect[EFF_SCARED], c.asked ? 50 : 0) << c.id << " at " << c.left;
     }
     EXPECT_EQ(StyleOf("Beast4 is critically injured and attempts to flee!"), 5);

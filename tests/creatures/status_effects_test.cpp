@@ -123,7 +123,8 @@ TEST_F(StatusEffectsTest, PoisonSavesAndAccumulates) {
     // The save recomputed the statistics; keep the resistance for the rest.
     hero_->ATTRIBUTE[ATT_END] = hero_->ATTRIBUTE[ATT_STR] = 30; // base 56
     {
-        plat::sys::ScriptedRandom rnd({57, 57, 100});
+        // Every roll 57, the saves' and those of the drops of blood alike.
+        plat::sys::ScriptedRandom rnd(std::vector<int>(1000, 57));
         hero_->Apply_Effect(EFF_POISONED, 10);
         EXPECT_EQ(StyleOf("[Save vs Toxins: FAILED!] Hero has been poisoned!"), 1);
         hero_->Apply_Effect(EFF_POISONED, 20);

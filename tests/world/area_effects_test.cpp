@@ -197,9 +197,11 @@ class Acid : public AreaEffects {
 protected:
     // Sprays the cell east of the player, so that he stands on its west neighbour. The
     // spray's sound is in hearing reach and draws a real first, which takes the first
-    // scripted value; the integer draws follow.
+    // scripted value; the integer draws follow. At low detail the spray's smoke is not made,
+    // whose particles would draw rolls of their own.
     void Spray(std::vector<int> draws) {
         ClearWorldKeepPlayer();
+        Sys->GameOption[2] = 1;
         Message_List.clear();
         Player->Current_HP = 1000;
         Player->Action = ACTION_HURT;
