@@ -200,9 +200,10 @@ void Reach(const Cell& c, float px, float py, float& nearest, float& farthest) {
 
 // A held thing starts at the fist: its nearest pixel lies within the hand's radius, 1.5, the
 // outline and a pixel's rounding; behind the torso it may be hidden, or show past the torso's
-// edge, within 8 pixels (the torso's half width and the outline); and no pixel
-// lies farther than the thing's length (seen at a slant, up to 1.25 times longer) and the
-// outline.
+// edge, within 8 pixels (the torso's half width and the outline), or, held upright behind the
+// shoulders, show only its far end over them (a torch's flame), within its length; and no
+// pixel lies farther than the thing's length (seen at a slant, up to 1.25 times longer) and
+// the outline.
 TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
     struct Held {
         const char* file;
@@ -238,7 +239,7 @@ TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
             bool behind = (h.right ? at.rDepth : at.lDepth) < -5.0f;
             if (behind && farthest < 0) continue;
             ASSERT_GE(farthest, 0) << "nothing drawn";
-            EXPECT_LE(nearest, behind ? 8.0f : 4.0f);
+            EXPECT_LE(nearest, behind ? std::max(8.0f, h.length) : 4.0f);
             EXPECT_LE(farthest, h.length * 1.25f + 2.0f);
         }
     }
