@@ -33,9 +33,10 @@ TEST(WalkRateCheck, SlowWalkersNeedARateOfOneOrMore) {
         qv::tools::Errors errors;
         qv::mapc::CheckWalkRate(Row(c.speed, c.rate), "entities.csv", 9, errors);
         EXPECT_EQ(!errors.Empty(), c.refused) << c.speed << " / " << c.rate;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(errors.Joined(), std::string("entities.csv:9: kind 7 walks at speed ") + c.speed + " with Rate " +
                                            c.rate + ": a walker below speed 1 needs a Rate of 1 or more");
+        }
     }
 }
 
