@@ -27,7 +27,10 @@ constexpr Rgba kTown = Col(140, 40, 30);
 // Land lies east of a wavering coast; the sea fills the west and the south-west corner.
 bool IsSea(float x, float y, float w, float h, std::uint32_t seed) {
     const float coast = w * 0.22f + (y / h) * w * 0.12f + (Fbm(0.0f, y, 40.0f, 3, seed) - 0.5f) * w * 0.12f;
-    return x < coast || (y > h * 0.78f && x < w * 0.42f + (Fbm(x, 0.0f, 30.0f, 3, seed + 3) - 0.5f) * 40.0f);
+    // The bay of the south-west, its shores wavering like the coast's.
+    const float bay_top = h * 0.76f + (Fbm(x, 0.0f, 30.0f, 3, seed + 3) - 0.5f) * 50.0f;
+    const float bay_east = w * 0.42f + (Fbm(0.0f, y, 30.0f, 3, seed + 4) - 0.5f) * 60.0f;
+    return x < coast || (y > bay_top && x < bay_east);
 }
 
 void DrawRegionMap(Job& job) {
