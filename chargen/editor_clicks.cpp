@@ -17,13 +17,9 @@ namespace {
 
 namespace audio = plat::audio;
 
-void Play(const audio::SoundPtr& s) {
-    if (s) audio::PlaySound(s);
-}
-
 bool Refused_While_Rolling(const Editor_Context& ed) {
     if (ed.Mode != 1 || !ed.Rolling) return false;
-    Play(SFX_Notice);
+    Editor_Play(SFX_Notice);
     return true;
 }
 
@@ -42,7 +38,7 @@ void Choose(Editor_Context& ed) {
         p.Class = CLASSES[static_cast<std::size_t>(row)];
         ed.Class_Skill = CLASS_GRANTED_SKILL[static_cast<std::size_t>(row)];
     }
-    Play(ed.Res.Stat_Sound);
+    Editor_Play(ed.Res.Stat_Sound);
 }
 
 void Reroll(Editor_Context& ed) {
@@ -63,7 +59,7 @@ void Next_Portrait(Editor_Context& ed) {
     const int last = ed.Custom_Portrait_Allowed ? 7 : 6;
     p.Portrait = p.Portrait < last ? p.Portrait + 1 : 0;
     ed.Res.Portrait_Image = Load_Portrait_Image(p.Portrait);
-    Play(MouseClick);
+    Editor_Play(MouseClick);
 }
 
 // One more bought level of a known skill, within the five a run allows.
@@ -73,17 +69,17 @@ void Raise(Editor_Context& ed, int s) {
     if (++ed.Added_SKILL[i] <= 5) {
         --p.Available_Skill_Points;
         ++p.SKILL[i];
-        Play(SFX_Mouse_Hover);
+        Editor_Play(SFX_Mouse_Hover);
     } else {
         ed.Added_SKILL[i] = 5;
-        Play(SFX_Notice);
+        Editor_Play(SFX_Notice);
     }
 }
 
 void Learn(Editor_Context& ed, int s) {
     TEntity& p = *Player;
     if (p.Available_Skill_Points < 3) {
-        Play(SFX_Notice);
+        Editor_Play(SFX_Notice);
         return;
     }
     // The row the new skill will take in the known list, as the list stands without it.
@@ -95,13 +91,13 @@ void Learn(Editor_Context& ed, int s) {
     p.SKILL[static_cast<std::size_t>(s)] = 1;
     ed.Added_SKILL[static_cast<std::size_t>(s)] = 1;
     TScreenFX::Create(6, 116, static_cast<float>(272 + 14 * (k - ed.Top_Known)), 0);
-    Play(ed.Res.Skill_Sound);
+    Editor_Play(ed.Res.Skill_Sound);
 }
 
 void All_Skills_Click(Editor_Context& ed, int s) {
     if (Refused_While_Rolling(ed)) return;
     TEntity& p = *Player;
-    if (p.Available_Skill_Points == 0) Play(SFX_Notice);
+    if (p.Available_Skill_Points == 0) Editor_Play(SFX_Notice);
     if (p.SKILL[static_cast<std::size_t>(s)] > 0 && p.Available_Skill_Points >= 1) Raise(ed, s);
     if (p.SKILL[static_cast<std::size_t>(s)] == 0) Learn(ed, s);
 }
@@ -109,7 +105,7 @@ void All_Skills_Click(Editor_Context& ed, int s) {
 void Known_Skills_Click(Editor_Context& ed, int s) {
     if (Refused_While_Rolling(ed)) return;
     if (Player->Available_Skill_Points < 1) {
-        Play(SFX_Notice);
+        Editor_Play(SFX_Notice);
         return;
     }
     Raise(ed, s);
@@ -121,18 +117,18 @@ void Attribute_Click(Editor_Context& ed, int x, int y) {
     const auto n = static_cast<std::size_t>((y - 138) / 24 + 1);
     if (x >= 527) {
         if (p.Available_Attribute_Points <= 0) {
-            Play(SFX_Notice);
+            Editor_Play(SFX_Notice);
             return;
         }
         ++ed.Work_ATT[n];
         --p.Available_Attribute_Points;
-        Play(SFX_Mouse_Hover);
+        Editor_Play(SFX_Mouse_Hover);
     } else if (ed.Work_ATT[n] > p.ATTRIBUTE[n]) {
         --ed.Work_ATT[n];
         ++p.Available_Attribute_Points;
-        Play(SFX_Mouse_Hover);
+        Editor_Play(SFX_Mouse_Hover);
     } else {
-        Play(SFX_Notice);
+        Editor_Play(SFX_Notice);
     }
 }
 

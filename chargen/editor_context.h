@@ -105,6 +105,11 @@ inline constexpr std::array<const char*, 6> PREMADE_FILES = {
 extern const std::array<const char*, 34> Editor_Help_Data;
 extern const std::array<const char*, 25> Skill_Description_Data;
 
+// Plays a sound once when it loaded.
+inline void Editor_Play(const plat::audio::SoundPtr& sound) {
+    if (sound) plat::audio::PlaySound(sound);
+}
+
 // The skill a class grants, 0 for any other text.
 int Granted_Skill_Of(const std::string& player_class);
 

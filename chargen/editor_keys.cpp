@@ -23,10 +23,6 @@ namespace audio = plat::audio;
 
 constexpr int MAX_NAME = 13;
 
-void Play(const audio::SoundPtr& s) {
-    if (s) audio::PlaySound(s);
-}
-
 // Whether a premade character file can be read whole, before the editor gives up the
 // character being made for it.
 bool Premade_Readable(const std::string& path) {
@@ -99,9 +95,9 @@ void Editor_Name_Entry(Editor_Context& ed, int c) {
     if (c >= 32 && c <= 122) {
         if (static_cast<int>(name.size()) < MAX_NAME) {
             name += static_cast<char>(c);
-            Play(plat::sys::Rand(1, 2) == 1 ? ed.Res.Scribble_Sound_1 : ed.Res.Scribble_Sound_2);
+            Editor_Play(plat::sys::Rand(1, 2) == 1 ? ed.Res.Scribble_Sound_1 : ed.Res.Scribble_Sound_2);
         } else {
-            Play(SFX_Notice);
+            Editor_Play(SFX_Notice);
         }
     } else if (c == input::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();

@@ -16,10 +16,6 @@ namespace {
 namespace gfx = plat::gfx;
 namespace audio = plat::audio;
 
-void Play(const audio::SoundPtr& s) {
-    if (s) audio::PlaySound(s);
-}
-
 bool In(int x, int y, int x1, int x2, int y1, int y2) {
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
@@ -33,16 +29,16 @@ void Refund(Editor_Context& ed, int k) {
         --p.SKILL[i];
         ++p.Available_Skill_Points;
         --ed.Added_SKILL[i];
-        Play(SFX_Mouse_Hover);
+        Editor_Play(SFX_Mouse_Hover);
     } else if (k == ed.Class_Skill) {
         ed.Pending_Message =
             "You cannot remove this Class Granted Skill unless you change your Character's Classification.";
-        Play(SFX_Notice);
+        Editor_Play(SFX_Notice);
     } else {
         p.SKILL[i] = 0;
         p.Available_Skill_Points += 3;
         --ed.Added_SKILL[i];
-        Play(SFX_Mouse_Hover);
+        Editor_Play(SFX_Mouse_Hover);
     }
 }
 
