@@ -86,6 +86,12 @@ std::shared_ptr<Tfx> Add_Particle(int tile) {
     return p;
 }
 
+std::vector<std::string> Named_Effect_Names() {
+    std::vector<std::string> names;
+    for (const Named_Effect& effect : NAMED_EFFECTS) names.emplace_back(effect.name);
+    return names;
+}
+
 int Add_Effect(const std::string& name, int tile, int variant) {
     // A tile off the map is no place for an effect: callers pass the neighbours of an edge
     // cell and chance tiles around a creature, whose index can fall below the first row or

@@ -34,6 +34,8 @@ enum : int { BLOOD_GREEN = 1, BLOOD_GREY = 2 };
 // variant picks the colour, the number shown or the strength of the effects that have them.
 // An unknown name is reported in the message log. Always 0; effect_log.h records the calls.
 int Add_Effect(const std::string& name, int tile, int variant);
+// The names Add_Effect knows, in the order it tries them (for the content check).
+std::vector<std::string> Named_Effect_Names();
 
 // Recomputes the equipment layers drawn over the player.
 int Overlay_Update();

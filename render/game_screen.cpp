@@ -31,6 +31,11 @@ void Reset_Render_State() {
     Global_Map_HandleX = 0;
     Global_Map_HandleY = 0;
     Render_Frame = TRender_Frame{};
+    // The cycles start over, so that a new game, and each test, sees the same frames.
+    Flame_Cycle = 0;
+    Water_Phase = 0;
+    Water_Phase2 = 10;
+    Fire_Phase = 0;
 }
 
 void End_Of_Frame_Picking() {

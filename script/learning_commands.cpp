@@ -22,7 +22,6 @@ namespace qv {
 namespace {
 
 constexpr std::size_t SCROLL_PREFIX = 10; // "Scroll of "
-constexpr int FX_SPELL_STARS = 2;
 constexpr int FLARE_SPELL_BOOK = 6;
 constexpr int SHOWER_GREEN_BLUE = 2;
 constexpr int FIRST_BOOK = 30;
@@ -105,7 +104,7 @@ ScriptStep Learn(ScriptRun& run) {
     }
     known = 1;
     SFX("SFX_Chimes");
-    TScreenFX::Create(FX_SPELL_STARS, static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y), 0);
+    TScreenFX::Create(SCREENFX_SPELL_LEARNED, Pointer.X, Pointer.Y, 0);
     Add_Message("You have learned the spell '" + spell.Name + "'", MSG_STORY);
     LowAlphaFlare[FLARE_SPELL_BOOK] = 1.0f;
     return ScriptStep::Next;

@@ -25,7 +25,6 @@ namespace gfx = plat::gfx;
 namespace input = plat::input;
 
 constexpr int STORY_FLAGS = 256;
-constexpr int FX_STORY_STARS = 4;
 constexpr int WINDOW_X = 212;
 constexpr int WINDOW_Y = 50;
 constexpr int TEXT_X = 235;
@@ -168,7 +167,7 @@ int Narrative(int block, int source, int layout) {
         ReadingWindow(Narrative_Lines(parts.shown, [](const std::string& s) { return gfx::TextWidth(s); }), layout)
             .Run();
     } else {
-        TScreenFX::Create(FX_STORY_STARS, 0, 0, 0);
+        TScreenFX::Create(SCREENFX_LOG_NOTE, 0, 0, 0);
         Add_Message(parts.shown, MSG_STORY);
     }
     // Told before its script runs, so a script that asks for it again shows nothing.

@@ -12,9 +12,6 @@ namespace qv {
 
 namespace {
 
-// The stars that burst over the journal button.
-constexpr int FX_JOURNAL_SPARKLES = 7;
-
 // The number of a quest table entry, or false with the log line when the table lacks it.
 bool Quest_Entry(const ScriptRun& run, int n) {
     return Sys && Script_Index(run, n, 0, QUEST_LAST);
@@ -55,7 +52,7 @@ ScriptStep Kill_Quest(ScriptRun& run) {
             "A quest in your Quest Journal has been removed because it can no longer be finished. You may still "
             "be able to complete the game.",
             MSG_WARN);
-        TScreenFX::Create(FX_JOURNAL_SPARKLES, 0, 0, 0);
+        TScreenFX::Create(SCREENFX_QUEST, 0, 0, 0);
     }
     Quest(n) = QUEST_REMOVED;
     return ScriptStep::Next;

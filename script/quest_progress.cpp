@@ -15,9 +15,8 @@ namespace qv {
 
 namespace {
 
-// The flash of the journal button, and the screen sparkles that burst over it.
+// The flash of the journal button.
 constexpr int FLARE_JOURNAL = 5;
-constexpr int FX_JOURNAL_SPARKLES = 7;
 
 bool In_Table(int n) {
     return Sys && n >= 0 && n <= QUEST_LAST;
@@ -25,7 +24,7 @@ bool In_Table(int n) {
 
 void Journal_Flash() {
     LowAlphaFlare[FLARE_JOURNAL] = 1.0f;
-    TScreenFX::Create(FX_JOURNAL_SPARKLES, 0, 0, 0);
+    TScreenFX::Create(SCREENFX_QUEST, 0, 0, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/scriptcheck/script_check.h"
 
+#include "animation/effects.h"
 #include "script/script_keywords.h"
 #include "script/tokenizer.h"
 
@@ -72,11 +73,10 @@ std::string Missing(Kind kind, const std::string& arg, const ScriptNames& n) {
 } // namespace
 
 const std::set<std::string>& Map_Effect_Names() {
-    static const std::set<std::string> names = {
-        "Floatie", "FireFly",     "Colored Smoke",  "Blood",        "Gibs",       "MagSparks", "Power",
-        "Sparks",  "Frost",       "Wood Chips",     "Dirt",         "Footsplash", "Blast",     "Fireball",
-        "Bubble",  "Compress",    "Sonic",          "Divine Light", "Port",       "Stunned",   "Blue Sparkles",
-        "Flare",   "Flare Burst", "Green Sparkles", "Shower"};
+    static const std::set<std::string> names = [] {
+        const std::vector<std::string> known = Named_Effect_Names();
+        return std::set<std::string>(known.begin(), known.end());
+    }();
     return names;
 }
 
