@@ -33,6 +33,8 @@ protected:
         PX = 400 - (W - 1) / 2;
         PY = 300 - (H - 1) / 2;
         Sys->WINDOW_OPTIONS = 1;
+        // Long past any creature's attack.
+        Sys->TGTicks = 1000;
     }
     // Runs one call of the menu; the frames it presented.
     int Call() {

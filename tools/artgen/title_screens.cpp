@@ -113,9 +113,16 @@ void DrawTitle(Job& job) {
     Centred(c, 8 + TextHeight(8) + 10, sub, pal::kGold, 4);
 }
 
-// Cells 0 to 3 the row labels, 5 to 8 their highlights; 4 and 9 stay clear.
+// Cells 0 to 3 the row labels, 5 to 8 their highlights; 4 and 9, which the menu never
+// draws, hold a plain divider.
 void DrawMenuRows(Job& job) {
     const auto names = Names(job, 4);
+    for (int i : {4, 9}) {
+        if (i >= job.Count()) continue;
+        Canvas& c = job.Cell(i);
+        DrawLine(c, static_cast<float>(c.W()) * 0.25f, static_cast<float>(c.H()) / 2, static_cast<float>(c.W()) * 0.75f,
+                 static_cast<float>(c.H()) / 2, 1, pal::kGoldDark);
+    }
     for (int i = 0; i < 4; ++i) {
         Canvas& label = job.Cell(i);
         const int y = (label.H() - TextHeight(3)) / 2;
