@@ -1,3 +1,4 @@
+#include "animation/animation_controller.h"
 #include "frontend/options_panel.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"

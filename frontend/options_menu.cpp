@@ -15,6 +15,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "ui/held_item.h"
+#include "ui/menu_controls.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -61,6 +62,8 @@ private:
         Pointer.UpdatePointer();
         hovered_ = 0;
         Draw_Game_Screen();
+        // The heads-up buttons stay live behind the panel; its own options button closes it.
+        Check_Menu_Controls();
         gfx::SetColor(255, 255, 255);
         menu_.Draw_Panel();
         const float x = static_cast<float>(Caption_X());

@@ -52,7 +52,6 @@ ImagePtr OL_CLOAK;
 
 SoundPtr Heart;
 std::vector<SoundPtr> SFX_Step;
-ChannelPtr Step_Channel;
 SoundPtr MouseClick;
 SoundPtr SFX_Notice;
 SoundPtr SFX_Mouse_Hover;

@@ -74,9 +74,6 @@ extern SoundPtr Heart; // the heartbeat loop, cued paused on HeartBeat (sound_ef
 // Footsteps: slot (ground 0 hard, 2 soft, 4 dungeon) + foot (0 or 1); slots 6 to 8 stay empty.
 inline constexpr int STEP_SOUNDS = 9;
 extern std::vector<SoundPtr> SFX_Step;
-// The channel of the most recent footstep; the next footstep takes a new channel and lets
-// this one play on to its end.
-extern ChannelPtr Step_Channel;
 extern SoundPtr MouseClick;      // click of menu and dialog buttons
 extern SoundPtr SFX_Notice;      // goes with every refusal or warning
 extern SoundPtr SFX_Mouse_Hover; // hover tick of the character editor

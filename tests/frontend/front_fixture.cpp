@@ -1,5 +1,6 @@
 #include "tests/frontend/front_fixture.h"
 
+#include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "items/master_item.h"
 #include "persistence/map_load.h"

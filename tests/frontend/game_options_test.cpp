@@ -1,6 +1,7 @@
 // The game options screen over the options menu's panel: every row's left and right
 // click (the volume steps with their bounds and what they apply), the render window that
 // follows the detail option, the hover bands, the Return glow, and the performance rating.
+#include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "frontend/options_panel.h"
 #include "platform/audio.h"

@@ -32,6 +32,14 @@ constexpr int QUIT_Y = 500;
 // The fade of New Game: from the click's frame, 255 frames down to black.
 constexpr int FADE_FRAMES = 255;
 
+// The character editor opens as the fade of a New Game clicked on click_frame ends; F1 there
+// takes the premade fighter, as a player in a hurry does.
+void Premade_In_Editor(qvtest::ScheduledInput& in, int click_frame) {
+    const int editor = click_frame + 1 + FADE_FRAMES;
+    in.At(editor + 2).KeyDown(plat::input::KEY_F1);
+    in.At(editor + 4).KeyUp(plat::input::KEY_F1);
+}
+
 TEST(MainMenuRows, BandsOfThePointerHeight) {
     const struct {
         int y, row;
@@ -51,11 +59,13 @@ TEST_F(MainMenu, NewGameFadesIntoTheEditorAndSetsUpTheNewGame) {
     // Any column of the band; a second click during the fade changes nothing.
     in.Click(1, 5, NEW_GAME_Y);
     in.Click(40, 700, NEW_GAME_Y);
+    Premade_In_Editor(in, 1);
 
     EXPECT_EQ(Main_Menu(), 0);
 
-    // The click's frame starts the fade; its last frame runs the editor and is presented.
-    EXPECT_EQ(accepted_at, 2 + FADE_FRAMES) << "presented after menu frame 1 + 255";
+    // The click's frame starts the fade; the editor opens after its last frame, and the
+    // F1 sent for the editor's third frame brings the premade character in on the fourth.
+    EXPECT_EQ(accepted_at, 2 + FADE_FRAMES + 4) << "the editor opens after menu frame 1 + 255";
     EXPECT_EQ(Sys->AtMainMenu, 0);
     EXPECT_EQ(FastLaunch, 0);
     ASSERT_TRUE(Player);
@@ -98,6 +108,7 @@ TEST_F(MainMenu, CreditsCloseOnAClickOrAKeyAndChooseNothing) {
     in.At(18).Press(2);
     in.At(19).Release(2);
     in.Click(24, 400, NEW_GAME_Y);
+    Premade_In_Editor(in, 24);
     Main_Menu();
 
     const auto frames = qvtest::Frames_Of_Log();
@@ -122,6 +133,7 @@ TEST_F(MainMenu, AHoveredRowGlowsUpInTenFramesAndFadesInTwentySix) {
     in.At(1).Move(400, QUIT_Y);
     in.At(21).Move(400, 300);
     in.Click(60, 400, NEW_GAME_Y);
+    Premade_In_Editor(in, 60);
     Main_Menu();
     const auto frames = qvtest::Frames_Of_Log();
     const auto glow = [&](int f) {

@@ -56,8 +56,9 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     clock.Set(10'000);
     FastLaunch = 0;
 
-    // 1. LAUNCH, the intro skipped in its third frame, New Game; the editor's stand-in
-    // makes the premade fighter and the new game is set up.
+    // 1. LAUNCH, the intro skipped in its third frame, New Game; when its fade of 255 frames
+    // has ended, F1 in the character editor takes the premade fighter, and the new game is
+    // set up.
     {
         qvtest::ScheduledInput in;
         in.At(0).Move(165, 420).Press(1);
@@ -65,6 +66,8 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
         in.At(3).KeyDown(input::KEY_SPACE);
         in.At(4).KeyUp(input::KEY_SPACE);
         in.Click(12, 400, 380);
+        in.At(12 + 1 + 255 + 2).KeyDown(input::KEY_F1);
+        in.At(12 + 1 + 255 + 4).KeyUp(input::KEY_F1);
         ASSERT_TRUE(Main_Startup());
     }
     ASSERT_TRUE(Player);

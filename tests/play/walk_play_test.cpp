@@ -81,6 +81,8 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
         const int to = from + 1;
         ASSERT_EQ(Map_Tile[to].Barrier, BARRIER_FREE) << step;
         ASSERT_EQ(Player->Action, ACTION_READY) << step;
+        // The frame pass reads the pointer afresh, which points wherever the mouse is.
+        Pointer.Angle = DIR_E;
         Walk_Function();
         ASSERT_EQ(Player->Action, ACTION_WALK) << step;
         ASSERT_EQ(Player->Travel_Dir, DIR_E) << step;

@@ -294,11 +294,15 @@ TEST_F(Startup, WithoutTheQuickStartTheIntroAndTheMainMenuLeadIntoTheGame) {
     in.OnFrame([&](int frame) {
         if (menu_from < 0 && Sys && Sys->AtMainMenu == 1) menu_from = frame;
     });
-    // LAUNCH in the launch window's first frame, Space in the intro's third, then New Game.
+    // LAUNCH in the launch window's first frame, Space in the intro's third, then New Game;
+    // when its fade of 255 frames has ended, F1 in the character editor takes the premade
+    // fighter.
     in.At(0).Move(120, 400).Press(1);
     in.At(1).Release(1);
     in.At(3).KeyDown(plat::input::KEY_SPACE);
     in.Click(12, 400, 380);
+    in.At(12 + 1 + 255 + 2).KeyDown(plat::input::KEY_F1);
+    in.At(12 + 1 + 255 + 4).KeyUp(plat::input::KEY_F1);
 
     Startup_Sequence();
 
