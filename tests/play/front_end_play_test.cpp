@@ -1,8 +1,9 @@
 // A player's way through the front end on the built game: the launch menu, the intro
-// skipped with Space, New Game on the main menu into the character editor and the new game
-// on "35" with the class chest; then from the options menu a save into slot 3 and the exit
+// skipped with Space, New Game on the main menu into the character editor, a character made
+// there, and the new game on "35" with the class chest; then from the options menu a save into slot 3 and the exit
 // to the main menu, where Load Game brings the same player back.
 #include "creatures/entity.h"
+#include "creatures/entity_support.h"
 #include "frontend/new_game.h"
 #include "persistence/map_load.h"
 #include "persistence/save_folder.h"
@@ -57,21 +58,56 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     FastLaunch = 0;
 
     // 1. LAUNCH, the intro skipped in its third frame, New Game; when its fade of 255 frames
-    // has ended, F1 in the character editor takes the premade fighter, and the new game is
-    // set up.
+    // has ended the character editor opens, where the player waits for the dice, picks
+    // origin, axiom and class, buys two skills and a point of Strength, takes the next
+    // portrait and a name, and accepts, keeping the points left over.
     {
         qvtest::ScheduledInput in;
+        constexpr int EDITOR = 12 + 256; // the editor's first frame
+        // 40 ms a frame in the editor, so the dice come to rest within its first 30 frames.
+        in.OnFrame([&](int frame) {
+            if (frame >= EDITOR) clock.Advance(40);
+        });
+        const auto click = [&](int f, int x, int y) {
+            in.At(EDITOR + f).Move(x, y);
+            in.Click(EDITOR + f + 1, x, y);
+        };
         in.At(0).Move(165, 420).Press(1);
         in.At(1).Release(1);
         in.At(3).KeyDown(input::KEY_SPACE);
         in.At(4).KeyUp(input::KEY_SPACE);
         in.Click(12, 400, 380);
-        in.At(12 + 1 + 255 + 2).KeyDown(input::KEY_F1);
-        in.At(12 + 1 + 255 + 4).KeyUp(input::KEY_F1);
+        click(40, 140, 178); // origin row 3, "Rifter"
+        click(44, 240, 178); // axiom row 3, "Virtuous"
+        click(48, 340, 145); // class row 1, "Fighter"
+        click(52, 380, 395); // the list of all skills, row 9: Lore, learned for 3
+        click(56, 380, 395); // raised for 1
+        click(60, 380, 370); // row 7: Dodge, learned for 3
+        click(64, 535, 150); // Strength's Up button
+        click(68, 440, 205); // NEXT under the portrait
+        Type(in, EDITOR + 72, "Aldric");
+        click(80, 660, 380); // the green arrow
+        // The intro and the main menu empty the keyboard as they open, which takes the first
+        // two scripts for modal screens; then the editor's questions: skill points and
+        // attribute points left, both kept, and the last question.
+        in.NextModal();
+        in.NextModal();
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('y');
         ASSERT_TRUE(Main_Startup());
+        EXPECT_EQ(in.ModalsOpened(), 2 + 3);
     }
     ASSERT_TRUE(Player);
-    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Player->Name, "Aldric");
+    EXPECT_EQ(Player->Origin, "Rifter");
+    EXPECT_EQ(Player->Axiom, "Virtuous");
+    EXPECT_EQ(Player->Class, "Fighter");
+    EXPECT_EQ(Player->Portrait, 1);
+    EXPECT_EQ(Player->SKILL[SK_LORE], 2);
+    EXPECT_EQ(Player->SKILL[SK_DODGE], 1);
+    EXPECT_EQ(Player->SKILL[SK_SWORDS], 1) << "the Fighter's free level";
+    EXPECT_EQ(Player->Spell[1], 1) << "a Virtuous character knows the first spell, Bless";
     EXPECT_EQ(Map_Filename, "35");
     EXPECT_EQ(Sys->STAGE, 1);
     EXPECT_EQ(Sys->TGTurns, 1);
@@ -114,7 +150,7 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
 
     // 4. The same player, where he was saved, and the game goes on.
     ASSERT_TRUE(Player);
-    EXPECT_EQ(Player->Name, "Brannoc");
+    EXPECT_EQ(Player->Name, "Aldric");
     EXPECT_EQ(Player->Class, "Fighter");
     EXPECT_EQ(Player->Tile, tile);
     EXPECT_EQ(Player->ATTRIBUTE, attributes);
