@@ -100,7 +100,7 @@ TEST(PlayItemScripts, PotionBookKeyAndLootOfTheShippedContent) {
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
     ASSERT_EQ(Map_Filename, "35");
-    Player->Action = ACTION_READY;
+    ASSERT_EQ(Player->Action, ACTION_READY);
     // The embedded texts are the shipped ones.
     EXPECT_EQ(Narrative_Text(NARRATIVE_FILE, 1).rfind("You wake", 0), 0u);
 

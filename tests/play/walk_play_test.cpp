@@ -57,9 +57,8 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
     const int start = Player->Tile;
     ASSERT_EQ(start, 17532);
     ASSERT_EQ(Map_Tile[start].Barrier, BARRIER_PLAYER);
-    // The quick start's fighter comes from his character file with no action at all; the
-    // way into a new game does not make him ready yet, and the walk starts only from ready.
-    Player->Action = ACTION_READY;
+    // The new game stands him ready, and the walk starts only from ready.
+    ASSERT_EQ(Player->Action, ACTION_READY);
 
     // The pointer rests on the side panel, where it picks nothing on the map, with the
     // button up; it points east.

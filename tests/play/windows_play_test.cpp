@@ -131,9 +131,8 @@ TEST(PlayWindows, TheChestThePackTheEquipmentAndEveryButtonOnMap35) {
     Sys->MilliStart = 60'000;
     Sys->TGTicks = 0;
     plat::sys::SeedRnd(35);
-    // The quick start leaves the fighter without an action; the frame loop's animation
-    // step (not in the game yet) is what stands him ready.
-    Player->Action = ACTION_READY;
+    // The new game stands him ready; the windows open only for a ready player.
+    ASSERT_EQ(Player->Action, ACTION_READY);
 
     qvtest::ScheduledInput in;
     Player_Hands hands(in);
