@@ -21,7 +21,6 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
-#include "tests/support/temp_home.h"
 #include "turns/turn_stages.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
@@ -89,14 +88,9 @@ int Free_Neighbour() {
 
 // Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayItemScripts, PotionBookKeyAndLootOfTheShippedContent) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
-    qvtest::TempHome home;
-    qvtest::RunGuard guard;
-    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
-    gfx::SetRasterEnabled(false);
-    plat::sys::FakeClock clock;
-    clock.Set(50'000);
-    plat::sys::SeedRnd(17);
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(17);
+    ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
     ASSERT_EQ(Map_Filename, "35");

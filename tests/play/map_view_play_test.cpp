@@ -12,7 +12,6 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/golden_picture.h"
-#include "tests/support/temp_home.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +27,10 @@ namespace gfx = plat::gfx;
 
 // Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
-    qvtest::TempHome home;
-    qvtest::RunGuard guard;
-    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
     // The start-up itself is not drawn; only the frames of the map are.
-    gfx::SetRasterEnabled(false);
-    plat::sys::FakeClock clock;
-    clock.Set(50'000);
-    plat::sys::SeedRnd(35);
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(run.in_game_folder);
 
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
@@ -46,7 +40,7 @@ TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
     // The same frames on every run: the clock stands still but for the frames' own
     // pacing, chance starts from one seed, and the pointer rests on the side panel, where
     // it picks nothing on the map.
-    clock.Set(60'000);
+    run.clock.Set(60'000);
     Sys->MilliStart = 60'000;
     Sys->TGTicks = 0;
     plat::sys::SeedRnd(35);

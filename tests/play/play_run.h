@@ -1,15 +1,18 @@
 // What every play test of a whole game run shares: the guard that puts the start-up's
-// display, sound, draw log and working folder back whatever the test's outcome, and the
-// developer's quick start through the launch menu.
+// display, sound, draw log and working folder back whatever the test's outcome, the run's
+// set-up in the built game folder, and the developer's quick start through the launch menu.
 #pragma once
 
 #include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/sys.h"
 #include "shell/program/startup.h"
 #include "shell/system.h"
+#include "tests/support/temp_home.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qvtest {
@@ -27,6 +30,26 @@ struct RunGuard {
         plat::input::ResetInput();
         plat::input::ShowMouse();
         plat::fs::ChangeDir(old_dir);
+    }
+};
+
+// The game folder the build made: without its archive a play test has nothing to play.
+inline bool Game_Built() {
+    return plat::fs::FileType(QV_GAME_DIR "/gfx.pak") == plat::fs::FILETYPE_FILE;
+}
+
+// One run of the built game: a scratch home, the guard, the game folder as the working
+// folder, nothing rastered, the clock faked from 50 s and chance from one seed.
+struct GameRun {
+    TempHome home;
+    RunGuard guard;
+    plat::sys::FakeClock clock;
+    bool in_game_folder;
+
+    explicit GameRun(std::int32_t seed) : in_game_folder(plat::fs::ChangeDir(QV_GAME_DIR)) {
+        plat::gfx::SetRasterEnabled(false);
+        clock.Set(50'000);
+        plat::sys::SeedRnd(seed);
     }
 };
 

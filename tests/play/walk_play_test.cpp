@@ -15,7 +15,6 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/step_slide.h"
-#include "tests/support/temp_home.h"
 #include "ui/pointer.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
@@ -42,14 +41,9 @@ int Step_Sound(int base, bool outdoors, int second) {
 
 // Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
-    qvtest::TempHome home;
-    qvtest::RunGuard guard;
-    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
-    gfx::SetRasterEnabled(false);
-    plat::sys::FakeClock clock;
-    clock.Set(50'000);
-    plat::sys::SeedRnd(35);
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(run.in_game_folder);
 
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);

@@ -19,7 +19,6 @@
 #include "tests/play/play_run.h"
 #include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
-#include "tests/support/temp_home.h"
 #include "ui/held_item.h"
 #include "ui/item_tooltip.h"
 #include "ui/menu_controls.h"
@@ -115,19 +114,14 @@ bool Logged(const std::string& text) {
 }
 
 TEST(PlayWindows, TheChestThePackTheEquipmentAndEveryButtonOnMap35) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
-    qvtest::TempHome home;
-    qvtest::RunGuard guard;
-    ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
-    gfx::SetRasterEnabled(false);
-    plat::sys::FakeClock clock;
-    clock.Set(50'000);
-    plat::sys::SeedRnd(35);
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
     ASSERT_EQ(Map_Filename, "35");
     ASSERT_EQ(Player->Tile, 17532);
-    clock.Set(60'000);
+    run.clock.Set(60'000);
     Sys->MilliStart = 60'000;
     Sys->TGTicks = 0;
     plat::sys::SeedRnd(35);
