@@ -9,6 +9,11 @@
 
 namespace qv {
 
+// A stand-in until using items lands.
+int Use_Item(int) {
+    return 0;
+}
+
 int Reduce_Quantity(int slot) {
     if (slot < 0 || slot >= static_cast<int>(Player_Inventory.size())) return 0;
     TItemPtr& item = Player_Inventory[slot];
