@@ -18,10 +18,8 @@ void Map_Middle_Press();   // middle press over the map: constant walking on or 
 void Constant_Walk_Step(); // every frame: a step toward the pointer while constant walking
 void Walk_Key();           // "w": constant walking on or off
 
-// The pack and equipment slots (slot_clicks.cpp) and the right button (right_click.cpp).
-void Slot_Left_Press(int slot);
-void Slot_Middle_Press(int slot);
-void Split_Stack(int slot);
+// The pack and equipment slots are pressed through ui/slot_clicks.h; the right button
+// (right_click.cpp).
 void Right_Press(); // the readied quick spell, or the use of the item under the pointer
 
 // The character window keys "x" and "i" (window_keys.cpp).
