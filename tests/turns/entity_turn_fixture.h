@@ -40,6 +40,7 @@ protected:
         hero_->Y = HERO_ROW;
         hero_->Tile = qv::TileAt(HERO_COLUMN, HERO_ROW);
         hero_->Action = qv::ACTION_READY;
+        hero_->MAX_HP = hero_->Current_HP = 50;
         hero_->Mobility = qv::MOBILITY_WANDER;
         hero_->UpdateZones();
         qv::Map_Tile[hero_->Tile].Barrier = qv::BARRIER_PLAYER;

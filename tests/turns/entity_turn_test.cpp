@@ -3,6 +3,7 @@
 // walk home, wander), the crime witnesses and the end of a charm.
 #include "tests/turns/entity_turn_fixture.h"
 
+#include "animation/creature_pass.h"
 #include "platform/sys.h"
 
 #include <algorithm>
@@ -518,6 +519,33 @@ TEST_F(EntityTurnTest, AWildCreatureWithoutATargetGoesAfterTheNoise) {
     EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
     EXPECT_EQ(e->Action, ACTION_WALK);
     EXPECT_TRUE(rnd.Asked().empty()); // it did not wander
+}
+
+TEST_F(EntityTurnTest, TheAnimationPlaysWhatThePassDecided) {
+    // A swing and a step decided in the same pass, then the frames that follow, as the
+    // main loop runs them: a frame is presented, then the animation runs.
+    const TEntityPtr fighter = Creature(9, AT_52_COLUMN, AT_52_ROW);
+    fighter->Attk_Entity = Player;
+    const TEntityPtr walker = Creature(4, AT_73_COLUMN + 3, AT_73_ROW);
+    walker->Alignment = ALIGN_FRIENDLY;
+    walker->Species = fighter->Species; // it does not take the fighter on
+    plat::sys::ScriptedRandom rnd({1, DIR_E}); // the walker wanders east
+    const int east = walker->AreaTile[DIR_E];
+    Pass();
+    ASSERT_EQ(fighter->Action, ACTION_MELEE);
+    ASSERT_EQ(Step(*walker), DIR_E);
+    std::vector<int> fighter_frames;
+    for (int i = 0; i < 40; ++i) {
+        ++Sys->TGTicks;
+        Creature_Pass();
+        fighter_frames.push_back(fighter->Frame);
+    }
+    // The wind-up at once, the strike 12 frames after the attack began, ready after 21.
+    EXPECT_EQ(fighter_frames[0], 9);
+    EXPECT_EQ(fighter_frames[11], 10);
+    EXPECT_EQ(fighter->Action, ACTION_READY);
+    EXPECT_EQ(walker->Action, ACTION_READY);
+    EXPECT_EQ(walker->Tile, east);
 }
 
 } // namespace
