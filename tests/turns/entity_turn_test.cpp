@@ -290,10 +290,11 @@ TEST_F(EntityTurnTest, AScaredCreatureDrivenOffAFireTakesOneStepOnly) {
     const TEntityPtr e = Creature(9, AT_52_COLUMN, AT_52_ROW);
     e->Effect[EFF_SCARED] = 3;
     e->NET_ELM_RESIST = 100;
+    e->Facing = DIR_E; // off the fire eastward; away from the player would be north
     SetBit(Map_Tile[e->Tile].Flag, TILE_BURNING);
     Pass();
     EXPECT_EQ(e->Effect[EFF_SCARED], 2);
-    EXPECT_EQ(Step(*e), DIR_N);
+    EXPECT_EQ(Step(*e), DIR_E);
     int reserved = 0;
     for (int d = 1; d <= 8; ++d) reserved += CheckBit(Map_Tile[e->AreaTile[d]].Flag, TILE_RESERVED);
     EXPECT_EQ(reserved, 1);
