@@ -202,6 +202,47 @@ TEST_F(EntityTurnTest, AnUnseenTargetIsFollowedWhileHeardAndGivenUpAfterSixSilen
     }
 }
 
+TEST_F(EntityTurnTest, EachWayOfFollowingTakesItsOwnKindOfStep) {
+    // Four rows north of the player (104 away, out of a reach of 60), having come from the
+    // south-east. A straight step goes south while that cell is open, else to the nearest
+    // open cell but the one it came from: south-west. A step by path weighs each cell's
+    // distance to the goal against 1.44 times its distance to the cell it came from, and
+    // goes west: south 52 - 51 = 1 (open) or blocked, south-west 82 - 74 = 8,
+    // west 116 - 118 = -2, north-west 132 - 105 = 27, east 116 - 51 = 65.
+    const struct {
+        const char* what;
+        bool low_wall; // a low obstacle on the straight way south
+        bool target;
+        bool hidden;
+        int noise;
+        int step;
+    } cases[] = {
+        {"seen, a free straight way: straight", false, true, false, 0, DIR_S},
+        {"seen, a low obstacle on the way: by path", true, true, false, 0, DIR_W},
+        {"unseen but heard: by path", false, true, true, 300, DIR_W},
+        {"unseen and silent: by path", false, true, true, 0, DIR_W},
+        {"no target, heard: by path after the noise", false, false, true, 300, DIR_W},
+    };
+    for (const auto& c : cases) {
+        Entity_List.clear();
+        std::fill(Map_Tile.begin(), Map_Tile.end(), TTile{});
+        Map_Tile[Player->Tile].Barrier = BARRIER_PLAYER;
+        if (c.low_wall) Map_Tile[TileAt(HERO_COLUMN, HERO_ROW - 2)].Barrier = BARRIER_LOW;
+        Player->FLAG_HIDDEN = c.hidden ? 1 : 0;
+        Player->NoiseRange = c.noise;
+        const TEntityPtr e = Creature(9, HERO_COLUMN, HERO_ROW - 4);
+        e->RevDir = DIR_SE;
+        if (c.target) e->Attk_Entity = Player;
+        ASSERT_EQ(LineOfSight(e->Tile, Player->Tile, 0), 0) << c.what;
+        ASSERT_EQ(LineOfSight(e->Tile, Player->Tile, 1), c.low_wall ? 1 : 0) << c.what;
+        plat::sys::ScriptedRandom rnd;
+        Pass();
+        EXPECT_EQ(Step(*e), c.step) << c.what;
+        if (c.target) EXPECT_EQ(e->Attk_Range, 104) << c.what;
+        EXPECT_TRUE(rnd.Asked().empty()) << c.what;
+    }
+}
+
 TEST_F(EntityTurnTest, AnInvisibleOrHiddenTargetIsUnseenExceptByTheEyeAndThePoltergeist) {
     const struct {
         int id;
@@ -529,7 +570,7 @@ TEST_F(EntityTurnTest, TheAnimationPlaysWhatThePassDecided) {
     fighter->Attk_Entity = Player;
     const TEntityPtr walker = Creature(4, AT_73_COLUMN + 3, AT_73_ROW);
     walker->Alignment = ALIGN_FRIENDLY;
-    walker->Species = fighter->Species; // it does not take the fighter on
+    walker->Species = fighter->Species;        // it does not take the fighter on
     plat::sys::ScriptedRandom rnd({1, DIR_E}); // the walker wanders east
     const int east = walker->AreaTile[DIR_E];
     Pass();
