@@ -293,6 +293,26 @@ TEST_F(PlayMapClicks, TheHeldButtonWalksAndTheMiddleButtonAndWSwitchConstantWalk
     EXPECT_EQ(Sys->ConstWalk, 0);
     ASSERT_GT(Until_Ready(), 0);
     EXPECT_EQ(Player->Tile, path[5]);
+
+    // A left press on the map in mid-step switches it off too and does nothing else: the
+    // bread in the hand stays, no box asks about it. The last step, to (40, 168), finishes.
+    const int last = 16840;
+    ASSERT_EQ(Map_Tile[last].Barrier, BARRIER_FREE);
+    Now().Type('w');
+    Play(2);
+    ASSERT_EQ(Player->Action, ACTION_WALK);
+    // Half a column right of him and a row up: the middle of his north-east neighbour.
+    Move(PLAYER_SCREEN_X + 26, PLAYER_SCREEN_Y - 13);
+    ASSERT_EQ(Pointer.Focus, FOCUS_MAP);
+    Held_Item = TItem::Forge_Item("Bread", 1);
+    const TItemPtr bread = Held_Item;
+    Press();
+    EXPECT_EQ(Sys->ConstWalk, 0);
+    EXPECT_EQ(in_->ModalsOpened(), 0);
+    EXPECT_EQ(Held_Item, bread);
+    ASSERT_GT(Until_Ready(), 0);
+    EXPECT_EQ(Player->Tile, last);
+    Held_Item = nullptr;
 }
 
 TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
