@@ -17,6 +17,7 @@
 #include "render/game_screen.h"
 #include "script/quest_journal.h"
 #include "shell/program/main_loop.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
@@ -60,7 +61,7 @@ void Main_Frame() {
     Sys->Xflip();
 }
 
-void Run(int frames) {
+void Frames(int frames) {
     for (int i = 0; i < frames; ++i) Main_Frame();
 }
 
@@ -137,7 +138,7 @@ TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
         if (k.typed == 'j') in.At(f + 4).Type('x');
         if (k.held == input::KEY_F1) in.NextModal().At(1).Type('e');
         if (k.held == input::KEY_F3) in.At(f + 5).Type('q');
-        Run(8);
+        Frames(8);
     };
 
     struct Case {
@@ -220,7 +221,7 @@ TEST(PlayMapKeys, TorchSpaceAndEsc) {
     qvtest::ScheduledInput in;
     auto type = [&](int c) {
         in.At(in.Frame() + 1).Type(c);
-        Run(2);
+        Frames(2);
     };
     const std::string lantern = "You cannot equip a torch while holding a lantern.";
     const std::string shield = "You cannot equip a torch while holding a shield.";
@@ -253,36 +254,39 @@ TEST(PlayMapKeys, TorchSpaceAndEsc) {
         EXPECT_EQ(Torch_Lit(), t.lit_after);
         EXPECT_EQ(Player->Torches, t.torches);
         EXPECT_EQ(Message_List.size(), t.message ? 1u : 0u);
-        if (t.message) EXPECT_EQ(Logged(*t.message), 1);
+        if (t.message) {
+            EXPECT_EQ(Logged(*t.message), 1);
+        }
         EXPECT_EQ(Sys->RoundCount, round) << "the key spends no action";
     }
 
     // Space: accepted presses lie 11 frames apart; held, it passes once.
     Calm();
     const std::string passive = "You decide to stand passively for a moment...";
-    in.At(in.Frame() + 1).KeyDown(input::KEY_SPACE);
-    Run(1);
+    // Input scheduled for the frame that runs now is sent at once and read by the next pass.
+    in.At(in.Frame()).KeyDown(input::KEY_SPACE);
+    Frames(1);
     const int accepted = Sys->SkipTurn;
     EXPECT_EQ(accepted, Sys->TGTicks - 1) << "the frame that read the key";
     EXPECT_EQ(Player->ActionLastTurn, 1);
     EXPECT_EQ(Logged(passive), 1);
-    Run(12); // still held: the flush made it read as released
+    Frames(12); // still held: the flush made it read as released
     EXPECT_EQ(Sys->SkipTurn, accepted);
     in.At(in.Frame() + 1).KeyUp(input::KEY_SPACE);
-    Run(1);
+    Frames(1);
     // Pressed again at frame accepted + 10 and + 11 of the counter.
     Calm();
     Sys->SkipTurn = Sys->TGTicks - 10; // the next frame reads TGTicks = SkipTurn + 10
     const int held_back = Sys->SkipTurn;
-    in.At(in.Frame() + 1).KeyDown(input::KEY_SPACE);
-    Run(1);
+    in.At(in.Frame()).KeyDown(input::KEY_SPACE);
+    Frames(1);
     EXPECT_EQ(Sys->SkipTurn, held_back) << "ten frames after the last pass";
     EXPECT_EQ(Logged(passive), 0);
-    Run(1);
+    Frames(1);
     EXPECT_EQ(Sys->SkipTurn, held_back + 11) << "eleven frames after it";
     EXPECT_EQ(Logged(passive), 1);
     in.At(in.Frame() + 1).KeyUp(input::KEY_SPACE);
-    Run(1);
+    Frames(1);
     // Paralysed and ready: the pass counts, without the message; not ready: nothing passes.
     for (const bool ready : {true, false}) {
         Calm();
@@ -291,7 +295,7 @@ TEST(PlayMapKeys, TorchSpaceAndEsc) {
         const int round = Sys->RoundCount;
         in.At(in.Frame() + 1).KeyDown(input::KEY_SPACE);
         in.At(in.Frame() + 2).KeyUp(input::KEY_SPACE);
-        Run(2);
+        Frames(2);
         const bool passed = Sys->RoundCount != round || Sys->STAGE != 1;
         EXPECT_EQ(passed, ready);
         EXPECT_EQ(Logged(passive), 0);
@@ -336,7 +340,7 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
     auto hold = [&](int key, int frames) {
         in.At(in.Frame() + 1).KeyDown(key);
         in.At(in.Frame() + 1 + frames).KeyUp(key);
-        Run(frames + 1);
+        Frames(frames + 1);
     };
 
     // F2 saves into slot 1; held, it saves once.
@@ -361,11 +365,13 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
     EXPECT_EQ(Logged(deldir), 2);
     fs::CreateDir(SaveSlot(1));
 
-    // F3: the picture centred over the game screen until a key; the frames it shows.
+    // F3: the picture centred over the game screen until a key; the frames presented by
+    // the pass that reads F3, its own included (a key sent with frame f + k closes the
+    // picture in its k-th frame, a button a frame later, when the pointer has read it).
     auto shows = [&](std::function<void(int f)> close) {
         const int f = in.Frame();
-        in.At(f + 1).KeyDown(input::KEY_F3);
-        in.At(f + 2).KeyUp(input::KEY_F3);
+        in.At(f).KeyDown(input::KEY_F3);
+        in.At(f + 1).KeyUp(input::KEY_F3);
         close(f);
         Main_Frame(); // reads F3 and shows the picture until it is closed
         return in.Frame() - f;
@@ -373,7 +379,7 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
     Calm();
     gfx::StartDrawLog();
     gfx::ClearDrawLog();
-    EXPECT_EQ(shows([&](int f) { in.At(f + 6).Type('q'); }), 6);
+    EXPECT_EQ(shows([&](int f) { in.At(f + 6).Type('q'); }), 7);
     EXPECT_EQ(Logged("Viewing keyboard shortcuts...press any key to continue."), 1);
     bool drawn = false, backed = false;
     for (const auto& d : gfx::DrawLog()) {
@@ -390,13 +396,13 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(backed);
     // F3 again closes it, as do the left and right buttons; the middle button does not.
-    EXPECT_EQ(shows([&](int f) { in.At(f + 4).KeyDown(input::KEY_F3), in.At(f + 5).KeyUp(input::KEY_F3); }), 4);
-    EXPECT_EQ(shows([&](int f) { in.At(f + 4).Press(2), in.At(f + 5).Release(2); }), 4);
+    EXPECT_EQ(shows([&](int f) { in.At(f + 4).KeyDown(input::KEY_F3), in.At(f + 5).KeyUp(input::KEY_F3); }), 5);
+    EXPECT_EQ(shows([&](int f) { in.At(f + 4).Press(2), in.At(f + 5).Release(2); }), 6);
     EXPECT_EQ(shows([&](int f) {
                   in.At(f + 3).Press(3), in.At(f + 4).Release(3);
                   in.At(f + 7).Press(1), in.At(f + 8).Release(1);
               }),
-              7);
+              9);
 
     // Without its picture F3 shows nothing and the frame goes on.
     Calm();
@@ -415,7 +421,7 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     Calm();
     auto hold = [&](std::vector<int> keys, int frames) {
         for (int k : keys) in.At(in.Frame() + 1).KeyDown(k), in.At(in.Frame() + 1 + frames).KeyUp(k);
-        Run(frames + 1);
+        Frames(frames + 1);
     };
     const std::vector<int> chord = {input::KEY_LCONTROL, 'D', input::KEY_F12};
 
@@ -471,7 +477,7 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     Player->LightR = 10, Player->LightG = 20, Player->LightB = 30, Player->Light_Falloff = 0.5f;
     gfx::StartDrawLog();
     gfx::ClearDrawLog();
-    Run(1);
+    Frames(1);
     gfx::StopDrawLog();
     std::vector<std::string> texts;
     for (const auto& d : gfx::DrawLog())
@@ -530,9 +536,9 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     // The console: one character a frame, braces and tildes dropped, Backspace, Return.
     auto console = [&](const std::string& keys) {
         const int f = in.Frame();
-        in.At(f + 1).KeyDown(input::KEY_TILDE);
-        in.At(f + 2).KeyUp(input::KEY_TILDE);
-        for (std::size_t i = 0; i < keys.size(); ++i) in.At(f + 3 + static_cast<int>(i)).Type(keys[i]);
+        in.At(f).KeyDown(input::KEY_TILDE);
+        in.At(f + 1).KeyUp(input::KEY_TILDE);
+        for (std::size_t i = 0; i < keys.size(); ++i) in.At(f + 1 + static_cast<int>(i)).Type(keys[i]);
         Main_Frame();
         return in.Frame() - f;
     };
@@ -546,11 +552,11 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     // Two characters in one frame: the second is lost.
     {
         const int f = in.Frame();
-        in.At(f + 1).KeyDown(input::KEY_TILDE);
-        in.At(f + 2).KeyUp(input::KEY_TILDE);
-        std::string line = "add_gold 9";
-        for (std::size_t i = 0; i < line.size(); ++i) in.At(f + 3 + static_cast<int>(i)).Type(line[i]);
-        const int last = f + 3 + static_cast<int>(line.size());
+        in.At(f).KeyDown(input::KEY_TILDE);
+        in.At(f + 1).KeyUp(input::KEY_TILDE);
+        const std::string line = "add_gold 9";
+        for (std::size_t i = 0; i < line.size(); ++i) in.At(f + 1 + static_cast<int>(i)).Type(line[i]);
+        const int last = f + 1 + static_cast<int>(line.size());
         in.At(last).Type('9').Type('9'); // "99" in one frame keeps one 9
         in.At(last + 1).Type('\r');
         Main_Frame();
