@@ -41,9 +41,8 @@ bool Options_Open() {
 }
 
 void Torch_Button() {
-    Torch_Toggle();
     // Lighting, putting out or fumbling for a torch costs the action all the same.
-    Advance_Stage();
+    if (Torch_Toggle()) Advance_Stage();
 }
 
 void Pack_Button() {

@@ -7,12 +7,12 @@
 
 namespace qv {
 
-void Torch_Toggle() {
-    if (!Player) return;
+bool Torch_Toggle() {
+    if (!Player) return false;
     // The count is asked first: with no torch there is nothing the shield hand could block.
     if (Player->Torches <= 0) {
         Play_Notice();
-        return;
+        return true;
     }
     if (Slot_Filled(SLOT_OFF_HAND)) {
         Add_Message(Slot_Item(SLOT_OFF_HAND).Description == "Lantern"
@@ -20,12 +20,13 @@ void Torch_Toggle() {
                         : "You cannot equip a torch while holding a shield.",
                     MSG_WARN);
         Play_Notice();
-        return;
+        return false;
     }
     if (CheckBit(Player->Light, ENT_LIGHT_TORCH))
         Player->TorchOff();
     else
         Player->TorchOn();
+    return true;
 }
 
 } // namespace qv
