@@ -1,6 +1,6 @@
-// A stand-in for the spell book until the magic rules land: opening and closing only, so
-// the heads-up button and the window pass have a window to show. The area it covers is a
-// placeholder of its own.
+// A stand-in for the spell book and the mixer until the magic rules land: opening and
+// closing only, so the heads-up button and the window pass have a window to show. The
+// area the spell book covers is a placeholder of its own.
 #include "magic/spell_windows.h"
 
 namespace qv {
@@ -23,6 +23,11 @@ void TSpell_Selector::Create() {
 
 void TSpell_Selector::Close() {
     GUI_Spell = nullptr;
+}
+
+// The mixer's stand-in holds no ingredients, so closing it only drops the window.
+void TMixer::Close() {
+    GUI_Mixer = nullptr;
 }
 
 } // namespace qv

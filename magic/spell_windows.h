@@ -31,6 +31,8 @@ public:
     int width = 0;  // the picture's width less 1
     int height = 0; // its height less 1
 
+    // Closes the mixer: its ingredients go back to the pack; GUI_Mixer becomes null.
+    static void Close();
     // Draws the open mixer (GUI_Mixer).
     static void Draw_Window();
 };

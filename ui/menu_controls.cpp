@@ -8,7 +8,6 @@
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "script/quest_journal.h"
-#include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
@@ -16,6 +15,7 @@
 #include "turns/turn_stages.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/torch_toggle.h"
 #include "ui/windows.h"
 #include "world/quick_travel.h"
 
@@ -41,24 +41,8 @@ bool Options_Open() {
 }
 
 void Torch_Button() {
-    if (Player->Torches >= 1) {
-        if (Slot_Filled(SLOT_OFF_HAND)) {
-            Add_Message(Slot_Item(SLOT_OFF_HAND).Description == "Lantern"
-                            ? "You cannot equip a torch while holding a lantern."
-                            : "You cannot equip a torch while holding a shield.",
-                        MSG_WARN);
-            Notice();
-            return;
-        }
-        if (CheckBit(Player->Light, ENT_LIGHT_TORCH))
-            Player->TorchOff();
-        else
-            Player->TorchOn();
-    } else {
-        Notice();
-    }
     // Lighting, putting out or fumbling for a torch costs the action all the same.
-    Advance_Stage();
+    if (Torch_Toggle()) Advance_Stage();
 }
 
 void Pack_Button() {
