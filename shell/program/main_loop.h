@@ -18,7 +18,8 @@ void Map_Middle_Press();   // middle press over the map: constant walking on or 
 void Constant_Walk_Step(); // every frame: a step toward the pointer while constant walking
 void Walk_Key();           // "w": constant walking on or off
 
-// The pack and equipment slots (slot_clicks.cpp) and the right button (right_click.cpp).
+// The pack and equipment slots (the game windows' ui/slot_clicks.cpp) and the right button
+// (right_click.cpp).
 void Slot_Left_Press(int slot);
 void Slot_Middle_Press(int slot);
 void Split_Stack(int slot);
