@@ -31,6 +31,9 @@ public:
     int width = 0;  // the picture's width less 1
     int height = 0; // its height less 1
 
+    // Opens the alchemy window as GUI_Mixer at (320, 160) with its slots empty; nothing
+    // while it is open.
+    static void Create();
     // Closes the mixer: its ingredients go back to the pack; GUI_Mixer becomes null.
     static void Close();
     // Draws the open mixer (GUI_Mixer).

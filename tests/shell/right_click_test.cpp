@@ -1,0 +1,112 @@
+// The right button's gate and its quick spell off the item slots; the item uses themselves
+// are played on the shipped map (tests/play/slot_clicks_play_test.cpp).
+#include "creatures/entity.h"
+#include "creatures/entity_support.h"
+#include "items/item.h"
+#include "magic/spell.h"
+#include "magic/spell_windows.h"
+#include "shell/program/main_loop.h"
+#include "shell/system.h"
+#include "tests/support/game_test.h"
+#include "ui/equipment_window.h"
+#include "ui/held_item.h"
+#include "ui/pointer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qv;
+
+class RightClick : public qvtest::GameTest {
+protected:
+    RightClick() {
+        Sys = std::make_shared<TSystem>();
+        Player = std::make_shared<TEntity>();
+        Player->Action = ACTION_READY;
+        Player_Inventory.assign(PLAYER_INVENTORY_ENTRIES, nullptr);
+        for (auto& slot : Player_Inventory) slot = std::make_shared<TItem>();
+        New_Spell_Stand_In() = {};
+        EXPECT_TRUE(Read_Spell_Table().ok); // a started cast fetches its spell
+        Pointer.M2 = MOUSE_HIT;
+        Sys->ConstWalk = 1;
+        Player->Readied_Spell[0] = "Lore";
+        Player->Readied_Spell_Level[0] = 1;
+        stack = std::make_shared<TItem>();
+        stack->Description = "Iron Long Sword";
+        stack->Item_Category = IC_WEAPON;
+        stack->Quantity = 20;
+        Player_Inventory[5] = stack;
+        HL_Slot = 5;
+    }
+    ~RightClick() override {
+        New_Spell_Stand_In() = {};
+        HL_Slot = 0;
+    }
+    TItemPtr stack;
+};
+
+TEST_F(RightClick, TheGateLetsNothingHappenNotEvenTheEndOfWalking) {
+    const struct {
+        const char* what;
+        int m2;
+        int action;
+        bool hand_full;
+    } rows[] = {
+        {"the button held from an earlier frame", MOUSE_HELD, ACTION_READY, false},
+        {"the button up", MOUSE_UP, ACTION_READY, false},
+        {"the player walking", MOUSE_HIT, ACTION_WALK, false},
+        {"the player casting", MOUSE_HIT, ACTION_CAST, false},
+        {"an item in the hand", MOUSE_HIT, ACTION_READY, true},
+    };
+    for (const auto& r : rows) {
+        Pointer.M2 = r.m2;
+        Player->Action = r.action;
+        const TItemPtr held = r.hand_full ? std::make_shared<TItem>() : nullptr;
+        Held_Item = held;
+        Right_Press();
+        EXPECT_EQ(Sys->ConstWalk, 1) << r.what;
+        EXPECT_TRUE(New_Spell_Stand_In().Calls.empty()) << r.what;
+        EXPECT_EQ(Player_Inventory[5], stack) << r.what;
+        EXPECT_EQ(Held_Item, held) << r.what;
+        EXPECT_FALSE(GUI_Paperdoll) << r.what;
+    }
+}
+
+TEST_F(RightClick, OverNoSlotTheReadiedSpellIsTriedAndNoItemTouched) {
+    HL_Slot = 0;
+    Sys->SelectQuickSpell = 0;
+    Right_Press();
+    EXPECT_EQ(Sys->ConstWalk, 0);
+    ASSERT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
+    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 0);
+    EXPECT_FALSE(Held_Item);
+    EXPECT_EQ(Player_Inventory[5], stack);
+}
+
+TEST_F(RightClick, WithoutASpellTheWholeStackIsTakenAndAStartedCastTakesNothing) {
+    // Slot 1 has no spell readied: nothing is tried.
+    Sys->SelectQuickSpell = 1;
+    New_Spell_Stand_In().Start_Casts = true;
+    Right_Press();
+    EXPECT_TRUE(New_Spell_Stand_In().Calls.empty());
+    EXPECT_EQ(Held_Item, stack); // twenty at once, the item itself
+    EXPECT_EQ(Player_Inventory[5]->Item_Category, 0);
+    ASSERT_TRUE(GUI_Paperdoll); // a weapon, with the equipment window closed
+    EXPECT_EQ(GUI_Paperdoll->x, 15.0f);
+    EXPECT_EQ(GUI_Paperdoll->y, 20.0f);
+
+    // Lore in slot 0, starting its cast: the item under the pointer stays.
+    Player_Inventory[5] = stack;
+    Held_Item = nullptr;
+    Sys->SelectQuickSpell = 0;
+    Right_Press();
+    ASSERT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
+    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Name, "Lore");
+    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Level, 1);
+    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 5);
+    EXPECT_FALSE(Held_Item);
+    EXPECT_EQ(Player_Inventory[5], stack);
+}
+
+} // namespace
