@@ -26,6 +26,7 @@
 #include "ui/item_tooltip.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/slot_clicks.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
 #include "world/object_use.h"
