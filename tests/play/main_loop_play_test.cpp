@@ -443,6 +443,50 @@ TEST(PlayMainLoop, ReturnSwapsTheWeaponsUnderThePlainArrow) {
     Sys->ConstWalk = 0;
 }
 
+TEST(PlayMainLoop, TheObjectUnderThePointerIsDrawnAgainInLightUnderThePlainArrow) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    qvtest::ScheduledInput in;
+
+    // The travel chest north of the fighter, found under the pointer a little above its cell.
+    constexpr int CHEST_TILE = 17332;
+    int y = 0;
+    for (int py = PLAYER_SCREEN_Y - 26; py >= PLAYER_SCREEN_Y - 70 && y == 0; py -= 4) {
+        Pass_At(in, PLAYER_SCREEN_X, py);
+        if (HL_Tile == CHEST_TILE) y = py;
+    }
+    ASSERT_NE(y, 0) << "the chest is never under the pointer";
+    const Pass_Drawing d = Pass_Drawing::Of_Next_Pass();
+    ASSERT_EQ(HL_Tile, CHEST_TILE);
+    ASSERT_EQ(HL_Layer, HL_LAYER_OBJECT);
+    const int obj = Map_Tile[CHEST_TILE].Obj;
+    // Objects 1 to 100 are cells 0 up of the first sheet, drawn 26 above the cell; 101 to 160
+    // and 161 to 250 cells 0 up of the second and third, 52 above.
+    std::string sheet = Pak(PIC_ISO_TILESET_OBJ_A);
+    int cell = obj - 1, rise = 26;
+    if (obj > 100) sheet = Pak(PIC_ISO_TILESET_OBJ_B), cell = obj - 101, rise = 52;
+    if (obj > 160) sheet = Pak(PIC_ISO_TILESET_OBJ_C), cell = obj - 161, rise = 52;
+    const auto bright = std::find_if(d.calls.begin(), d.calls.end(), [&](const auto& c) {
+        return c.kind == gfx::DrawKind::Image && c.name == sheet && c.frame == cell && c.blend == gfx::LIGHTBLEND &&
+               c.x == static_cast<float>(HL_X) && c.y == static_cast<float>(HL_Y - rise);
+    });
+    ASSERT_NE(bright, d.calls.end()) << "object " << obj;
+    EXPECT_EQ(bright->r, 255);
+    EXPECT_EQ(bright->g, 255);
+    EXPECT_EQ(bright->b, 255);
+    EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW9));
+
+    // With left Shift held the object is a target: the attack cursor.
+    in.At(in.Frame() + 1).KeyDown(input::KEY_LSHIFT);
+    Main_Loop_Pass();
+    const Pass_Drawing shifted = Pass_Drawing::Of_Next_Pass();
+    ASSERT_EQ(Sys->ForceAttack, 1);
+    EXPECT_EQ(shifted.Last_Picture(), Pak(PIC_ARROW12));
+    in.At(in.Frame() + 1).KeyUp(input::KEY_LSHIFT);
+    Passes(2);
+}
+
 TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsIt) {
     if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
     qvtest::GameRun run(35);
