@@ -25,9 +25,10 @@ void Reset_Shell_State() {
     sys.QTMenu = 0;
     sys.QuickTravel = 0;
     // The clock and the turn of the game that ended; a new game or a load sets them
-    // again. A new game thus also starts on day 0 (SkipTurn keeps its value, as the
-    // new-game set-up wants).
+    // again. A new game thus also starts on day 0. Every stamp taken from the frame count
+    // goes with it, so that nothing waits for a frame the next game reaches only much later.
     sys.TGTicks = 0;
+    sys.SkipTurn = 0;
     sys.TGTurns = 0;
     sys.Cycle = 0;
     sys.TGDays = 0;

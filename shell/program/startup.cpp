@@ -1,11 +1,9 @@
 #include "shell/program/startup.h"
 
-#include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "frontend/intro.h"
 #include "frontend/main_menu.h"
 #include "frontend/new_game.h"
-#include "frontend/options_menu.h"
 #include "frontend/star_field.h"
 #include "items/master_item.h"
 #include "magic/spell.h"
@@ -15,12 +13,12 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
-#include "render/game_screen.h"
 #include "resources/pak_stream_factory.h"
 #include "resources/pakfile_manager.h"
 #include "resources/quarneth_launcher.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/game_state.h"
+#include "shell/program/main_loop.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
@@ -123,23 +121,6 @@ void Startup_Sequence() {
 
     Clear_TMP_Cache();
     Enter_Game();
-}
-
-void Main_Loop_Pass() {
-    Pointer.UpdatePointer();
-    // The options menu opens on the first pass on which its request can be met.
-    if (Sys->WINDOW_OPTIONS != 0) Options_Menu();
-    // The map's timed things move once a frame, before the frame is drawn.
-    Animation_Controller();
-    Draw_Game_Screen();
-    Sys->Xflip();
-    if (plat::input::AppTerminate()) plat::sys::End(0);
-    // Escape asks for the options menu, or takes back a request still waiting; nothing
-    // else of play reads the keys yet.
-    if (plat::input::KeyHit(plat::input::KEY_ESCAPE) > 0) {
-        Sys->WINDOW_OPTIONS = Sys->WINDOW_OPTIONS == 1 ? 0 : 1;
-        plat::input::FlushKeys();
-    }
 }
 
 bool Main_Startup() {

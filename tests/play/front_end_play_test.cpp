@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "shell/program/main_loop.h"
 #include "shell/program/startup.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
@@ -41,6 +42,9 @@ constexpr int Slot_Row_Y(int n) {
 constexpr int SLOT_ROW_X = 400;
 constexpr int BOX_FIRST_X = 336;
 constexpr int BOX_BUTTON_Y = 370;
+// The heads-up options button, the last of the lower row.
+constexpr int OPTIONS_BUTTON_X = 588 + 40 * 4 + 12;
+constexpr int OPTIONS_BUTTON_Y = 52;
 
 void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
     for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
@@ -119,12 +123,11 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     const auto attributes = Player->ATTRIBUTE;
     const auto skills = Player->SKILL;
 
-    // 2. Escape asks for the options menu; it opens in the next pass (the awakening has
+    // 2. The options button asks for the options menu; it opens in the next pass (the awakening has
     // run its 210 frames, well past the 60 after any attack). Save Game, slot 3, a name.
     {
         qvtest::ScheduledInput in;
-        in.At(1).KeyDown(input::KEY_ESCAPE);
-        in.At(2).KeyUp(input::KEY_ESCAPE);
+        in.Click(1, OPTIONS_BUTTON_X, OPTIONS_BUTTON_Y);
         in.Click(6, OPTIONS_X, Options_Button_Y(2));
         in.Click(10, SLOT_ROW_X, Slot_Row_Y(3));
         Type(in, 14, "Front run\r");
@@ -138,8 +141,7 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     // Load Game and slot 3.
     {
         qvtest::ScheduledInput in;
-        in.At(1).KeyDown(input::KEY_ESCAPE);
-        in.At(2).KeyUp(input::KEY_ESCAPE);
+        in.Click(1, OPTIONS_BUTTON_X, OPTIONS_BUTTON_Y);
         in.Click(6, OPTIONS_X, Options_Button_Y(4));
         in.Click(10, BOX_FIRST_X, BOX_BUTTON_Y);
         in.Click(16, 400, 420);

@@ -10,6 +10,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "shell/program/main_loop.h"
 #include "shell/program/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"

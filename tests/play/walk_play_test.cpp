@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "render/game_screen.h"
+#include "shell/program/main_loop.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"

@@ -37,6 +37,9 @@ TEST_F(GameState, ResetLeavesNothingOfTheLastGame) {
     Sys->STAGE = 2;
     Sys->RoundCount = 4;
     Sys->WINDOW_OPTIONS = 1;
+    Sys->TGTicks = 5000;
+    Sys->SkipTurn = 4995;
+    Sys->LastEntTick = 4990;
     Player = std::make_shared<TEntity>();
     Entity_List.push_back(std::make_shared<TEntity>());
     Player_Inventory.assign(PLAYER_INVENTORY_ENTRIES, nullptr);
@@ -72,7 +75,7 @@ TEST_F(GameState, ResetLeavesNothingOfTheLastGame) {
     EXPECT_EQ(Sys->NPCHistory[49], 0);
     EXPECT_EQ(Sys->GameOption[3], 42);
     for (int v : {Sys->QuickTravel, Sys->TotalSecs, Sys->TGTurns, Sys->TGDays, Sys->STAGE, Sys->RoundCount,
-                  Sys->WINDOW_OPTIONS})
+                  Sys->WINDOW_OPTIONS, Sys->TGTicks, Sys->SkipTurn, Sys->LastEntTick})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(Player, nullptr);
     EXPECT_TRUE(Entity_List.empty());

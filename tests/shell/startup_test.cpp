@@ -11,6 +11,7 @@
 #include "platform/stream.h"
 #include "platform/sys.h"
 #include "resources/quarneth_launcher.h"
+#include "shell/program/main_loop.h"
 #include "shell/program/startup.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
@@ -219,11 +220,15 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     plat::gfx::StopDrawLog();
     plat::gfx::ClearDrawLog();
 
-    // Escape asks for the options menu and a second Escape takes the request back; the
-    // menu would open only 60 frames into the new game.
+    // The heads-up options button asks for the options menu and a second click takes the
+    // request back; the menu would open only 60 frames into the new game.
     for (const int want : {1, 0}) {
         plat::input::ResetInput();
-        plat::input::InjectKey(plat::input::KEY_ESCAPE, true);
+        plat::input::InjectMouseMove(588 + 40 * 4 + 12, 52);
+        plat::input::InjectMouseButton(1, true);
+        EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
+        plat::input::InjectMouseButton(1, false);
         EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
         EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
     }
