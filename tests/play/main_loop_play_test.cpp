@@ -268,7 +268,10 @@ TEST(PlayMainLoop, TheCreaturesStageIsHandedOverAndBackWithinOnePass) {
         Player->Effect[EFF_PARALYZED] = 0;
         Sys->ConstWalk = 0;
         Sys->STAGE = 1;
+        // The button is still held in the next pass, which may start a step toward the
+        // pointer: let it finish.
         Passes(2);
+        for (int i = 0; i < 200 && Player->Action != ACTION_READY; ++i) Main_Loop_Pass();
     }
 }
 
