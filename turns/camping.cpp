@@ -42,8 +42,6 @@ namespace gfx = plat::gfx;
 namespace input = plat::input;
 using plat::sys::Rand;
 
-constexpr int KEY_ESC = 27;
-
 constexpr const char* NO_ROOM = "It seems you may not have enough room to pitch your tent here. Find a location with "
                                 "more free space before camping.";
 constexpr const char* TOO_WET = "This area is a bit too wet to pitch your tent. Find a drier location for a campsite.";
@@ -235,7 +233,7 @@ bool Rest(int& passes, bool reported) {
         if (Player->Current_HP < 1) end = true;
         hourglass.Draw();
         Sys->Xflip();
-        if (input::KeyDown(KEY_ESC) || input::MouseDown(1) || input::MouseDown(2)) end = true;
+        if (input::KeyDown(input::KEY_ESCAPE) || input::MouseDown(1) || input::MouseDown(2)) end = true;
         if (!reported && Full_Health()) {
             Add_Message("You have restored all of your Mana and Hit Points. Press ESC to end resting.", MSG_STORY);
             reported = true;
