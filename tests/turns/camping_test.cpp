@@ -7,10 +7,12 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "shell/framework/tw_framework.h"
 #include "tests/turns/death_fixture.h"
 #include "turns/camping.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
+#include "world/map_geometry.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +168,6 @@ TEST_F(Camping, TheSiteChecksAndTheirRefusals) {
         const std::vector<TLine> expected =
             c.refusal.empty() ? std::vector<TLine>{} : std::vector<TLine>{{c.refusal, 1}};
         EXPECT_TRUE(Logged(expected));
-        // Undo the site for the next case.
-        for (auto& cell : Map_Tile) cell = TTile{}, cell.Base = FLOOR;
     }
 }
 
@@ -273,6 +273,162 @@ TEST_F(Camping, FullHealthIsReportedOnceAndNeverToOneWhoHadIt) {
     Player->Current_HP = Player->Current_MP = 10;
     Camp('r', Esc_At(60));
     EXPECT_TRUE(Logged({{DECIDED, 5}, {"You have rested for 1 hours, 0 minutes.", 5}}));
+}
+
+// The tries of the ambush's cells: each a column and a row draw.
+int Tries(const plat::sys::ScriptedRandom& rnd) {
+    int n = 0;
+    for (const auto& asked : rnd.Asked()) n += asked == std::pair{1, 14} ? 1 : 0;
+    return n;
+}
+
+TEST_F(Camping, TheAmbushByLevel) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    constexpr int HIGH = 99, LOW = 0;
+    // Each creature after the first finds the cell its first try gives taken and is left
+    // out after its 100 tries: the tries tell the count that was drawn.
+    const struct {
+        int level;
+        std::vector<std::pair<int, int>> draws; // the kind's (when there is a choice), then the count's
+        int pick;                               // scripted for each of those draws
+        int kind, count;
+    } cases[] = {
+        {1, {{1, 2}, {1, 2}}, HIGH, 2, 2},  {2, {{1, 2}, {2, 4}}, LOW, 1, 2},
+        {2, {{1, 2}, {2, 4}}, HIGH, 2, 4},  {3, {{1, 2}, {2, 4}}, LOW, 2, 2},
+        {3, {{1, 2}, {2, 4}}, HIGH, 4, 4},  {4, {{1, 2}, {3, 4}}, HIGH, 4, 4},
+        {5, {{1, 3}}, HIGH, 14, 3},         {6, {{2, 4}}, LOW, 14, 2},
+        {7, {{3, 4}}, HIGH, 14, 4},         {8, {{3, 5}}, HIGH, 14, 5},
+        {9, {{9, 10}, {3, 5}}, LOW, 9, 3},  {10, {{9, 10}, {3, 5}}, HIGH, 10, 5},
+        {11, {{9, 10}, {4, 6}}, LOW, 9, 4}, {12, {{9, 10}, {4, 6}}, HIGH, 10, 6},
+        {13, {{2, 3}}, HIGH, 22, 3},        {21, {{2, 3}}, LOW, 22, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Player_On_Open_Floor();
+        Entity_List.clear();
+        Message_List.clear();
+        Player->Current_XP = TEntity::Experience_Levels(c.level);
+        // The countdown's least, 1 + 240 turns, then the picks.
+        std::vector<int> values{1};
+        for (std::size_t i = 0; i < c.draws.size(); ++i) values.push_back(c.pick);
+        plat::sys::ScriptedRandom rnd(values);
+        const TRest rest = Camp('r');
+        EXPECT_EQ(rest.passes, 241);
+        ASSERT_GE(rnd.Asked().size(), 1 + c.draws.size());
+        EXPECT_EQ(rnd.Asked()[0], (std::pair{1, 2800}));
+        for (std::size_t i = 0; i < c.draws.size(); ++i) EXPECT_EQ(rnd.Asked()[1 + i], c.draws[i]);
+        EXPECT_EQ(Tries(rnd), 1 + 100 * (c.count - 1));
+        ASSERT_EQ(Entity_List.size(), 1u);
+        const auto creature = *Entity_List.begin();
+        EXPECT_EQ(creature->ID, c.kind);
+        // The first try's cell: the player's column - 7 + 1 and row - 14 + 1.
+        EXPECT_EQ(creature->Tile, TileAt(44, 87));
+        EXPECT_TRUE(Logged({{DECIDED, 5}, {STARTLED, 1}}));
+        EXPECT_EQ(Player->Action, ACTION_READY);
+        EXPECT_EQ(GUI_Camping, 0);
+    }
+}
+
+TEST_F(Camping, AmbushersStandOnlyWhereTheyMay) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    Player->Current_XP = TEntity::Experience_Levels(6);
+    const int px = Player->X, py = Player->Y;
+    const auto cell = [&](int dx, int dy) { return TileAt(px + dx, py + dy); };
+    // The draws that give a cell (dx, dy) from the player.
+    std::vector<int> values{1, 4}; // 241 turns; four creatures
+    const auto aim = [&](int dx, int dy) {
+        values.push_back(dx + 7);
+        values.push_back(dy + 14);
+    };
+    const int flagged = cell(-6, -12), object = cell(-5, -13), deep = cell(-4, -13), unseen = cell(0, -10),
+              marsh = cell(3, 5), barred = cell(4, 5), edge = cell(7, 14), blank = cell(-1, 1);
+    SetBit(Map_Tile[flagged].Flag, TILE_HIDDEN);
+    Map_Tile[object].Obj = 12;
+    Map_Tile[deep].Base = 83;
+    Map_Tile[marsh].Base = 124;
+    Map_Tile[barred].Barrier = BARRIER_LOW;
+    Map_Tile[edge].Base = 82;
+    Map_Tile[blank].Base = 1;
+    for (int d = 1; d <= 8; ++d) Map_Tile[Neighbour_Tile(unseen, d)].Barrier = BARRIER_WALL;
+    // The first creature passes over the flagged, the object's, the deep and the unseen
+    // cell to the marsh; its own draw; the second passes the barred and the blank cell
+    // and the taken marsh to the edge of the range; its draw; the third takes the first
+    // try's cell, and the fourth finds it taken 100 times.
+    aim(-6, -12), aim(-5, -13), aim(-4, -13), aim(0, -10), aim(3, 5);
+    values.push_back(1);
+    aim(4, 5), aim(-1, 1), aim(3, 5), aim(7, 14);
+    plat::sys::ScriptedRandom rnd(values);
+    // Esc in the pass that brings the ambush changes nothing.
+    const TRest rest = Camp('r', Esc_At(241));
+    EXPECT_EQ(rest.passes, 241);
+    std::vector<int> tiles;
+    for (const auto& e : Entity_List) {
+        tiles.push_back(e->Tile);
+        EXPECT_EQ(e->ID, 14);
+    }
+    EXPECT_EQ(tiles, (std::vector<int>{marsh, edge, cell(-6, -13)}));
+    EXPECT_TRUE(Logged({{DECIDED, 5}, {STARTLED, 1}}));
+}
+
+TEST_F(Camping, NoAmbushOnTheQuietMaps) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    for (const char* map :
+         {"bs", "25_basement", "zivadozi", "shadowmirk_l1", "shadowmirk_l2", "shadowmirk_l3", "ug_reposit"}) {
+        SCOPED_TRACE(map);
+        Message_List.clear();
+        Map_Filename = map;
+        plat::sys::ScriptedRandom rnd({1});
+        EXPECT_EQ(Camp('r', Esc_At(250)).passes, 250);
+        EXPECT_EQ(Entity_List.size(), 0u);
+        EXPECT_TRUE(Logged({{DECIDED, 5}, {"You have rested for 4 hours, 10 minutes.", 5}}));
+        input::ResetInput();
+    }
+}
+
+TEST_F(Camping, DeathInTheTentLeavesTheNextGameAlone) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    const std::weak_ptr<TEntity> camper = Player;
+    int passes = 0;
+    bool typed = false;
+    {
+        qvtest::ScheduledInput in;
+        in.NextModal().At(1).Type('r');
+        qvtest::MenuToNewGame menu(in, [&](int frame) {
+            const auto p = camper.lock();
+            if (!p) return;
+            // The death screen flushes the keys as it opens, then takes a key after two
+            // seconds: one typed in its first frame ends it then.
+            if (p->Frame == 19 && !typed) {
+                typed = true;
+                in.At(frame + 1).Type('x');
+            }
+            if (p->Action == ACTION_CAMP && p->Current_HP > 0 && ++passes == 5) p->Current_HP = 0;
+        });
+        Player_Camp();
+        EXPECT_GT(menu.Menu_At(), 0);
+    }
+    EXPECT_EQ(passes, 5);
+    EXPECT_TRUE(camper.expired());
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(GUI_Camping, 0);
+    EXPECT_EQ(Player->Action, ACTION_READY);
+    for (const auto& line : Message_List) {
+        EXPECT_EQ(line->TextLine.find("You have rested"), std::string::npos);
+        EXPECT_NE(line->TextLine, DECIDED);
+    }
+}
+
+TEST_F(Camping, DeathInThePassOfTheAmbushIsLeftToTheMainLoop) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    const std::weak_ptr<TEntity> camper = Player;
+    plat::sys::ScriptedRandom rnd({1});
+    Camp('r', [](qvtest::ScheduledInput&, int, int passes) {
+        if (passes == 241) Player->Current_HP = 0;
+    });
+    EXPECT_EQ(Player, camper.lock());
+    EXPECT_EQ(Sys->AtMainMenu, 0);
+    EXPECT_TRUE(Logged({{DECIDED, 5}, {STARTLED, 1}}));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ namespace qvtest {
 
 class DeathTest : public FrontTest {
 protected:
-    // A player of 5 of 10 hit and mana points on (50, 100) of a map of dry, open floor, the
-    // view on him, the map "35" by name.
+    // A player of 5 of 10 hit and mana points on (50, 100) of a map of dry, open, empty
+    // floor, the view on him.
     void Player_On_Open_Floor() {
         qv::Player = std::make_shared<qv::TEntity>();
         qv::Player->X = 50;
@@ -28,7 +28,10 @@ protected:
         qv::Player->MAX_HP = qv::Player->MAX_MP = 10;
         qv::Player->Action = qv::ACTION_READY;
         qv::Player->Axiom = "Virtuous";
-        for (auto& cell : qv::Map_Tile) cell.Base = FLOOR;
+        for (auto& cell : qv::Map_Tile) {
+            cell = qv::TTile{};
+            cell.Base = FLOOR;
+        }
         View_On_Player();
     }
     static constexpr int FLOOR = 10;
