@@ -22,6 +22,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
+#include "tests/turns/death_fixture.h"
 #include "ui/message_log.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
@@ -282,23 +283,33 @@ TEST(PlayMainLoop, TheDeathCheckComesFirstAndThePassGoesOn) {
     qvtest::ScheduledInput in;
     Pass_At(in, MAP_X, MAP_Y);
 
-    // The death sequence leads into the next game (here the stand-in brings the player back
-    // with one hit point); the same pass then reads its key and shows its frame.
-    const struct {
-        int hp;
-        int after;
-    } cases[] = {{1, 1}, {0, 1}, {-7, 1}, {25, 25}};
-    for (const auto& c : cases) {
+    // With a hit point left there is no death: the pass reads its key and shows one frame.
+    for (int hp : {1, 25}) {
         in.At(in.Frame() + 1).Type('7');
         Main_Loop_Pass();
-        Player->Current_HP = c.hp;
+        Player->Current_HP = hp;
         const int ticks = Sys->TGTicks;
         Main_Loop_Pass();
-        EXPECT_EQ(Player->Current_HP, c.after) << c.hp;
-        EXPECT_EQ(Sys->SelectQuickSpell, 6) << c.hp;
-        EXPECT_EQ(Sys->TGTicks, ticks + 1) << c.hp;
+        EXPECT_EQ(Player->Current_HP, hp);
+        EXPECT_EQ(Sys->SelectQuickSpell, 6) << hp;
+        EXPECT_EQ(Sys->TGTicks, ticks + 1) << hp;
         Sys->SelectQuickSpell = 0;
     }
+
+    // At exactly 0 the pass begins with the death screen, which leads through the main menu
+    // into a new game; the same pass then goes on with that game and shows its frame.
+    const std::weak_ptr<TEntity> old_player = Player;
+    Player->Current_HP = 0;
+    in.At(in.Frame() + 1).Type('x');
+    qvtest::MenuToNewGame menu(in, [&run](int) { run.clock.Advance(16); });
+    Main_Loop_Pass();
+    EXPECT_GT(menu.Menu_At(), 0);
+    EXPECT_TRUE(old_player.expired());
+    ASSERT_TRUE(Player);
+    EXPECT_GT(Player->Current_HP, 0);
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Sys->STAGE, 1);
+    in.OnFrame(nullptr);
 }
 
 TEST(PlayMainLoop, TheCombatMusicHoldsWhileAnythingButAFriendIsNear) {

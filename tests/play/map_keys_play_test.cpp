@@ -101,7 +101,6 @@ void Calm() {
     Player->Torches = 2;
     Player->Light &= ~(1 << ENT_LIGHT_TORCH);
     Message_List.clear();
-    Camp_Stand_In_Calls() = 0;
     input::FlushKeys();
 }
 
@@ -123,7 +122,15 @@ TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
     ASSERT_TRUE(game.ok);
     qvtest::ScheduledInput in;
     bool journal_seen = false;
-    in.OnFrame([&](int) { journal_seen = journal_seen || GUI_Journal == 1; });
+    // Camping asks first; the question is seen open and answered with Esc.
+    bool camp_asked = false;
+    in.OnFrame([&](int f) {
+        journal_seen = journal_seen || GUI_Journal == 1;
+        if (GUI_Camping == 1 && !camp_asked) {
+            camp_asked = true;
+            in.At(f + 1).Type(input::KEY_ESCAPE);
+        }
+    });
 
     // How a key reaches the frame: typed (a character) or held (a key code) for one frame.
     struct Key {
@@ -153,7 +160,15 @@ TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
     const auto paperdoll = [] { return GUI_Paperdoll != nullptr; };
     const auto spells = [] { return GUI_Spell != nullptr; };
     const auto journal = [&] { return journal_seen; };
-    const auto camp = [] { return Camp_Stand_In_Calls() == 1; };
+    // Camping either asks its question or refuses the site (creatures stand in view here).
+    const auto camp = [&] {
+        const auto refused = [](const auto& line) {
+            return line && (line->TextLine.rfind("It seems you may", 0) == 0 ||
+                            line->TextLine.rfind("This area is a bit", 0) == 0 ||
+                            line->TextLine.rfind("You think for a moment", 0) == 0);
+        };
+        return camp_asked || std::any_of(Message_List.begin(), Message_List.end(), refused);
+    };
     const auto torch = [] { return Torch_Lit(); };
     const auto walking_stopped = [] { return Sys->ConstWalk == 0; };
     const auto tips = [&] { return Sys->TipCount == 1; };
@@ -203,6 +218,7 @@ TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
         Sys->ConstWalk = 1; // only Space and Esc stop it
         Sys->TipCount = 0;
         journal_seen = false;
+        camp_asked = false;
         fs::DeleteDir(SaveSlot(1), true);
         fs::CreateDir(SaveSlot(1));
         ASSERT_FALSE(SaveSlot_Used(1));
