@@ -3,28 +3,22 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 namespace qv {
 
 struct TEntity;
 
-// Resolves one weapon attack of attacker on target as it lands. Nothing when the target
-// is null or dying. Always 0.
+// Resolves one weapon attack of attacker on target as it lands: the to-hit roll with its
+// modifiers, deflection, dodge, the damage with its doublings, the attacker's on-hit
+// ability, crimes against peaceful people and the target's answer, each step reported in
+// the message log. Nothing when either is null or the target is dying. Always 0.
 int AI_Attack(const std::shared_ptr<TEntity>& attacker, const std::shared_ptr<TEntity>& target);
-// Applies a casting creature's one spell to its target as the spell lands. Always 0.
+// Applies a casting creature's one spell to its target as the spell lands; nothing for a
+// null target or a kind that casts no spell. Always 0.
 int NPCSpell(const std::shared_ptr<TEntity>& caster, const std::shared_ptr<TEntity>& target);
-// Resolves the player's strike at Player.Selected_Ext_Tile and sets Bash_Mode back to 0.
+// Resolves the player's landed strike at Selected_Ext_Tile (ammunition, the damage to the
+// object, a broken weapon or a hurt fist, the shake, an owned chest's crime) and sets his
+// Bash_Mode back to 0. Always 0.
 int Player_Bash();
-
-// Until the combat rules land the three calls above only record themselves here, so that
-// the animation can be checked to call them at the right frame. Emptied by the tests.
-struct TCombat_Call {
-    enum Kind { ATTACK, SPELL, BASH } What = ATTACK;
-    std::weak_ptr<TEntity> Attacker;
-    std::weak_ptr<TEntity> Target;
-    int TGTicks = 0; // Sys.TGTicks at the call
-};
-std::vector<TCombat_Call>& Combat_Stand_In_Calls();
 
 } // namespace qv

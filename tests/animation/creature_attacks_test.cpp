@@ -1,5 +1,6 @@
 // The creatures' attacks frame by frame: the pictures of each schedule, the strike, the
-// release and the landing at their frames (counted by the combat stand-ins), the ends,
+// release and the landing at their frames (seen in the to-hit lines of the attacks and the
+// visuals of the spells as they land), the ends,
 // the stagger of attacks begun together, frames passed over, the hit of a missile that
 // lands late, and the persons whose sheets hold only two pictures.
 #include "tests/animation/creature_fixture.h"
@@ -15,9 +16,6 @@ using namespace qv;
 using qvtest::CreatureTest;
 
 using AttackTest = CreatureTest;
-
-constexpr auto ATTACK = TCombat_Call::ATTACK;
-constexpr auto SPELL = TCombat_Call::SPELL;
 
 // The picture and action after the pass of each dt from 1 to `last`.
 std::vector<std::pair<int, int>> Play(const TEntityPtr& e, int last, bool fly = false) {
@@ -51,10 +49,12 @@ TEST_F(AttackTest, MeleeSwingStrikesAtTwelveAndEndsAtTwentyTwo) {
     const int t = Sys->TGTicks;
     Start(goblin, ACTION_MELEE, Player);
     EXPECT_EQ(Play(goblin, 24), Expected({{1, 9}, {12, 10}, {18, 11}}, ACTION_MELEE, 22, 24));
-    EXPECT_EQ(Calls(ATTACK, goblin), std::vector<int>{t + 12});
-    EXPECT_EQ(Targets(ATTACK, goblin), std::vector<TEntityPtr>{Player});
-    // One roll for the cry, in the wind-up.
-    EXPECT_EQ(rnd.Asked(), (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(Attacks(goblin), std::vector<int>{t + 12});
+    EXPECT_EQ(Attacked(goblin), std::vector<TEntityPtr>{Player});
+    // One roll for the cry, in the wind-up; the next is the strike's hit roll.
+    ASSERT_GE(rnd.Asked().size(), 2u);
+    EXPECT_EQ(rnd.Asked()[0], std::make_pair(1, 2));
+    EXPECT_EQ(rnd.Asked()[1], std::make_pair(1, 100));
 }
 
 TEST_F(AttackTest, AttacksBegunTogetherAreStaggeredByTenFrames) {
@@ -66,16 +66,20 @@ TEST_F(AttackTest, AttacksBegunTogetherAreStaggeredByTenFrames) {
     for (const auto& e : {a, b, c}) EXPECT_EQ(e->Frame, 9);
     EXPECT_EQ(std::make_tuple(a->Event_Point, b->Event_Point, c->Event_Point), std::make_tuple(t, t + 10, t + 20));
     EXPECT_EQ(rnd.Asked().size(), 3u);
-    Frames(10); // B's dt is 1 again in T+11, and it rolls again, but is not put back further
-    EXPECT_EQ(rnd.Asked().size(), 4u);
+    Frames(9);
+    std::size_t asked = rnd.Asked().size();
+    Frames(1); // B's dt is 1 again in T+11, and it rolls again, but is not put back further
+    EXPECT_EQ(rnd.Asked().size(), asked + 1);
     EXPECT_EQ(b->Event_Point, t + 10);
-    Frames(10); // C's in T+21
-    EXPECT_EQ(rnd.Asked().size(), 5u);
+    Frames(9); // A strikes in T+12, drawing for its attack
+    asked = rnd.Asked().size();
+    Frames(1); // C's in T+21
+    EXPECT_EQ(rnd.Asked().size(), asked + 1);
     EXPECT_EQ(c->Event_Point, t + 20);
     Frames(30);
-    EXPECT_EQ(Calls(ATTACK, a), std::vector<int>{t + 12});
-    EXPECT_EQ(Calls(ATTACK, b), std::vector<int>{t + 22});
-    EXPECT_EQ(Calls(ATTACK, c), std::vector<int>{t + 32});
+    EXPECT_EQ(Attacks(a), std::vector<int>{t + 12});
+    EXPECT_EQ(Attacks(b), std::vector<int>{t + 22});
+    EXPECT_EQ(Attacks(c), std::vector<int>{t + 32});
     for (const auto& e : {a, b, c}) EXPECT_EQ(e->Action, ACTION_READY);
 }
 
@@ -87,8 +91,8 @@ TEST_F(AttackTest, PassedOverRowsAreLostWhileTheEndsStillCome) {
     Start(b, ACTION_MELEE, Player);
     ++Sys->TGTicks;
     Frames(12);
-    EXPECT_EQ(Calls(ATTACK, a), std::vector<int>{t + 12});
-    EXPECT_EQ(Calls(ATTACK, b), std::vector<int>{t + 12});
+    EXPECT_EQ(Attacks(a), std::vector<int>{t + 12});
+    EXPECT_EQ(Attacks(b), std::vector<int>{t + 12});
 
     // A swing whose dt jumps from 5 to 30 ends without a strike; a cast whose dt jumps past
     // 30 (from 6 to 31) launches nothing and ends at dt 81 without a spell. Begun a frame
@@ -108,8 +112,8 @@ TEST_F(AttackTest, PassedOverRowsAreLostWhileTheEndsStillCome) {
     EXPECT_EQ(Sys->TGTicks - s, 80);
     Frames(1);
     EXPECT_EQ(caster->Action, ACTION_READY);
-    EXPECT_TRUE(Calls(ATTACK, swinger).empty());
-    EXPECT_TRUE(Calls(SPELL, caster).empty());
+    EXPECT_TRUE(Attacks(swinger).empty());
+    EXPECT_TRUE(Visuals("MagSparks", Player->Tile).empty());
     EXPECT_TRUE(Projectile_List.empty());
 }
 
@@ -129,8 +133,8 @@ TEST_F(AttackTest, BowShotReleasesAtThirtyAndHitsWhenItsArrowLands) {
               std::make_tuple(12, 208, 10));
     TLinePlot::Draw();
     const auto rest = Play(archer, 23, true);
-    EXPECT_EQ(Calls(ATTACK, archer), std::vector<int>{t + 48});
-    EXPECT_EQ(Targets(ATTACK, archer), std::vector<TEntityPtr>{Player});
+    EXPECT_EQ(Attacks(archer), std::vector<int>{t + 48});
+    EXPECT_EQ(Attacked(archer), std::vector<TEntityPtr>{Player});
     EXPECT_EQ(archer->Proj_Impact, 0);
     EXPECT_TRUE(Projectile_List.empty());
     // dt 31 to 53: picture 10 up to 39, 11 from 40, ready with picture 1 from 51.
@@ -142,7 +146,9 @@ TEST_F(AttackTest, BowShotReleasesAtThirtyAndHitsWhenItsArrowLands) {
 }
 
 TEST_F(AttackTest, CastsOfEachKindAtTheirFrames) {
-    // Kind 15 flies a bolt 6 pixels a pass; kinds 52 and 75 cast at the release itself.
+    // Kind 15 flies a bolt 6 pixels a pass; kinds 52 and 75 cast at the release itself. Each
+    // spell shows its first visual at the player as it lands: the bolt "MagSparks", the
+    // other two "Colored Smoke" and "Divine Light".
     const TEntityPtr eye = Creature(15, 46, 100), michael = Creature(52, 54, 100), jonathon = Creature(75, 50, 96);
     const int t = Sys->TGTicks;
     for (const auto& e : {eye, michael, jonathon}) Start(e, ACTION_CAST, Player);
@@ -152,8 +158,7 @@ TEST_F(AttackTest, CastsOfEachKindAtTheirFrames) {
     Frames(1);
     ASSERT_EQ(Projectile_List.size(), 1u);
     EXPECT_EQ(Projectile_List[0]->OriginEnt, eye);
-    EXPECT_EQ(Calls(SPELL, michael), std::vector<int>{t + 30});
-    EXPECT_EQ(Calls(SPELL, jonathon), std::vector<int>{t + 30});
+    EXPECT_EQ(Visuals("Divine Light", Player->Tile), (std::vector<int>{t + 30, t + 30}));
     EXPECT_EQ(michael->Frame, 10);
     // 208 pixels at 6 a pass: the 35th pass arrives, in T+64; the spell comes in T+65.
     TLinePlot::Draw();
@@ -171,9 +176,9 @@ TEST_F(AttackTest, CastsOfEachKindAtTheirFrames) {
             EXPECT_EQ(eye->Action, ACTION_CAST);
         }
     }
-    EXPECT_EQ(Calls(SPELL, eye), std::vector<int>{t + 65});
+    EXPECT_EQ(Visuals("MagSparks", Player->Tile), std::vector<int>{t + 65});
     for (const auto& e : {eye, michael, jonathon}) EXPECT_EQ(e->Action, ACTION_READY);
-    EXPECT_EQ(Calls(SPELL, michael).size(), 1u);
+    EXPECT_EQ(Visuals("Divine Light", Player->Tile).size(), 2u);
 }
 
 TEST_F(AttackTest, LateHitStrikesOnlyTheOneItWasAimedAtWhileItLives) {
@@ -186,7 +191,7 @@ TEST_F(AttackTest, LateHitStrikesOnlyTheOneItWasAimedAtWhileItLives) {
     for (const auto& c : cases) {
         Entity_List.clear();
         Projectile_List.clear();
-        Combat_Stand_In_Calls().clear();
+        Seen().clear();
         Player->Action = ACTION_READY;
         const TEntityPtr archer = Creature(10, 46, 100);
         const TEntityPtr other = Creature(1, 46, 90);
@@ -201,7 +206,7 @@ TEST_F(AttackTest, LateHitStrikesOnlyTheOneItWasAimedAtWhileItLives) {
         ASSERT_EQ(archer->Proj_Impact, 1);
         Frames(1);
         EXPECT_EQ(archer->Proj_Impact, 0);
-        EXPECT_EQ(Targets(ATTACK, archer), c.hits ? std::vector<TEntityPtr>{Player} : std::vector<TEntityPtr>{})
+        EXPECT_EQ(Attacked(archer), c.hits ? std::vector<TEntityPtr>{Player} : std::vector<TEntityPtr>{})
             << c.first_target_action;
     }
 }
@@ -214,7 +219,7 @@ TEST_F(AttackTest, SpellWhoseTargetWasForgottenIsDropped) {
     victim->Action = ACTION_DYING;
     michael->Attk_Entity.reset();
     Frames(30);
-    EXPECT_TRUE(Calls(SPELL, michael).empty());
+    EXPECT_TRUE(Visuals("Divine Light", victim->Tile).empty());
     EXPECT_EQ(michael->Proj_Impact, 0);
 }
 
@@ -262,7 +267,7 @@ TEST_F(AttackTest, BombthugBurnsItselfWhileItSwingsAndDiesWithoutStriking) {
     EXPECT_EQ(pictures[14], 13);
     EXPECT_EQ(pictures[15], 14);
     EXPECT_EQ(bomber->Action, ACTION_DYING);
-    EXPECT_TRUE(Calls(ATTACK, bomber).empty());
+    EXPECT_TRUE(Attacks(bomber).empty());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(StateTest, DyingFallsAndEndsInDeathAtTwentyFour) {
     EXPECT_FALSE(Entity_List.Contains(dying.get()));
     EXPECT_EQ(dying->Action, ACTION_NONE);
     EXPECT_EQ(CheckBit(Map_Tile[dying->Tile].Flag, TILE_OCCUPIED), 0);
-    EXPECT_EQ(Calls(TCombat_Call::ATTACK, next), std::vector<int>{t + 24});
+    EXPECT_EQ(Attacks(next), std::vector<int>{t + 24});
     // A sheet without the fall keeps its picture to the end.
     const TEntityPtr person = Creature(55, 48, 100, 2);
     person->Frame = 1;

@@ -1,5 +1,6 @@
 // The player's timed actions as the animation pass plays them: the cells shown, the blow,
-// launch or release at its frame (counted by the recording stand-ins of the combat calls),
+// launch or release at its frame (seen in the attack's to-hit line, or in the object a bash
+// shakes and the flask it spends),
 // the end, and the actions whose frames jump or whose missile is lost.
 #include "animation/animation_controller.h"
 #include "animation/line_plot.h"
@@ -7,9 +8,9 @@
 #include "magic/spell.h"
 #include "shell/sound_effects.h"
 #include "tests/world/play_fixture.h"
-#include "turns/combat.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
+#include "world/object_damage.h"
 
 #include <map>
 #include <string>
@@ -22,18 +23,19 @@ using namespace qv;
 class PlayerActions : public qvtest::PlayTest {
 protected:
     PlayerActions() {
-        Combat_Stand_In_Calls().clear();
         SoundCache.clear();
         Sys->TGTicks = 1000;
         for (TTile& c : Map_Tile) c.Base = 10; // ground that burns
         rat_ = AddCreature(5056);
         Player->Attk_Entity = rat_;
         Player->Attk_Tile = rat_->Tile;
+        // A bow shot spends an arrow as it lands.
+        auto arrows = std::make_shared<TItem>();
+        arrows->Description = "Arrow";
+        arrows->Quantity = 50;
+        Player_Inventory[SLOT_QUIVER] = arrows;
     }
-    ~PlayerActions() override {
-        Combat_Stand_In_Calls().clear();
-        Casting_Spell = nullptr;
-    }
+    ~PlayerActions() override { Casting_Spell = nullptr; }
 
     // As the starters do: the action begins in this frame, its first pass sees dt 1.
     void Begin(int action) {
@@ -55,10 +57,24 @@ protected:
         Sys->TGTicks = start_ + dt - 1;
         Pass();
     }
-    static int Calls(TCombat_Call::Kind kind) {
-        int n = 0;
-        for (const auto& c : Combat_Stand_In_Calls()) n += c.What == kind ? 1 : 0;
-        return n;
+    // The player's landed attacks on the rat: each writes its to-hit line.
+    int Attacks() const {
+        const auto log = Log();
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.rfind("Tester attacks Rat, ToHit probability [", 0) == 0;
+        }));
+    }
+    // A bash at an object shakes it from the frame it lands in.
+    void Bash_At_Object() {
+        Selected_Ext_Tile = AddObject(5052, 0);
+        Tile_Shake = {0, 0};
+    }
+    // A stack of thrown things in the weapon hand; a throw spends one as it lands.
+    static void Hold_Thrown(const std::string& name, int quantity = 5) {
+        TItem& w = *Player_Inventory[SLOT_WEAPON];
+        w.Description = name;
+        w.Skill_Req = SK_THROWN;
+        w.Quantity = quantity;
     }
     static bool Sounded(const std::string& name) {
         return std::any_of(SoundCache.begin(), SoundCache.end(),
@@ -91,9 +107,10 @@ protected:
 
 TEST_F(PlayerActions, MeleeSwingStrikesAt21AndEndsAt41) {
     for (const int bash : {0, 1}) {
-        Combat_Stand_In_Calls().clear();
+        Message_List.clear();
         Sys->RoundCount = 0;
         Player->Bash_Mode = bash;
+        if (bash) Bash_At_Object();
         Begin(ACTION_MELEE);
         const std::map<int, int> frames = {{1, 13},  {7, 13},  {8, 14},  {14, 14}, {15, 15}, {20, 15},
                                            {21, 16}, {24, 16}, {25, 17}, {40, 17}, {41, 12}};
@@ -103,16 +120,17 @@ TEST_F(PlayerActions, MeleeSwingStrikesAt21AndEndsAt41) {
                 EXPECT_EQ(Player->Frame, frames.at(dt)) << dt;
             }
             EXPECT_EQ(Sounded("combat_miss"), dt >= 15) << dt;
-            EXPECT_EQ(Calls(bash ? TCombat_Call::BASH : TCombat_Call::ATTACK), dt >= 21 ? 1 : 0) << dt;
+            if (bash) {
+                EXPECT_EQ(Tile_Shake[1], dt >= 21 ? start_ + 21 : 0) << dt;
+                EXPECT_EQ(Player->Bash_Mode, dt >= 21 ? 0 : 1) << dt;
+            } else {
+                EXPECT_EQ(Attacks(), dt >= 21 ? 1 : 0) << dt;
+            }
             EXPECT_EQ(Actions(), dt >= 41 ? 1 : 0) << dt;
             EXPECT_EQ(Player->Action, dt >= 41 ? ACTION_READY : ACTION_MELEE) << dt;
             EXPECT_EQ(Player->ActionLastTurn, ACTION_MELEE) << dt;
         }
-        ASSERT_EQ(Combat_Stand_In_Calls().size(), 1u);
-        EXPECT_EQ(Combat_Stand_In_Calls()[0].TGTicks, start_ + 21);
-        if (bash == 0) {
-            EXPECT_EQ(Combat_Stand_In_Calls()[0].Target.lock(), rat_);
-        }
+        EXPECT_EQ(Attacks(), bash ? 0 : 1);
         EXPECT_EQ(Player->Bash_Mode, 0);
         SoundCache.clear();
     }
@@ -122,18 +140,22 @@ TEST_F(PlayerActions, APassedOverStrikeIsLostAndTheSwingStillEnds) {
     Begin(ACTION_MELEE);
     Pass_To(20);
     Jump_To(30);
-    EXPECT_EQ(Calls(TCombat_Call::ATTACK), 0);
+    EXPECT_EQ(Attacks(), 0);
     Jump_To(55);
     EXPECT_EQ(Player->Action, ACTION_READY);
-    EXPECT_EQ(Calls(TCombat_Call::ATTACK), 0);
+    EXPECT_EQ(Attacks(), 0);
     EXPECT_EQ(Actions(), 1);
 }
 
 TEST_F(PlayerActions, BowShotLaunchesAt35AndEnds13PassesAfterTheArrival) {
     for (const int bash : {0, 1}) {
-        Combat_Stand_In_Calls().clear();
+        Message_List.clear();
         Sys->RoundCount = 0;
         Player->Bash_Mode = bash;
+        if (bash) Bash_At_Object();
+        Player_Inventory[SLOT_QUIVER]->Quantity = 50;
+        Player_Inventory[SLOT_WEAPON]->Description = "Short Bow";
+        Player_Inventory[SLOT_WEAPON]->Skill_Req = SK_BOW;
         Begin(ACTION_BOW);
         for (int dt = 1; dt <= 34; ++dt) {
             Pass();
@@ -149,14 +171,20 @@ TEST_F(PlayerActions, BowShotLaunchesAt35AndEnds13PassesAfterTheArrival) {
         EXPECT_EQ(Own_Missiles(), 1);
         EXPECT_EQ(Player->Frame, 26);
         EXPECT_EQ(Player->Action, ACTION_BOW);
-        EXPECT_TRUE(Combat_Stand_In_Calls().empty());
+        EXPECT_EQ(Attacks(), 0);
+        EXPECT_EQ(Tile_Shake[1], 0);
+        EXPECT_EQ(Player_Inventory[SLOT_QUIVER]->Quantity, 50);
 
         Arrive();
         Pass();
         const int arrival = Sys->TGTicks;
-        EXPECT_EQ(Calls(bash ? TCombat_Call::BASH : TCombat_Call::ATTACK), 1);
-        EXPECT_EQ(Combat_Stand_In_Calls()[0].TGTicks, arrival);
+        if (bash) {
+            EXPECT_EQ(Tile_Shake[1], arrival);
+        } else {
+            EXPECT_EQ(Attacks(), 1);
+        }
         EXPECT_EQ(Player->Action, ACTION_BOW); // the blow sees the bow shot, which takes an arrow
+        EXPECT_EQ(Player_Inventory[SLOT_QUIVER]->Quantity, 49);
         EXPECT_EQ(Player->Proj_Impact, 2);
         EXPECT_EQ(Player->Proj_Impact_Time, arrival);
         EXPECT_EQ(Player->Frame, 12);
@@ -171,12 +199,13 @@ TEST_F(PlayerActions, BowShotLaunchesAt35AndEnds13PassesAfterTheArrival) {
         EXPECT_EQ(Player->Proj_Impact_Time, 0);
         EXPECT_EQ(Player->ActionLastTurn, ACTION_BOW);
         EXPECT_EQ(Actions(), 1);
-        EXPECT_EQ(Combat_Stand_In_Calls().size(), 1u);
+        EXPECT_EQ(Attacks(), bash ? 0 : 1);
+        EXPECT_EQ(Player_Inventory[SLOT_QUIVER]->Quantity, 49);
     }
 }
 
 TEST_F(PlayerActions, ThrowLaunchesAt25AndEnds11PassesAfterTheImpact) {
-    Player_Inventory[SLOT_WEAPON]->Description = "Iron Spear";
+    Hold_Thrown("Iron Spear");
     Begin(ACTION_RANGED);
     const std::map<int, int> frames = {{1, 13}, {9, 13}, {10, 14}, {16, 14}, {17, 15}, {24, 15}, {25, 16}};
     for (int dt = 1; dt <= 25; ++dt) {
@@ -190,9 +219,11 @@ TEST_F(PlayerActions, ThrowLaunchesAt25AndEnds11PassesAfterTheImpact) {
     // Landing before dt 30: the cell of the impact gives way to the swing's last at 30,
     // which stays after the end.
     Pass_To(26);
+    EXPECT_EQ(Attacks(), 0);
     Arrive();
     Pass();
-    EXPECT_EQ(Calls(TCombat_Call::ATTACK), 1);
+    EXPECT_EQ(Attacks(), 1);
+    EXPECT_EQ(Player_Inventory[SLOT_WEAPON]->Quantity, 4);
     EXPECT_EQ(Player->Frame, 12);
     Pass_To(29);
     EXPECT_EQ(Player->Frame, 12);
@@ -249,9 +280,8 @@ TEST_F(PlayerActions, DemonOilBurnsAroundTheTargetThenTheBlowLands) {
     for (const auto& c : cases) {
         ClearWorldKeepPlayer();
         for (TTile& t : Map_Tile) t.Base = 10;
-        Combat_Stand_In_Calls().clear();
         SoundCache.clear();
-        Player_Inventory[SLOT_WEAPON]->Description = c.flask;
+        Hold_Thrown(c.flask);
         Player->Attk_Tile = 5060;
         Player->Bash_Mode = 1;
         Begin(ACTION_RANGED);
@@ -261,7 +291,9 @@ TEST_F(PlayerActions, DemonOilBurnsAroundTheTargetThenTheBlowLands) {
         Pass();
         EXPECT_EQ(Fire_List.size(), c.burning) << c.flask;
         EXPECT_EQ(CheckBit(Map_Tile[5060].Flag, TILE_BURNING), c.burning > 0 ? 1 : 0) << c.flask;
-        EXPECT_EQ(Calls(TCombat_Call::BASH), 1) << c.flask;
+        // The blow spends the flask.
+        EXPECT_EQ(Player_Inventory[SLOT_WEAPON]->Quantity, 4) << c.flask;
+        EXPECT_EQ(Player->Bash_Mode, 0) << c.flask;
         EXPECT_EQ(Sys->TGTicks, before + 1) << c.flask; // no frames of its own
         Pass_To(Dt() + 11);
         EXPECT_EQ(Player->Action, ACTION_READY) << c.flask;
@@ -270,7 +302,7 @@ TEST_F(PlayerActions, DemonOilBurnsAroundTheTargetThenTheBlowLands) {
 }
 
 TEST_F(PlayerActions, IncineratorFuelBurstsFiveTimesAndItsFramesAreNoPartOfTheWindDown) {
-    Player_Inventory[SLOT_WEAPON]->Description = "Flask of Incinerator Fuel";
+    Hold_Thrown("Flask of Incinerator Fuel");
     const int c = 6060;
     Player->Attk_Tile = c;
     Player->Bash_Mode = 1;
@@ -284,8 +316,9 @@ TEST_F(PlayerActions, IncineratorFuelBurstsFiveTimesAndItsFramesAreNoPartOfTheWi
     EXPECT_EQ(Sys->TGTicks - before, 9 + 5 * 13);
     for (const int centre : {c, c - 301, c - 298, c + 302, c + 299})
         EXPECT_EQ(CheckBit(Map_Tile[centre].Flag, TILE_BURNING), 1) << centre;
-    EXPECT_EQ(Calls(TCombat_Call::BASH), 1);
-    EXPECT_EQ(Combat_Stand_In_Calls()[0].TGTicks, Sys->TGTicks); // after the bursts
+    // The blow, after the bursts, spends the flask.
+    EXPECT_EQ(Player_Inventory[SLOT_WEAPON]->Quantity, 4);
+    EXPECT_EQ(Player->Bash_Mode, 0);
     EXPECT_EQ(Player->Proj_Impact_Time, Sys->TGTicks);
     for (int after = 1; after <= 10; ++after) Pass();
     EXPECT_EQ(Player->Action, ACTION_RANGED);
@@ -296,7 +329,7 @@ TEST_F(PlayerActions, IncineratorFuelBurstsFiveTimesAndItsFramesAreNoPartOfTheWi
 TEST_F(PlayerActions, FuelBurstsOffTheMapAreLeftOut) {
     // On row 1 two of the four further centres fall below tile 0; their patterns would
     // wrap onto the far end of the map.
-    Player_Inventory[SLOT_WEAPON]->Description = "Flask of Incinerator Fuel";
+    Hold_Thrown("Flask of Incinerator Fuel");
     const int c = 150;
     Player->Attk_Tile = c;
     Player->Bash_Mode = 1;
@@ -309,7 +342,8 @@ TEST_F(PlayerActions, FuelBurstsOffTheMapAreLeftOut) {
     EXPECT_EQ(Sys->TGTicks - before, 9 + 3 * 13);
     for (int t = 19000; t < MAP_TILES; ++t) ASSERT_EQ(CheckBit(Map_Tile[t].Flag, TILE_BURNING), 0) << t;
     for (const int centre : {c, c + 302, c + 299}) EXPECT_EQ(CheckBit(Map_Tile[centre].Flag, TILE_BURNING), 1);
-    EXPECT_EQ(Calls(TCombat_Call::BASH), 1);
+    EXPECT_EQ(Player_Inventory[SLOT_WEAPON]->Quantity, 4);
+    EXPECT_EQ(Player->Bash_Mode, 0);
 }
 
 TEST_F(PlayerActions, CastSoundsByRealm) {
@@ -410,9 +444,8 @@ TEST_F(PlayerActions, ALaunchOrReleasePassedOverIsMadeOnceOnTheFirstPassPastIt) 
     };
     for (const auto& c : cases) {
         Projectile_List.clear();
-        Combat_Stand_In_Calls().clear();
         Sys->RoundCount = 0;
-        Player_Inventory[SLOT_WEAPON]->Description = "Iron Spear";
+        Hold_Thrown("Iron Spear");
         if (c.action == ACTION_CAST)
             Cast("Fireball", 2);
         else
@@ -439,7 +472,7 @@ TEST_F(PlayerActions, AMissileDroppedInFlightEndsTheAction) {
     } cases[] = {{"bow", ACTION_BOW, 35}, {"throw", ACTION_RANGED, 25}, {"cast", ACTION_CAST, 35}};
     for (const auto& c : cases) {
         Projectile_List.clear();
-        Combat_Stand_In_Calls().clear();
+        Message_List.clear();
         Sys->RoundCount = 0;
         if (c.action == ACTION_CAST)
             Cast("Deep Freeze", 2);
@@ -456,7 +489,7 @@ TEST_F(PlayerActions, AMissileDroppedInFlightEndsTheAction) {
         EXPECT_EQ(Player->Frame, 12) << c.what;
         EXPECT_EQ(Player->Proj_Impact, 0) << c.what;
         EXPECT_EQ(Actions(), 1) << c.what;
-        EXPECT_TRUE(Combat_Stand_In_Calls().empty()) << c.what;
+        EXPECT_EQ(Attacks(), 0) << c.what;
         EXPECT_EQ(Casting_Spell, nullptr) << c.what;
         Pass_To(Dt() + 20);
         EXPECT_EQ(Actions(), 1) << c.what;
