@@ -8,11 +8,11 @@
 #include "platform/sys.h"
 #include "render/game_screen.h"
 #include "render/hud.h"
-#include "render/hud_stand_ins.h"
 #include "script/quest_journal.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "turns/camping.h"
 #include "ui/windows.h"
 
 #include <cmath>

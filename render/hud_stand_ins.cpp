@@ -1,14 +1,13 @@
 // Stand-ins for the windows and screens still to come: the spell book and the mixer show
 // only the area they cover, as a dark panel, so that the window pass and the stacking of
-// windows can be seen; the camping flag and the trade screen's merchant and pictures are
-// plain globals. Their own subsystems replace these.
+// windows can be seen; the trade screen's merchant and pictures are plain globals. Their
+// own subsystems replace these.
 #include "render/hud_stand_ins.h"
 #include "magic/spell_windows.h"
 #include "platform/gfx.h"
 
 namespace qv {
 
-int GUI_Camping = 0;
 std::shared_ptr<TMerchant> Merchant;
 plat::gfx::ImagePtr Trade_Menu;
 plat::gfx::ImagePtr Inventory_Window;

@@ -1,6 +1,6 @@
 // The least the heads-up display reads of windows and screens whose subsystems are not in
-// the game yet: the camping flag and the trade screen's merchant, grids and
-// pictures. Their own subsystems take them over.
+// the game yet: the trade screen's merchant, grids and pictures. Their own subsystems
+// take them over.
 #pragma once
 
 #include "items/item.h"
@@ -10,9 +10,6 @@
 #include <memory>
 
 namespace qv {
-
-// 1 while the camping prompt and the rest run, else 0.
-extern int GUI_Camping;
 
 // The merchant of the trade screen: entries 1 to 70 of his stock, null for an empty one.
 struct TMerchant {

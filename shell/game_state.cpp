@@ -7,6 +7,7 @@
 #include "render/game_screen.h"
 #include "script/quest_journal.h"
 #include "shell/system.h"
+#include "turns/turns_state.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
 
@@ -22,6 +23,7 @@ void Reset_Game_State() {
     Reset_Animation_State();
     Reset_Persistence_State();
     Reset_Script_State();
+    Reset_Turns_State();
 }
 
 } // namespace qv

@@ -7,9 +7,9 @@ namespace qv {
 
 // Puts every subsystem's per-game state back as a fresh run has it, in a fixed order:
 // the windows and the log, magic, the player and the creatures, the story tables and play
-// time of Sys, the map, the view, the effects, and the current map's name. The program's
-// own objects stay: the tables, the pictures, the sound cache, the pointer, and Sys
-// itself with its options and clocks.
+// time of Sys, the map, the view, the effects, the current map's name, and the turns (no
+// rest under way). The program's own objects stay: the tables, the pictures, the sound
+// cache, the pointer, and Sys itself with its options and clocks.
 void Reset_Game_State();
 
 } // namespace qv

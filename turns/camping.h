@@ -3,11 +3,16 @@
 
 namespace qv {
 
+// 1 from the moment the camping question is asked until the rest ends, else 0; the
+// heads-up display lights the camp button while it is 1.
+extern int GUI_Camping;
+
 // Runs the whole camping interaction: the site checks, the question and the rest. Always 0.
+// A rest that ends in the player's death runs the death sequence, which may leave a new
+// game running: callers read the globals afresh afterwards.
 int Player_Camp();
 
-// Until the camping rules land the call only counts itself here, so that the buttons and
-// keys that start camping can be checked. Set back to 0 by the tests.
-int& Camp_Stand_In_Calls();
+// Camping's part of the game-state reset: no rest under way.
+void Reset_Camping_State();
 
 } // namespace qv

@@ -9,7 +9,7 @@
 #include "platform/input.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
-#include "tests/frontend/front_fixture.h"
+#include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/system.h"
-#include "tests/frontend/front_fixture.h"
+#include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "shell/system.h"
-#include "tests/frontend/front_fixture.h"
+#include "tests/support/front_fixture.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
 #include "world/map_model.h"

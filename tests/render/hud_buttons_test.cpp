@@ -7,8 +7,8 @@
 #include "platform/sys.h"
 #include "render/game_screen.h"
 #include "render/hud.h"
-#include "render/hud_stand_ins.h"
 #include "script/quest_journal.h"
+#include "turns/camping.h"
 #include "ui/windows.h"
 
 #include <string>

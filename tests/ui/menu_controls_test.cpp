@@ -4,6 +4,7 @@
 #include "creatures/entity_support.h"
 #include "magic/spell_windows.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "script/quest_journal.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
@@ -50,12 +51,10 @@ protected:
         sounds_ = {SFX_Notice, MouseClick};
         SFX_Notice = plat::audio::LoadSound("sound/notice.wav");
         MouseClick = plat::audio::LoadSound("sound/click.wav");
-        Camp_Stand_In_Calls() = 0;
     }
     ~MenuButtons() override {
         SFX_Notice = sounds_[0];
         MouseClick = sounds_[1];
-        Camp_Stand_In_Calls() = 0;
     }
     // One click on the button: what it logged (the lines the log wrapped put together
     // again), what it sounded and how many actions it took.
@@ -312,12 +311,11 @@ TEST_F(MenuButtons, EachButtonAgainstTheState) {
          {"This icon will flash when you have gained enough experience to advance to the next level."},
          NOTICE,
          0},
-        // Camp.
-        {"camp", FOCUS_CAMP, [] {}, [] { return Camp_Stand_In_Calls() == 1; }, {}, 0, 0},
+        // Camp (the question itself is asked below).
         {"camp with the options open",
          FOCUS_CAMP,
          [] { Sys->WINDOW_OPTIONS = 1; },
-         [] { return Camp_Stand_In_Calls() == 0; },
+         [] { return GUI_Camping == 0; },
          {},
          NOTICE,
          0},
@@ -358,7 +356,6 @@ TEST_F(MenuButtons, EachButtonAgainstTheState) {
         TPaperdoll::Close();
         TStats::Close();
         TSpell_Selector::Close();
-        Camp_Stand_In_Calls() = 0;
         c.state();
         const TOutcome out = Press(c.focus);
         EXPECT_TRUE(c.effect());
@@ -397,6 +394,26 @@ TEST_F(MenuButtons, TheJournalRunsUnlessTheOptionsAreOpen) {
     Sys->WINDOW_OPTIONS = 1;
     const int frames = Frames();
     Press(FOCUS_JOURNAL);
+    EXPECT_EQ(Frames(), frames);
+}
+
+TEST_F(MenuButtons, TheCampButtonAsksUnlessTheOptionsAreOpen) {
+    // The camping question opens with the camp button lit; Esc answers it and no time passes.
+    bool asked = false;
+    {
+        qvtest::ScheduledInput in;
+        in.OnFrame([&](int) { asked = asked || GUI_Camping == 1; });
+        in.NextModal().At(1).Type(plat::input::KEY_ESCAPE);
+        Press(FOCUS_CAMP);
+        EXPECT_EQ(in.ModalsOpened(), 1);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(GUI_Camping, 0);
+    EXPECT_EQ(Sys->TGTurns, 0);
+
+    Sys->WINDOW_OPTIONS = 1;
+    const int frames = Frames();
+    Press(FOCUS_CAMP);
     EXPECT_EQ(Frames(), frames);
 }
 

@@ -46,6 +46,7 @@ const std::vector<Style>& AllStyles() {
         AddCharEditorStyles(s);
         AddTitleScreenStyles(s);
         AddOptionsArtStyles(s);
+        AddRestAndDeathStyles(s);
         return s;
     }();
     return styles;

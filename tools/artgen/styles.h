@@ -65,5 +65,6 @@ void AddProjectileStyles(std::vector<Style>& out);
 void AddCharEditorStyles(std::vector<Style>& out);
 void AddTitleScreenStyles(std::vector<Style>& out);
 void AddOptionsArtStyles(std::vector<Style>& out);
+void AddRestAndDeathStyles(std::vector<Style>& out);
 
 } // namespace qv::art

@@ -1,4 +1,4 @@
-#include "tests/frontend/front_fixture.h"
+#include "tests/support/front_fixture.h"
 
 #include "animation/animation_controller.h"
 #include "creatures/entity.h"
