@@ -238,7 +238,9 @@ TEST_F(EntityTurnTest, EachWayOfFollowingTakesItsOwnKindOfStep) {
         plat::sys::ScriptedRandom rnd;
         Pass();
         EXPECT_EQ(Step(*e), c.step) << c.what;
-        if (c.target) EXPECT_EQ(e->Attk_Range, 104) << c.what;
+        if (c.target) {
+            EXPECT_EQ(e->Attk_Range, 104) << c.what;
+        }
         EXPECT_TRUE(rnd.Asked().empty()) << c.what;
     }
 }
