@@ -17,12 +17,14 @@
 #include "tests/turns/death_fixture.h"
 #include "turns/death_sequence.h"
 #include "turns/entity_turn.h"
+#include "turns/turn_stages.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,73 @@ TEST(PlayCombat, TheFighterKillsASalamanderThroughTheTurnStages) {
     for (int i = 0; i < 300 && Listed(beast); ++i) Frame();
     EXPECT_FALSE(Listed(beast));
     EXPECT_EQ(beast->Action, ACTION_NONE);
+    EXPECT_EQ(Player->Action, ACTION_READY);
+}
+
+TEST(PlayCombat, ASalamanderKillsTheFighterAndTheDeathScreenLeadsToANewGame) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(15);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    ASSERT_EQ(Map_Filename, "35");
+    plat::input::InjectMouseMove(700, 300);
+    const TEntityPtr beast = Salamander();
+    ASSERT_TRUE(beast);
+    beast->Attk_Entity = Player;
+    const std::weak_ptr<TEntity> old_player = Player;
+    const std::string hero = Player->Name;
+
+    // The fighter, at his last hit point, waits a turn: the salamander attacks in the
+    // creatures' stage that follows.
+    Player->Current_HP = 1;
+    Player->SKILL[SK_DODGE] = 0;
+    Player->ActionLastTurn = ACTION_READY;
+    Advance_Stage();
+    ASSERT_EQ(Sys->STAGE, 2);
+    Frame();
+    ASSERT_EQ(beast->Action, ACTION_MELEE);
+    const int attack = beast->Event_Point;
+    while (Sys->TGTicks - attack < 12) Frame();
+    const std::size_t from = Message_List.size();
+    beast->NET_ToHit = 40; // 3 x 40 - 2 x NET_AR + 50: whatever his armour, a roll of 1 hits
+    beast->Base_Damage = 3;
+    {
+        // The hit roll, a damage roll of 3 (1 to 3), no critical hit (1 in 30) and no
+        // halving by his damage reduction.
+        plat::sys::ScriptedRandom rnd({1, 3, 30, 100});
+        Frame();
+    }
+    const auto lines = Lines_Since(from);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text.rfind("Fanged Salamander attacks " + hero + ", ToHit probability [", 0), 0u);
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), TLine{"       HIT!  Damage Roll: 3", MSG_WARN}) != lines.end());
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), TLine{hero + " suffers 3 points of damage.", MSG_HARM}) !=
+                lines.end());
+    EXPECT_EQ(Player->Current_HP, -2);
+    EXPECT_EQ(Player->Action, ACTION_NONE);
+
+    // The next frame begins with the death screen; a key once it takes input, then New Game
+    // and the premade fighter in the main menu.
+    {
+        qvtest::ScheduledInput in;
+        in.At(1).Type('x');
+        // The clock runs at the frames' pace: the screen takes input only after its first
+        // seconds.
+        qvtest::MenuToNewGame menu(in, [&run](int) { run.clock.Advance(16); });
+        Frame();
+        EXPECT_GT(menu.Menu_At(), 0);
+    }
+    EXPECT_TRUE(old_player.expired());
+    EXPECT_FALSE(Listed(beast)); // the old map's creatures went with the old game
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Player->Tile, START_TILE);
+    EXPECT_EQ(Player->Action, ACTION_READY);
+    EXPECT_GT(Player->Current_HP, 0);
+    EXPECT_EQ(Sys->STAGE, 1);
+    // The new game plays on.
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(Player->Action, ACTION_READY);
 }
 
