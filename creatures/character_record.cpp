@@ -68,6 +68,9 @@ CharacterFile To_CharacterFile(const TEntity& e, const std::vector<TItemPtr>& pa
 
 void From_CharacterFile(TEntity& e, const CharacterFile& f) {
     Copy_Sheet(e, f);
+    // The turn machine knows one to three actions a turn; any other count read from a file
+    // would hold the player's stage open for ever.
+    if (e.RoundsPerTurn < 1 || e.RoundsPerTurn > 3) e.RoundsPerTurn = 1;
     if (f.Has_Late_Spells) Copy_Late_Spells(e.Spell, f.Spell);
 }
 

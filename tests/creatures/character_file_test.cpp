@@ -14,7 +14,7 @@ namespace {
 using namespace qv;
 
 // Writes a character file field by field, as the game stores one.
-std::string Character_Bytes(int alignment, bool spells_tail, int tail_bytes = -1) {
+std::string Character_Bytes(int alignment, bool spells_tail, int tail_bytes = -1, int rounds_per_turn = 1) {
     auto mem = std::make_shared<plat::BufferStream>();
     plat::LEStream out(mem);
     out.WriteInt(0);
@@ -44,7 +44,7 @@ std::string Character_Bytes(int alignment, bool spells_tail, int tail_bytes = -1
     out.WriteInt(71); // Y
     out.WriteByte(2); // Light
     out.WriteFloat(0.8f);
-    for (int v : {160, 150, 125, 1, 7}) out.WriteInt(v); // colour, RoundsPerTurn, Portrait
+    for (int v : {160, 150, 125, rounds_per_turn, 7}) out.WriteInt(v); // colour, RoundsPerTurn, Portrait
     out.WriteByte(1 << AIL_RUSTY_KNUCKLES);
     for (int slot = 0; slot <= 92; ++slot) {
         const bool filled = slot == 76 || slot == 5;
@@ -115,6 +115,20 @@ TEST_F(CharacterFileTest, RoundTripWithAndWithoutTheLastSpells) {
         EXPECT_EQ(player->SND_HITMISS, 1);
         EXPECT_EQ(player->MAX_HP, 30);
         EXPECT_EQ(player->Current_HP, 25);
+    }
+}
+
+// The turn machine ends the player's stage only after one to three actions: any other
+// count from a file is read as one action a turn.
+TEST_F(CharacterFileTest, ActionsPerTurnOutsideOneToThreeAreReadAsOne) {
+    const struct {
+        int stored;
+        int read;
+    } rows[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 1}, {-2, 1}, {1000000, 1}};
+    for (const auto& row : rows) {
+        hero_->RoundsPerTurn = 9;
+        hero_->Load(Write(Character_Bytes(1, false, -1, row.stored)));
+        EXPECT_EQ(hero_->RoundsPerTurn, row.read) << row.stored;
     }
 }
 

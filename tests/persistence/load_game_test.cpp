@@ -60,7 +60,7 @@ TEST_F(LoadGame, TheLogHoldsOnlyTheReportAndOneTurnHasPassed) {
     EXPECT_EQ(Player_Inventory[5]->Description, "Lantern");
     EXPECT_EQ(Map_Filename, "home");
     EXPECT_EQ(Sys->TGTurns, 1440); // saved + 1
-    EXPECT_EQ(Sys->TGDays, 4);     // as saved; the day's turn over is the turn's own rule
+    EXPECT_EQ(Sys->TGDays, 5);     // the load's turn is the first of a new day
     EXPECT_EQ(Sys->Quest[100], 7);
     EXPECT_EQ(Sys->QuickTravel, 3);
     EXPECT_EQ(Sys->STAGE, 1);

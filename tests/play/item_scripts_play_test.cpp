@@ -1,9 +1,9 @@
 // The scripts of the shipped content in a real run: the premade fighter on "35" drinks a
 // healing potion of the item sheet, reads a skill book of the embedded book texts, opens the
 // starting chest, locked for the test, with its key, and takes the loot a slain thug drops.
-// The pack's "use" and the container window's item moves come with the game windows; until
-// then the test does what they do: the item's script with the player's tile and the slot,
-// and the items moved from the record into the pack.
+// The items are used as a right click on the pack uses them; the container window's item
+// moves come with the game windows, and until then the test moves the items from the record
+// into the pack.
 #include "creatures/entity.h"
 #include "creatures/entity_list.h"
 #include "creatures/entity_support.h"
@@ -22,6 +22,7 @@
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/turn_stages.h"
+#include "turns/use_item.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
@@ -56,11 +57,8 @@ int Put(const std::string& name) {
     return slot;
 }
 
-// What using an item from the pack does.
 void Use(int slot) {
-    Parse_Script(Player_Inventory[static_cast<std::size_t>(slot)]->Script, Player->Tile, slot, 1);
-    Player->Update_Stats();
-    Advance_Stage();
+    Use_Item(slot);
 }
 
 // The log from the oldest line on, from line `from`.

@@ -64,7 +64,13 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
     Pointer.M1 = MOUSE_UP;
     Pointer.Angle = DIR_E;
     Sys->TGTicks = 0; // the walking cycle advances in the passes that present frames 1, 5, 9, ...
+    // Three actions a turn: each turn that closes during the walk held three steps, so the
+    // steps taken are the actions of the stage under way plus three for each turn passed,
+    // whether or not a creatures' stage closed a turn between the steps.
+    Player->RoundsPerTurn = 3;
     const int rounds = Sys->RoundCount;
+    const int turns = Sys->TGTurns;
+    const auto actions = [turns] { return Sys->RoundCount + 3 * (Sys->TGTurns - turns); };
     const int hx = Global_Map_HandleX;
     const int hy = Global_Map_HandleY;
     // The footsteps' sounds as the game loaded them; each footstep is checked against them.
@@ -108,7 +114,7 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
                 ASSERT_EQ(Player->Tile, from) << step << " " << pass;
                 ASSERT_EQ(Player->Action, ACTION_WALK) << step << " " << pass;
                 ASSERT_EQ(Map_Tile[from].Barrier, BARRIER_PLAYER) << step << " " << pass;
-                ASSERT_EQ(Sys->RoundCount, rounds + step - 1) << step << " " << pass;
+                ASSERT_EQ(actions(), rounds + step - 1) << step << " " << pass;
                 // The cycle moves on in the passes that start on frames 1, 5, 9, ...
                 const int expected = Sys->TGTicks % 4 == 2 ? (frame_before < 9 ? frame_before + 1 : 0) : frame_before;
                 ASSERT_EQ(Player->Frame, expected) << step << " " << pass;
@@ -126,7 +132,7 @@ TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
         EXPECT_EQ(Player->Frame, 11) << step;
         EXPECT_EQ(Map_Tile[from].Barrier, BARRIER_FREE) << step;
         EXPECT_EQ(Map_Tile[to].Barrier, BARRIER_PLAYER) << step;
-        EXPECT_EQ(Sys->RoundCount, rounds + step) << step;
+        EXPECT_EQ(actions(), rounds + step) << step;
         EXPECT_EQ(Map_Filename, "35");
     }
     SFX_Step = loaded;

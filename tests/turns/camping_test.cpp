@@ -377,6 +377,9 @@ TEST_F(Camping, NoAmbushOnTheQuietMaps) {
         SCOPED_TRACE(map);
         Message_List.clear();
         Map_Filename = map;
+        // Rested to the full already, whatever the last rest healed: no report of it.
+        Player->Current_HP = Player->MAX_HP;
+        Player->Current_MP = Player->MAX_MP;
         plat::sys::ScriptedRandom rnd({1});
         EXPECT_EQ(Camp('r', Esc_At(250)).passes, 250);
         EXPECT_EQ(Entity_List.size(), 0u);

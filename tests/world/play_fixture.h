@@ -60,6 +60,9 @@ protected:
         p->Mobility = 1;
         p->Action = qv::ACTION_READY;
         p->Current_HP = p->MAX_HP = p->GROSS_HP = 1000;
+        // Three actions a turn: the few actions of a test are all counted within one
+        // player's stage, with no creatures' stage between them to close the turn.
+        p->RoundsPerTurn = 3;
         qv::Player = p;
         MovePlayer(tile);
     }

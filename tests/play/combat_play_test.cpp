@@ -1,0 +1,273 @@
+// Fights in the real game on map "35": the premade fighter strikes a salamander to its
+// death through the turn stages, the salamander answering on its own frame; and a beast
+// that kills the fighter, whose death screen leads through the main menu into a new game.
+// The frames are played by the frame loop's order as far as fights take part in it: the
+// death check, the animations, the creatures' stage while it is theirs, the pointer, the
+// frame drawn and presented.
+#include "animation/animation_controller.h"
+#include "creatures/entity.h"
+#include "creatures/entity_factory.h"
+#include "creatures/entity_list.h"
+#include "persistence/map_load.h"
+#include "platform/sys.h"
+#include "render/game_screen.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/support/scheduled_input.h"
+#include "tests/turns/death_fixture.h"
+#include "turns/death_sequence.h"
+#include "turns/entity_turn.h"
+#include "turns/turn_stages.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+constexpr int START_TILE = 17532;
+constexpr int EAST = START_TILE + 1;
+constexpr int SALAMANDER = 1; // the creature sheet's Fanged Salamander: 9 hit points, 8 experience
+
+void Frame() {
+    if (Player && Player->Current_HP < 1) Death_Sequence();
+    Animation_Controller();
+    if (Sys->STAGE == 2) Entity_Turn();
+    Pointer.UpdatePointer();
+    Draw_Game_Screen();
+    Sys->Xflip();
+}
+
+struct TLine {
+    std::string text;
+    int style;
+    bool operator==(const TLine&) const = default;
+};
+
+// The lines logged since the log held `from` lines, oldest first.
+std::vector<TLine> Lines_Since(std::size_t from) {
+    std::vector<TLine> out;
+    for (auto it = Message_List.rbegin(); it != Message_List.rend(); ++it)
+        out.push_back({(*it)->TextLine, (*it)->style});
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& os, const TLine& l) {
+    return os << "\"" << l.text << "\" (" << l.style << ")";
+}
+
+bool Listed(const TEntityPtr& e) {
+    for (const auto& c : Entity_List)
+        if (c == e) return true;
+    return false;
+}
+
+// The salamander on the cell east of the fighter, its numbers as the test sets them.
+TEntityPtr Salamander() {
+    TEntityPtr beast = Generate_Entity(SALAMANDER, EAST);
+    if (beast) Entity_List.push_back(beast);
+    return beast;
+}
+
+TEST(PlayCombat, TheFighterKillsASalamanderThroughTheTurnStages) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(14);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    ASSERT_EQ(Map_Filename, "35");
+    ASSERT_EQ(Player->Tile, START_TILE);
+    ASSERT_EQ(Sys->STAGE, 1);
+    // The pointer rests on the side panel, where it picks nothing.
+    plat::input::InjectMouseMove(700, 300);
+
+    const TEntityPtr beast = Salamander();
+    ASSERT_TRUE(beast);
+    ASSERT_EQ(beast->Current_HP, 9);
+    ASSERT_EQ(beast->Award_XP, 8);
+    const std::string hero = Player->Name;
+    const int xp = Player->Current_XP;
+    const int turns = Sys->TGTurns;
+
+    // 1. The first swing: the blow lands in the pass that finds 21 frames presented since the
+    // swing began.
+    Player->Attack_INIT(beast);
+    ASSERT_EQ(Player->Action, ACTION_MELEE);
+    ASSERT_EQ(Player->Attk_Range, 52);
+    const int swing = Player->Event_Point;
+    std::size_t from = Message_List.size();
+    while (Sys->TGTicks - swing < 21) Frame();
+    EXPECT_TRUE(Lines_Since(from).empty());
+    // 3 x 10 - 2 x 4 + 50 = 72; a damage roll of 2 to 6 (6 div 3 to 6).
+    Player->NET_ToHit = 10;
+    Player->Base_Damage = 6;
+    Player->Bonus_Damage = 0;
+    beast->NET_AR = 4;
+    {
+        // The hit roll, the damage roll and no critical hit; every later draw its lowest.
+        plat::sys::ScriptedRandom rnd({10, 5, 150});
+        Frame();
+        ASSERT_GE(rnd.Asked().size(), 3u);
+        EXPECT_EQ(rnd.Asked()[0], (std::pair{1, 100}));
+        EXPECT_EQ(rnd.Asked()[1], (std::pair{2, 6}));
+        EXPECT_EQ(rnd.Asked()[2], (std::pair{1, 150}));
+    }
+    EXPECT_EQ(Lines_Since(from), (std::vector<TLine>{
+                                     {hero + " attacks Fanged Salamander, ToHit probability [72%]", MSG_STORY},
+                                     {"       HIT!  Damage Roll: 5", MSG_STORY},
+                                     {"Fanged Salamander suffers 5 points of damage.", MSG_INFO},
+                                 }));
+    EXPECT_EQ(beast->Current_HP, 4);
+    EXPECT_EQ(beast->Attk_Entity.lock(), Player); // struck, it turns on its attacker
+
+    // 2. The swing ends in the pass 41 frames after its start: the player's one action of the
+    // turn hands the turn to the creatures, who decide in the same pass and close the turn.
+    while (Sys->TGTicks - swing < 41) {
+        Frame();
+        ASSERT_EQ(Sys->STAGE, 1);
+        ASSERT_EQ(Player->Action, ACTION_MELEE);
+    }
+    Frame();
+    EXPECT_EQ(Player->Action, ACTION_READY);
+    EXPECT_EQ(Sys->STAGE, 1);
+    EXPECT_EQ(Sys->RoundCount, 0);
+    EXPECT_EQ(Sys->TGTurns, turns + 1);
+    // The salamander, recovered from its recoil, attacks the fighter in reach.
+    ASSERT_EQ(beast->Action, ACTION_MELEE);
+    const int answer = beast->Event_Point;
+    EXPECT_EQ(answer, Sys->TGTicks - 1); // begun in the frame just presented
+    EXPECT_EQ(Sys->LastEntTick, answer);
+
+    // 3. Its blow lands 12 frames after its attack began: 3 x 10 - 2 x 15 + 50 = 50, halved
+    // for the dark where the fighter stands, and a roll of 100 misses; the fighter does not
+    // try to dodge it.
+    const int hp = Player->Current_HP;
+    const int dodge = Player->SKILL[SK_DODGE];
+    from = Message_List.size();
+    while (Sys->TGTicks - answer < 12) Frame();
+    EXPECT_TRUE(Lines_Since(from).empty());
+    beast->NET_ToHit = 10;
+    Player->NET_AR = 15;
+    Player->SKILL[SK_DODGE] = 0;
+    {
+        plat::sys::ScriptedRandom rnd({100, 1});
+        Frame();
+    }
+    ASSERT_LT(Player->Lum, 31);
+    EXPECT_EQ(Lines_Since(from), (std::vector<TLine>{
+                                     {"Fanged Salamander attacks " + hero + ", ToHit probability [25%]", MSG_WARN},
+                                     {"[ToHit Modifiers]:  Target heavily concealed by darkness", MSG_WARN},
+                                     {"       Miss!", MSG_WARN},
+                                 }));
+    EXPECT_EQ(Player->Current_HP, hp);
+    Player->SKILL[SK_DODGE] = dodge;
+
+    // 4. Once both stand ready again, the second swing kills it.
+    for (int i = 0; i < 200 && (beast->Action != ACTION_READY || Player->Action != ACTION_READY); ++i) Frame();
+    ASSERT_EQ(beast->Action, ACTION_READY);
+    ASSERT_EQ(Sys->STAGE, 1);
+    Player->Attack_INIT(beast);
+    ASSERT_EQ(Player->Action, ACTION_MELEE);
+    const int second = Player->Event_Point;
+    from = Message_List.size();
+    while (Sys->TGTicks - second < 21) Frame();
+    Player->NET_ToHit = 10;
+    Player->Base_Damage = 6;
+    Player->Bonus_Damage = 0;
+    {
+        plat::sys::ScriptedRandom rnd({72, 6, 150});
+        Frame();
+    }
+    const auto lines = Lines_Since(from);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], (TLine{hero + " attacks Fanged Salamander, ToHit probability [72%]", MSG_STORY}));
+    EXPECT_EQ(lines[1], (TLine{"       HIT!  Damage Roll: 6", MSG_STORY}));
+    EXPECT_EQ(lines[2], (TLine{"Fanged Salamander suffers 6 points of damage and dies!", MSG_INFO}));
+    EXPECT_EQ(lines[3], (TLine{"+8 experience points.", MSG_INFO}));
+    EXPECT_EQ(beast->Action, ACTION_DYING);
+    EXPECT_EQ(Player->Current_XP, xp + 8);
+
+    // 5. It falls, and leaves the list when its dying animation is over.
+    EXPECT_TRUE(Listed(beast));
+    for (int i = 0; i < 300 && Listed(beast); ++i) Frame();
+    EXPECT_FALSE(Listed(beast));
+    EXPECT_EQ(beast->Action, ACTION_NONE);
+    EXPECT_EQ(Player->Action, ACTION_READY);
+}
+
+TEST(PlayCombat, ASalamanderKillsTheFighterAndTheDeathScreenLeadsToANewGame) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(15);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    ASSERT_EQ(Map_Filename, "35");
+    plat::input::InjectMouseMove(700, 300);
+    const TEntityPtr beast = Salamander();
+    ASSERT_TRUE(beast);
+    beast->Attk_Entity = Player;
+    const std::weak_ptr<TEntity> old_player = Player;
+    const std::string hero = Player->Name;
+
+    // The fighter, at his last hit point, waits a turn: the salamander attacks in the
+    // creatures' stage that follows.
+    Player->Current_HP = 1;
+    Player->SKILL[SK_DODGE] = 0;
+    Player->ActionLastTurn = ACTION_READY;
+    Advance_Stage();
+    ASSERT_EQ(Sys->STAGE, 2);
+    Frame();
+    ASSERT_EQ(beast->Action, ACTION_MELEE);
+    const int attack = beast->Event_Point;
+    while (Sys->TGTicks - attack < 12) Frame();
+    const std::size_t from = Message_List.size();
+    beast->NET_ToHit = 40; // 3 x 40 - 2 x NET_AR + 50: whatever his armour, a roll of 1 hits
+    beast->Base_Damage = 3;
+    {
+        // The hit roll, a damage roll of 3 (1 to 3), no critical hit (1 in 30) and no
+        // halving by his damage reduction.
+        plat::sys::ScriptedRandom rnd({1, 3, 30, 100});
+        Frame();
+    }
+    const auto lines = Lines_Since(from);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text.rfind("Fanged Salamander attacks " + hero + ", ToHit probability [", 0), 0u);
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), TLine{"       HIT!  Damage Roll: 3", MSG_WARN}) != lines.end());
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), TLine{hero + " suffers 3 points of damage.", MSG_HARM}) !=
+                lines.end());
+    EXPECT_EQ(Player->Current_HP, -2);
+    EXPECT_EQ(Player->Action, ACTION_NONE);
+
+    // The next frame begins with the death screen; a key once it takes input, then New Game
+    // and the premade fighter in the main menu.
+    {
+        qvtest::ScheduledInput in;
+        in.At(1).Type('x');
+        // The clock runs at the frames' pace: the screen takes input only after its first
+        // seconds.
+        qvtest::MenuToNewGame menu(in, [&run](int) { run.clock.Advance(16); });
+        Frame();
+        EXPECT_GT(menu.Menu_At(), 0);
+    }
+    EXPECT_TRUE(old_player.expired());
+    EXPECT_FALSE(Listed(beast)); // the old map's creatures went with the old game
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Map_Filename, "35");
+    EXPECT_EQ(Player->Tile, START_TILE);
+    EXPECT_EQ(Player->Action, ACTION_READY);
+    EXPECT_GT(Player->Current_HP, 0);
+    EXPECT_EQ(Sys->STAGE, 1);
+    // The new game plays on.
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Player->Action, ACTION_READY);
+}
+
+} // namespace
