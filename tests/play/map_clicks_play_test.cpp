@@ -52,22 +52,9 @@ constexpr int DIAGONAL_PASSES = 19;
 // order: the typed key, the animations, the creatures' stage, the pointer, the container,
 // the player's presses under the stage and paralysis gates, constant walking, "w", and the
 // frame drawn and shown.
+// One frame of the game: the main loop's own pass.
 void Main_Frame() {
-    Sys->KeyPress = input::GetChar();
-    Animation_Controller();
-    if (Sys->STAGE == STAGE_CREATURES) Entity_Turn();
-    Pointer.UpdatePointer();
-    if (GUI_Container) GUI_Container->Do_Functions();
-    const bool paralysed = Player->Effect[EFF_PARALYZED] != 0;
-    if (Sys->STAGE == STAGE_PLAYER && !paralysed) {
-        Map_Left_Press();
-        Map_Left_Held();
-        Map_Middle_Press();
-    }
-    Constant_Walk_Step();
-    if (!paralysed) Walk_Key();
-    Draw_Game_Screen();
-    Sys->Xflip();
+    Main_Loop_Pass();
 }
 
 void Play(int frames) {
@@ -196,6 +183,12 @@ protected:
 };
 
 TEST_F(PlayMapClicks, TheHeldButtonWalksAndTheMiddleButtonAndWSwitchConstantWalking) {
+    // The creatures take their turns between his steps: here they hold their places in
+    // peace, so that none walks into his way or comes to fight.
+    for (const auto& e : Entity_List) {
+        e->Alignment = ALIGN_FRIENDLY;
+        e->Mobility = MOBILITY_HOLD;
+    }
     // A short click on the cell east of him: the press itself moves nothing, the frame
     // after it starts the step, and the step takes its passes, the map sliding under him.
     const int east = START + 1;
