@@ -202,6 +202,9 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
 
     // Each pass of the frame loop draws the game screen and presents it: the floor under
     // the player lies on his view cell (8, 18), at 52 x 8 - 156 = 260 and 13 x 18 = 234.
+    // The made-up fighter has no attributes and so no hit points: given one, the pass does
+    // not begin with his death.
+    Player->Current_HP = 1;
     plat::gfx::SetRasterEnabled(false);
     plat::gfx::StartDrawLog();
     plat::gfx::ClearDrawLog();
