@@ -82,10 +82,6 @@ int Period(int base, int start, int attribute, int skill) {
     return std::max(SHORTEST_PERIOD, Sub(Sub(Add(base, start), attribute), skill));
 }
 
-int Druid_Period(int period, float factor) {
-    return static_cast<int>(static_cast<double>(period) * static_cast<double>(factor));
-}
-
 void Regenerate(TEntity& player, const TSystem& sys) {
     if (CheckBit(player.FLAG_AILMENT, AIL_CURSED)) return;
     int base = 1;
@@ -95,8 +91,8 @@ void Regenerate(TEntity& player, const TSystem& sys) {
     int mana = Period(base, MANA_PERIOD_BASE, player.NET_ATT[ATT_PER], player.NET_SKILL[SK_MEDITATION]);
     if (player.Axiom == "Druidic") {
         const float factor = sys.Map_Outdoors != 0 ? DRUID_OUTDOORS : DRUID_INDOORS;
-        healing = Druid_Period(healing, factor);
-        mana = Druid_Period(mana, factor);
+        healing = Scale(healing, factor);
+        mana = Scale(mana, factor);
     }
     if (sys.TGTurns % healing == 0 && player.Current_HP < player.MAX_HP) player.Heal(1, 1);
     if (sys.TGTurns % mana == 0 && player.Current_MP < player.MAX_MP) player.Current_MP += 1;
