@@ -1,6 +1,7 @@
 // The minute that passes at the end of every turn: the clock and the calendar, burning
 // tiles, the player's effects, regeneration, torch and lantern fuel, fire underfoot and
 // the crime of the turn.
+#include "animation/overlay_layers.h"
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
@@ -121,12 +122,14 @@ TEST_F(EndOfTurnTest, ADayOfTurns) {
         case 499:
             EXPECT_EQ(lantern->Charges, 1);
             EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_LANTERN), 1);
+            EXPECT_EQ(COL_Shield, OFF_LANTERN_LIT); // drawn so since the torch went out
             break;
         case 500:
             EXPECT_EQ(Newest(), "Your lantern has run out of oil.");
             EXPECT_EQ(StyleOf("Your lantern has run out of oil."), MSG_WARN);
             EXPECT_EQ(lantern->Charges, 0);
             EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_LANTERN), 0);
+            EXPECT_EQ(COL_Shield, OFF_LANTERN_UNLIT); // the sprite shows it dry at once
             break;
         case 501:
             EXPECT_EQ(lantern->Charges, 0); // dry: -1 put back to 0, silently
