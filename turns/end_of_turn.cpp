@@ -55,7 +55,7 @@ void Burn_Fires() {
             const int force = FIRE_FORCE_BASE + plat::sys::Rand(1, 5);
             TileTrauma(TTInfo::Get(fire->Tile), static_cast<float>(force), OBJ_HIT_FIRE);
         }
-        // A fire read back with no turns left goes out as well, rather than burn forever.
+        // A fire left with no turns goes out as well, rather than burn forever.
         if (fire->Duration > 0) continue;
         if (on_map) {
             ClearBit(Map_Tile[fire->Tile].Light, LIGHT_WARM);
@@ -104,7 +104,7 @@ void Burn_Torch(TEntity& player) {
     // At or past the end: a burn time read back too high still ends the torch.
     if (player.Torch_Time < TORCH_TURNS) return;
     Add_Message("You have used up a torch.", MSG_WARN);
-    player.Torches -= 1;
+    player.Torches = Sub(player.Torches, 1);
     player.Torch_Time = 0;
     player.TorchOff();
 }

@@ -15,6 +15,7 @@
 #include "world/map_model.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qvtest {
 namespace {
@@ -316,6 +317,18 @@ TEST_F(EndOfTurnTest, CountsReadBackOutOfRangeComeBackIntoIt) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"You have used up a torch."});
     EXPECT_EQ(Sys->Cycle, 1438); // turn -2: two minutes before the day's start
     EXPECT_FLOAT_EQ(Sys->DayPhase, 359.0f);
+}
+
+// A character file's count of spare torches is any int: the last torch of the smallest
+// count still ends without overflowing it.
+TEST_F(EndOfTurnTest, ATorchEndsWhateverTheCountOfSpareTorches) {
+    hero_->Light = 1 << ENT_LIGHT_TORCH;
+    hero_->Torches = std::numeric_limits<int>::min();
+    hero_->Torch_Time = 299;
+    EndOfTurn(1);
+    EXPECT_EQ(hero_->Torches, std::numeric_limits<int>::min());
+    EXPECT_EQ(hero_->Torch_Time, 0);
+    EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_TORCH), 0);
 }
 
 // A burning door springs its Hellfire trap in the middle of the walk over the fires: the
