@@ -55,7 +55,7 @@ void Burn_Fires() {
             const int force = FIRE_FORCE_BASE + plat::sys::Rand(1, 5);
             TileTrauma(TTInfo::Get(fire->Tile), static_cast<float>(force), OBJ_HIT_FIRE);
         }
-        // A fire read back with no turns left goes out as well, rather than burn forever.
+        // A fire left with no turns goes out as well, rather than burn forever.
         if (fire->Duration > 0) continue;
         if (on_map) {
             ClearBit(Map_Tile[fire->Tile].Light, LIGHT_WARM);
@@ -82,10 +82,6 @@ int Period(int base, int start, int attribute, int skill) {
     return std::max(SHORTEST_PERIOD, Sub(Sub(Add(base, start), attribute), skill));
 }
 
-int Druid_Period(int period, float factor) {
-    return static_cast<int>(static_cast<double>(period) * static_cast<double>(factor));
-}
-
 void Regenerate(TEntity& player, const TSystem& sys) {
     if (CheckBit(player.FLAG_AILMENT, AIL_CURSED)) return;
     int base = 1;
@@ -95,8 +91,8 @@ void Regenerate(TEntity& player, const TSystem& sys) {
     int mana = Period(base, MANA_PERIOD_BASE, player.NET_ATT[ATT_PER], player.NET_SKILL[SK_MEDITATION]);
     if (player.Axiom == "Druidic") {
         const float factor = sys.Map_Outdoors != 0 ? DRUID_OUTDOORS : DRUID_INDOORS;
-        healing = Druid_Period(healing, factor);
-        mana = Druid_Period(mana, factor);
+        healing = Scale(healing, factor);
+        mana = Scale(mana, factor);
     }
     if (sys.TGTurns % healing == 0 && player.Current_HP < player.MAX_HP) player.Heal(1, 1);
     if (sys.TGTurns % mana == 0 && player.Current_MP < player.MAX_MP) player.Current_MP += 1;
@@ -108,7 +104,7 @@ void Burn_Torch(TEntity& player) {
     // At or past the end: a burn time read back too high still ends the torch.
     if (player.Torch_Time < TORCH_TURNS) return;
     Add_Message("You have used up a torch.", MSG_WARN);
-    player.Torches -= 1;
+    player.Torches = Sub(player.Torches, 1);
     player.Torch_Time = 0;
     player.TorchOff();
 }

@@ -2,6 +2,7 @@
 
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/system.h"
 
 namespace qv {
@@ -51,7 +52,7 @@ void Measure_Noise(TEntity& player) {
     for (const NoiseRule& rule : NOISE_RULES) {
         if (rule.action != player.ActionLastTurn) continue;
         // The loudness is truncated first, as every scaled value of the rules is.
-        const int loud = static_cast<int>(static_cast<double>(rule.base) * static_cast<double>(factor));
+        const int loud = Scale(rule.base, factor);
         player.NoiseRange = Sub(loud, Mul(player.NET_SKILL[SK_MOVE_SILENTLY], rule.per_skill_point));
         return;
     }

@@ -1,6 +1,7 @@
 // The minute that passes at the end of every turn: the clock and the calendar, burning
 // tiles, the player's effects, regeneration, torch and lantern fuel, fire underfoot and
 // the crime of the turn.
+#include "animation/overlay_layers.h"
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
@@ -14,6 +15,7 @@
 #include "world/map_model.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qvtest {
 namespace {
@@ -121,12 +123,14 @@ TEST_F(EndOfTurnTest, ADayOfTurns) {
         case 499:
             EXPECT_EQ(lantern->Charges, 1);
             EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_LANTERN), 1);
+            EXPECT_EQ(COL_Shield, OFF_LANTERN_LIT); // drawn so since the torch went out
             break;
         case 500:
             EXPECT_EQ(Newest(), "Your lantern has run out of oil.");
             EXPECT_EQ(StyleOf("Your lantern has run out of oil."), MSG_WARN);
             EXPECT_EQ(lantern->Charges, 0);
             EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_LANTERN), 0);
+            EXPECT_EQ(COL_Shield, OFF_LANTERN_UNLIT); // the sprite shows it dry at once
             break;
         case 501:
             EXPECT_EQ(lantern->Charges, 0); // dry: -1 put back to 0, silently
@@ -180,24 +184,23 @@ TEST_F(EndOfTurnTest, RegenerationPeriods) {
         hero_->FLAG_AILMENT = row.ailments;
         hero_->Axiom = row.axiom;
         Sys->Map_Outdoors = row.outdoors;
-        const auto gains = [&](int turn) {
+        // Every turn up to past the second period: a point exactly on the multiples.
+        const int last = 2 * std::max({row.healing, row.mana, 61}) + 1;
+        std::vector<int> healed, restored;
+        for (int turn = 1; turn <= last; ++turn) {
             hero_->Current_HP = 50;
             hero_->Current_MP = 50;
             Turn_To(turn);
-            return std::pair{hero_->Current_HP - 50, hero_->Current_MP - 50};
+            if (hero_->Current_HP != 50) healed.push_back(turn);
+            if (hero_->Current_MP != 50) restored.push_back(turn);
+        }
+        const auto multiples = [last](int period) {
+            std::vector<int> turns;
+            for (int t = period; period > 0 && t <= last; t += period) turns.push_back(t);
+            return turns;
         };
-        if (row.healing == 0) {
-            for (int turn : {3, 6, 61, 120, 1440}) EXPECT_EQ(gains(turn), (std::pair{0, 0})) << row.what << turn;
-            continue;
-        }
-        EXPECT_EQ(gains(row.healing * 7).first, 1) << row.what;
-        EXPECT_EQ(gains(row.mana * 7).second, 1) << row.what;
-        if (row.healing > 1) {
-            EXPECT_EQ(gains(row.healing * 7 - 1).first, 0) << row.what;
-        }
-        if (row.mana > 1) {
-            EXPECT_EQ(gains(row.mana * 7 + 1).second, 0) << row.what;
-        }
+        EXPECT_EQ(healed, multiples(row.healing)) << row.what;
+        EXPECT_EQ(restored, multiples(row.mana)) << row.what;
     }
 }
 
@@ -288,6 +291,44 @@ TEST_F(EndOfTurnTest, FiresBurnDownAndBurnWhatStandsInThem) {
     EXPECT_TRUE(Fire_List.empty());
     EXPECT_EQ(CheckBit(Map_Tile[BARE].Flag, TILE_BURNING), 0);
     EXPECT_EQ(CheckBit(Map_Tile[BARE].Light, LIGHT_WARM), 0);
+}
+
+// Counts read back from a saved game that the turn's rules never make: a fire with no
+// turns left, a torch burned past its end, a lantern's oil below 0 and a clock before its
+// start each come back into range in one turn.
+TEST_F(EndOfTurnTest, CountsReadBackOutOfRangeComeBackIntoIt) {
+    constexpr int EMBER = 3030;
+    Fire(EMBER, 0);
+    hero_->Light = (1 << ENT_LIGHT_TORCH) | (1 << ENT_LIGHT_LANTERN);
+    hero_->Torches = 2;
+    hero_->Torch_Time = 350;
+    auto lantern = Equip(SLOT_OFF_HAND, "Lantern");
+    lantern->Charges = -5;
+    Sys->TGTurns = -3;
+    EndOfTurn(1);
+    EXPECT_TRUE(Fire_List.empty());
+    EXPECT_EQ(CheckBit(Map_Tile[EMBER].Flag, TILE_BURNING), 0);
+    EXPECT_EQ(CheckBit(Map_Tile[EMBER].Light, LIGHT_WARM), 0);
+    EXPECT_EQ(hero_->Torches, 1);
+    EXPECT_EQ(hero_->Torch_Time, 0);
+    EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_TORCH), 0);
+    EXPECT_EQ(lantern->Charges, 0); // dry, silently, and still lit as a dry lantern is
+    EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_LANTERN), 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"You have used up a torch."});
+    EXPECT_EQ(Sys->Cycle, 1438); // turn -2: two minutes before the day's start
+    EXPECT_FLOAT_EQ(Sys->DayPhase, 359.0f);
+}
+
+// A character file's count of spare torches is any int: the last torch of the smallest
+// count still ends without overflowing it.
+TEST_F(EndOfTurnTest, ATorchEndsWhateverTheCountOfSpareTorches) {
+    hero_->Light = 1 << ENT_LIGHT_TORCH;
+    hero_->Torches = std::numeric_limits<int>::min();
+    hero_->Torch_Time = 299;
+    EndOfTurn(1);
+    EXPECT_EQ(hero_->Torches, std::numeric_limits<int>::min());
+    EXPECT_EQ(hero_->Torch_Time, 0);
+    EXPECT_EQ(CheckBit(hero_->Light, ENT_LIGHT_TORCH), 0);
 }
 
 // A burning door springs its Hellfire trap in the middle of the walk over the fires: the

@@ -1,5 +1,6 @@
 // Using the items of the pack with their own scripts from the game's item sheet, the
 // identification the player needs first, and taking pieces off a stack.
+#include "animation/overlay_layers.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "items/item.h"
@@ -211,8 +212,10 @@ TEST_F(UseItemTest, AnItemWithoutACountIsUsedUpAtOnce) {
         Message_List.clear();
         const TItemPtr spear = Put("Iron Spear", SLOT_WEAPON);
         spear->Quantity = count;
+        COL_Weapon = 3; // as drawn while the spear was in hand
         Reduce_Quantity(SLOT_WEAPON);
         EXPECT_FALSE(Slot_Filled(SLOT_WEAPON)) << count;
+        EXPECT_EQ(COL_Weapon, 0) << count; // the empty hand is drawn at once
         EXPECT_EQ(Texts(), std::vector<std::string>{"That was your last Iron Spear!"});
     }
 }
