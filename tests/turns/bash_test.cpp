@@ -158,6 +158,12 @@ TEST_F(BashTest, EveryBashOfAnOwnedChestIsACrimeEvenWhenItIsBroken) {
         EXPECT_EQ(Player->CommitedCrime, crime) << code << " " << condition << " " << state;
         EXPECT_EQ(Tile_Shake[0], OBJECT) << code; // a broken one still shakes
     }
+    // ...and still sounds, where it stands.
+    Hear_The_Fight();
+    SoundCache.clear();
+    Put(SLOT_WEAPON, "Mace", SK_BLUDGEONING); // no hurt fist to be heard
+    Bash({8, 0, 2});                          // (the sound's pitch takes the second number)
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_Bash"});
 }
 
 TEST_F(BashTest, WithoutAnObjectOnlyTheMissileIsSpent) {
