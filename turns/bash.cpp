@@ -73,9 +73,14 @@ int Player_Bash() {
         // Water takes no damage: striking it only runs its script, at every blow.
         if (const TTile* cell = Cell(tile); cell && OBJ_WATER.Has(cell->Obj) && !ext->Script.empty()) {
             Parse_Script(ext->Script, tile, 0, 1);
-            // A script may have replaced the player.
+            // A script may have replaced the player, or taken him to another map, whose
+            // objects this blow never reached: then it ends here.
             if (!Player) return 0;
             p = Player;
+            if (Selected_Ext_Tile != ext) {
+                p->Bash_Mode = 0;
+                return 0;
+            }
         }
         TileTrauma(ext, force, kind);
         Tile_Shake = {tile, Sys ? Sys->TGTicks : 0};

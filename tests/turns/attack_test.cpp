@@ -211,6 +211,8 @@ TEST_F(AttackTest, AirShieldDeflectsWhatComesFromFartherThanHandToHand) {
         Clear_Effect_Log();
         SoundCache.clear();
         Player_Inventory[SLOT_QUIVER]->Quantity = 5;
+        Player->CommitedCrime = 0;
+        rat_->Alignment = ALIGN_FRIENDLY; // missed, a crime; deflected, none
         Player->Attk_Range = range;
         const Draws draws = Attack(Player, rat_, {100, 1});
         if (deflected) {
@@ -219,10 +221,14 @@ TEST_F(AttackTest, AirShieldDeflectsWhatComesFromFartherThanHandToHand) {
             EXPECT_EQ(Visuals(), std::vector<std::string>{"Bubble 0"}) << range;
             EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_Deflect"}) << range;
             EXPECT_EQ(Player_Inventory[SLOT_QUIVER]->Quantity, 5) << range;
+            EXPECT_EQ(std::make_pair(Player->CommitedCrime, rat_->Alignment), std::make_pair(0, ALIGN_FRIENDLY))
+                << range;
         } else {
             ASSERT_FALSE(Log().empty());
             EXPECT_EQ(Log()[0].text.rfind("Tester attacks Rat", 0), 0u) << range;
             EXPECT_EQ(Player_Inventory[SLOT_QUIVER]->Quantity, 4) << range;
+            EXPECT_EQ(std::make_pair(Player->CommitedCrime, rat_->Alignment), std::make_pair(1, ALIGN_HOSTILE))
+                << range;
         }
     }
 }
@@ -265,13 +271,16 @@ TEST_F(AttackTest, ADodgeNeedsTheSkillAHandToHandBlowAndATargetThatCanMove) {
         const Draws draws = Attack(Player, rat_, {100, 1});
         EXPECT_EQ(draws, (Draws{{1, 100}, {1, 2}})) << paralyzed << " " << range;
     }
-    // A creature of reach striking from 73 pixels misses into the dirt.
-    Clear_Effect_Log();
+    // A creature of reach striking from 73 pixels misses into the dirt; the dirt goes with a
+    // reach above 60, whatever the distance.
     rat_->Effect[EFF_PARALYZED] = 0;
-    goblin_->Range = 80;
     goblin_->Attk_Range = 73;
-    EXPECT_EQ(Attack(goblin_, rat_, {100, 1}), (Draws{{1, 100}, {1, 2}}));
-    EXPECT_EQ(Visuals(), std::vector<std::string>{"Dirt 0"});
+    for (const auto& [reach, dirt] : {std::pair{80, true}, {61, true}, {60, false}}) {
+        Clear_Effect_Log();
+        goblin_->Range = reach;
+        EXPECT_EQ(Attack(goblin_, rat_, {100, 1}), (Draws{{1, 100}, {1, 2}})) << reach;
+        EXPECT_EQ(Visuals(), dirt ? std::vector<std::string>{"Dirt 0"} : std::vector<std::string>{}) << reach;
+    }
 }
 
 TEST_F(AttackTest, TheEtherealBeingShrugsOffBlowsWithoutBonusDamage) {
@@ -437,6 +446,16 @@ TEST_F(AttackTest, EnchantedAndEnkindledWeaponsAreNamedOnlyWithAWeaponInHand) {
         EXPECT_EQ(Texts(), want) << armed;
         EXPECT_EQ(Visuals(), (std::vector<std::string>{"Floatie 5", "Blood 0", "Flare 2", "Sparks 2"})) << armed;
     }
+    // A count that never runs down is named, but only a count above 0 flares and sparks.
+    Message_List.clear();
+    Clear_Effect_Log();
+    Put(SLOT_WEAPON, "Mace", SK_BLUDGEONING);
+    Player->Effect[EFF_ENCHANTED_WEAPON] = -1;
+    Player->Effect[EFF_ENKINDLED_WEAPON] = -1;
+    Attack(Player, rat_, {1, 0, 150});
+    EXPECT_TRUE(Logged("       [Enchanted Weapon Bonus]"));
+    EXPECT_TRUE(Logged("       [Enkindled Weapon Bonus]"));
+    EXPECT_EQ(Visuals(), (std::vector<std::string>{"Floatie 5", "Blood 0"}));
 }
 
 TEST_F(AttackTest, AHitCanGiveTheHidingPlayerAway) {

@@ -4,6 +4,11 @@
 #include "tests/turns/combat_fixture.h"
 
 #include "content/catalogue.h"
+#include "persistence/formats/map_file.h"
+#include "persistence/map_load.h"
+#include "persistence/save_folder.h"
+#include "platform/stream.h"
+#include "tests/support/temp_home.h"
 #include "world/map_model.h"
 #include "world/object_damage.h"
 
@@ -158,6 +163,12 @@ TEST_F(BashTest, EveryBashOfAnOwnedChestIsACrimeEvenWhenItIsBroken) {
         EXPECT_EQ(Player->CommitedCrime, crime) << code << " " << condition << " " << state;
         EXPECT_EQ(Tile_Shake[0], OBJECT) << code; // a broken one still shakes
     }
+    // ...and still sounds, where it stands.
+    Hear_The_Fight();
+    SoundCache.clear();
+    Put(SLOT_WEAPON, "Mace", SK_BLUDGEONING); // no hurt fist to be heard
+    Bash({8, 0, 2});                          // (the sound's pitch takes the second number)
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"SFX_Bash"});
 }
 
 TEST_F(BashTest, WithoutAnObjectOnlyTheMissileIsSpent) {
@@ -192,6 +203,38 @@ TEST_F(BashTest, WaterOnlyRunsItsScriptAtEveryBlow) {
     Bash({8, 2});
     EXPECT_EQ(Player->CommitedCrime, 0);
     EXPECT_EQ(object_->Condition, 88);
+}
+
+TEST_F(BashTest, WaterWhoseScriptLeavesTheMapEndsTheBlowThere) {
+    // The map it leads to has an owned chest on the same cell.
+    qvtest::TempDir dir;
+    SavePath = dir.Path() + "/";
+    MapFile m;
+    m.Header.Map_Filename = "below";
+    m.Header.Map_Name = "Below";
+    m.Header.Start_X = 40;
+    m.Header.Start_Y = 60;
+    m.Cells.resize(MAP_FILE_CELLS);
+    m.Cells[OBJECT].Obj = static_cast<std::uint16_t>(OBJ_CHEST_IRON.spans[0][0]);
+    m.Cells[OBJECT].Tile_Code = TCODE_CHEST;
+    auto buffer = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(buffer);
+    Write_MapFile(out, m);
+    qvtest::WriteFile(dir / "tmp/below.map", std::string(buffer->Data().begin(), buffer->Data().end()));
+    qvtest::WriteFile(dir / "tmp/below.ent", "");
+
+    Put(SLOT_WEAPON, "Mace", SK_BLUDGEONING);
+    Map_Tile[OBJECT].Obj = 19;
+    object_->Script = "map_port below";
+    Bash({8, 2});
+    SavePath.clear();
+    ASSERT_EQ(Map_Filename, "below");
+    // The water's record went with its map: nothing of the new map is struck, shaken or
+    // counted as a crime.
+    EXPECT_EQ(Player->CommitedCrime, 0);
+    EXPECT_EQ(Tile_Shake[0], 0);
+    EXPECT_EQ(object_->Condition, 100);
+    EXPECT_EQ(Player->Bash_Mode, 0);
 }
 
 } // namespace

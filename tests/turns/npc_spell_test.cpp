@@ -18,18 +18,19 @@ struct Kind {
     std::vector<std::string> before, after; // visuals before and after the damage's own
     const char* sound;
     bool award;
+    bool heard_first; // the sound before the damage
 };
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {15, 0, 8, 15, "magick ", {"MagSparks 0"}, {}, "energy", false},
-        {52, 3, 3, 6, "magick ", {"Colored Smoke 4", "Divine Light 0"}, {}, "sfx_fleshboil", false},
-        {75, 6, 3, 6, "magick ", {"Colored Smoke 4", "Divine Light 0"}, {}, "sfx_fleshboil", false},
-        {80, 2, 3, 6, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true},
-        {83, 5, 6, 11, "cold ", {"Colored Smoke 6", "Frost 0"}, {}, "SFX_Freeze", true},
-        {84, 3, 4, 8, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true},
-        {87, 3, 4, 8, "cold ", {"Colored Smoke 6", "Frost 0"}, {}, "SFX_Freeze", true},
-        {94, 3, 4, 8, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true},
+        {15, 0, 8, 15, "magick ", {"MagSparks 0"}, {}, "energy", false, true},
+        {52, 3, 3, 6, "magick ", {"Colored Smoke 4", "Divine Light 0"}, {}, "sfx_fleshboil", false, true},
+        {75, 6, 3, 6, "magick ", {"Colored Smoke 4", "Divine Light 0"}, {}, "sfx_fleshboil", false, true},
+        {80, 2, 3, 6, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true, false},
+        {83, 5, 6, 11, "cold ", {"Colored Smoke 6", "Frost 0"}, {}, "SFX_Freeze", true, false},
+        {84, 3, 4, 8, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true, false},
+        {87, 3, 4, 8, "cold ", {"Colored Smoke 6", "Frost 0"}, {}, "SFX_Freeze", true, false},
+        {94, 3, 4, 8, "fire ", {}, {"Fireball 0"}, "SFX_Fire_Rush", true, false},
     };
     return kinds;
 }
@@ -77,6 +78,19 @@ TEST_F(NPCSpellTest, SoundsAndWhoGainsAKill) {
         ASSERT_FALSE(Sounds().empty()) << k.id;
         EXPECT_EQ(Sounds().back(), k.sound) << k.id;
         EXPECT_EQ(Player->Current_XP, k.award ? 10 : 0) << k.id;
+    }
+    // The spell's sound against the dying cry of the one it kills: the holy bursts and the
+    // eye's sparks are heard before their damage, fire and cold after it.
+    for (const Kind& k : Kinds()) {
+        SoundCache.clear();
+        const TEntityPtr rat = Being(1, "Rat", FIGHT);
+        rat->Current_HP = 1;
+        rat->SND_DIE = "rat_death";
+        plat::sys::ScriptedRandom rnd;
+        NPCSpell(Being(k.id, "Caster", FIGHT - 1), rat);
+        const std::vector<std::string> want = k.heard_first ? std::vector<std::string>{k.sound, "rat_death"}
+                                                            : std::vector<std::string>{"rat_death", k.sound};
+        EXPECT_EQ(Sounds(), want) << k.id;
     }
 }
 
