@@ -370,6 +370,49 @@ TEST_F(Camping, AmbushersStandOnlyWhereTheyMay) {
     EXPECT_TRUE(Logged({{DECIDED, 5}, {STARTLED, 1}}));
 }
 
+// Near the map's corners the tries that fall off it, or on its first or last cell, find no
+// place; the cells next to those do.
+TEST_F(Camping, AmbushersStayOnTheMap) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    const struct {
+        int x, y;                // the player
+        std::vector<int> column; // each try's column and row, in order
+        std::vector<int> row;
+        int tile; // where the creature stands
+    } cases[] = {
+        {3, 10, {-1, 0, 1}, {0, 0, 0}, 1},
+        {95, 190, {100, 99, 98}, {199, 199, 199}, MAP_TILES - 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        Player_On_Open_Floor();
+        Entity_List.clear();
+        Player->X = c.x;
+        Player->Y = c.y;
+        Player->Tile = TileAt(c.x, c.y);
+        qvtest::View_On_Player();
+        Player->Current_XP = TEntity::Experience_Levels(5);
+        std::vector<int> values{1, 1}; // 241 turns; one creature
+        // Column = X - 7 + the draw from 1 to 14, row = Y - 14 + the draw from 1 to 28.
+        for (std::size_t i = 0; i < c.column.size(); ++i) {
+            values.push_back(c.column[i] - (c.x - 7));
+            values.push_back(c.row[i] - (c.y - 14));
+        }
+        plat::sys::ScriptedRandom rnd(values);
+        EXPECT_EQ(Camp('r').passes, 241);
+        EXPECT_EQ(Tries(rnd), 3);
+        for (std::size_t i = 2; i < values.size(); i += 2) {
+            // Each draw lies within its range: the try is the cell meant.
+            EXPECT_GE(values[i], 1);
+            EXPECT_LE(values[i], 14);
+            EXPECT_GE(values[i + 1], 1);
+            EXPECT_LE(values[i + 1], 28);
+        }
+        ASSERT_EQ(Entity_List.size(), 1u);
+        EXPECT_EQ((*Entity_List.begin())->Tile, c.tile);
+    }
+}
+
 TEST_F(Camping, NoAmbushOnTheQuietMaps) {
     if (!Built()) GTEST_SKIP() << "the game is not built";
     for (const char* map :
