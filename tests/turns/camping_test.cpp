@@ -171,6 +171,49 @@ TEST_F(Camping, TheSiteChecksAndTheirRefusals) {
     }
 }
 
+TEST_F(Camping, TheQuestionWordForWord) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    plat::gfx::StartDrawLog();
+    plat::gfx::ClearDrawLog();
+    EXPECT_TRUE(Camp(input::KEY_ESCAPE).asked);
+    // The box's words as drawn, their markup gone, and its two captions.
+    const std::string words = "You are about to camp. Time will advance rapidly allowing you to regain Hit Points and "
+                              "Mana Points quicker. Press ESC at anytime to end resting. The longer you rest, the "
+                              "greater chance you have of being caught by a random encounter.";
+    bool seen = false;
+    for (const auto& frame : qvtest::Frames_Of_Log()) {
+        std::string drawn;
+        bool rest = false, cancel = false;
+        int gold = 0, green = 0;
+        for (const auto& call : frame) {
+            if (call.kind != plat::gfx::DrawKind::Text) continue;
+            drawn += call.name;
+            rest = rest || call.name == "Rest";
+            cancel = cancel || call.name == "Cancel";
+            const std::vector<int> rgb{call.r, call.g, call.b};
+            // "^" marks the points in gold, "&" the key in green.
+            if (call.name == "Hit " || call.name == "Points " || call.name == "Mana ") {
+                EXPECT_EQ(rgb, (std::vector<int>{255, 200, 10})) << call.name;
+                ++gold;
+            }
+            if (call.name == "ESC ") {
+                EXPECT_EQ(rgb, (std::vector<int>{60, 255, 100}));
+                ++green;
+            }
+        }
+        if (!rest) continue;
+        seen = true;
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(gold, 4);
+        EXPECT_EQ(green, 1);
+        std::string spaced; // the words with single spaces, wherever the lines broke
+        for (char ch : drawn)
+            if (ch != ' ' || (!spaced.empty() && spaced.back() != ' ')) spaced += ch;
+        EXPECT_NE(spaced.find(words), std::string::npos) << spaced;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
     if (!Built()) GTEST_SKIP() << "the game is not built";
     const std::string cursed =
