@@ -228,6 +228,7 @@ TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
                  {1 << AIL_FLESHROT, diseased},
                  {1 << AIL_CURSED, cursed},
                  {(1 << AIL_CURSED) | (1 << AIL_BLISTER_POX), cursed},
+                 {1 << 0, ""},
                  {1 << 8, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ailments);
