@@ -171,6 +171,49 @@ TEST_F(Camping, TheSiteChecksAndTheirRefusals) {
     }
 }
 
+TEST_F(Camping, TheQuestionWordForWord) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    plat::gfx::StartDrawLog();
+    plat::gfx::ClearDrawLog();
+    EXPECT_TRUE(Camp(input::KEY_ESCAPE).asked);
+    // The box's words as drawn, their markup gone, and its two captions.
+    const std::string words = "You are about to camp. Time will advance rapidly allowing you to regain Hit Points and "
+                              "Mana Points quicker. Press ESC at anytime to end resting. The longer you rest, the "
+                              "greater chance you have of being caught by a random encounter.";
+    bool seen = false;
+    for (const auto& frame : qvtest::Frames_Of_Log()) {
+        std::string drawn;
+        bool rest = false, cancel = false;
+        int gold = 0, green = 0;
+        for (const auto& call : frame) {
+            if (call.kind != plat::gfx::DrawKind::Text) continue;
+            drawn += call.name;
+            rest = rest || call.name == "Rest";
+            cancel = cancel || call.name == "Cancel";
+            const std::vector<int> rgb{call.r, call.g, call.b};
+            // "^" marks the points in gold, "&" the key in green.
+            if (call.name == "Hit " || call.name == "Points " || call.name == "Mana ") {
+                EXPECT_EQ(rgb, (std::vector<int>{255, 200, 10})) << call.name;
+                ++gold;
+            }
+            if (call.name == "ESC ") {
+                EXPECT_EQ(rgb, (std::vector<int>{60, 255, 100}));
+                ++green;
+            }
+        }
+        if (!rest) continue;
+        seen = true;
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(gold, 4);
+        EXPECT_EQ(green, 1);
+        std::string spaced; // the words with single spaces, wherever the lines broke
+        for (char ch : drawn)
+            if (ch != ' ' || (!spaced.empty() && spaced.back() != ' ')) spaced += ch;
+        EXPECT_NE(spaced.find(words), std::string::npos) << spaced;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
     if (!Built()) GTEST_SKIP() << "the game is not built";
     const std::string cursed =
@@ -185,6 +228,7 @@ TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
                  {1 << AIL_FLESHROT, diseased},
                  {1 << AIL_CURSED, cursed},
                  {(1 << AIL_CURSED) | (1 << AIL_BLISTER_POX), cursed},
+                 {1 << 0, ""},
                  {1 << 8, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ailments);
@@ -368,6 +412,49 @@ TEST_F(Camping, AmbushersStandOnlyWhereTheyMay) {
     }
     EXPECT_EQ(tiles, (std::vector<int>{marsh, edge, cell(-6, -13)}));
     EXPECT_TRUE(Logged({{DECIDED, 5}, {STARTLED, 1}}));
+}
+
+// Near the map's corners the tries that fall off it, or on its first or last cell, find no
+// place; the cells next to those do.
+TEST_F(Camping, AmbushersStayOnTheMap) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    const struct {
+        int x, y;                // the player
+        std::vector<int> column; // each try's column and row, in order
+        std::vector<int> row;
+        int tile; // where the creature stands
+    } cases[] = {
+        {3, 10, {-1, 0, 1}, {0, 0, 0}, 1},
+        {95, 190, {100, 99, 98}, {199, 199, 199}, MAP_TILES - 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        Player_On_Open_Floor();
+        Entity_List.clear();
+        Player->X = c.x;
+        Player->Y = c.y;
+        Player->Tile = TileAt(c.x, c.y);
+        qvtest::View_On_Player();
+        Player->Current_XP = TEntity::Experience_Levels(5);
+        std::vector<int> values{1, 1}; // 241 turns; one creature
+        // Column = X - 7 + the draw from 1 to 14, row = Y - 14 + the draw from 1 to 28.
+        for (std::size_t i = 0; i < c.column.size(); ++i) {
+            values.push_back(c.column[i] - (c.x - 7));
+            values.push_back(c.row[i] - (c.y - 14));
+        }
+        plat::sys::ScriptedRandom rnd(values);
+        EXPECT_EQ(Camp('r').passes, 241);
+        EXPECT_EQ(Tries(rnd), 3);
+        for (std::size_t i = 2; i < values.size(); i += 2) {
+            // Each draw lies within its range: the try is the cell meant.
+            EXPECT_GE(values[i], 1);
+            EXPECT_LE(values[i], 14);
+            EXPECT_GE(values[i + 1], 1);
+            EXPECT_LE(values[i + 1], 28);
+        }
+        ASSERT_EQ(Entity_List.size(), 1u);
+        EXPECT_EQ((*Entity_List.begin())->Tile, c.tile);
+    }
 }
 
 TEST_F(Camping, NoAmbushOnTheQuietMaps) {

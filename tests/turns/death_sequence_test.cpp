@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,12 @@ protected:
 
 constexpr int QUIT_Y = 500;
 
-// Runs the death screen and leaves the title menu by Quit once it shows. With a step, the
-// clock runs that much faster each frame than the frames' own pace.
-void Death_Then_Quit(qvtest::ScheduledInput& in, plat::sys::FakeClock& clock, int step = 0) {
+// Runs the death screen and leaves the title menu by Quit once it shows; `each` runs at
+// every presented frame first.
+void Death_Then_Quit(qvtest::ScheduledInput& in, const std::function<void(int frame)>& each) {
     bool clicked = false;
-    in.OnFrame([&, step](int frame) {
-        clock.Advance(step);
+    in.OnFrame([&](int frame) {
+        each(frame);
         if (clicked || !Sys || Sys->AtMainMenu != 1) return;
         clicked = true;
         in.Click(frame + 2, 400, QUIT_Y);
@@ -82,7 +84,7 @@ TEST_F(DeathSequence, ThePanelOfTheAxiom) {
             qvtest::ScheduledInput in;
             in.At(1).Type('x');
             // Two seconds in a few frames: the panel is the same in each.
-            Death_Then_Quit(in, clock_, 700);
+            Death_Then_Quit(in, [this](int) { clock_.Advance(700); });
         }
         const auto frames = Death_Frames();
         ASSERT_GT(frames.size(), 1u);
@@ -157,6 +159,79 @@ TEST_F(DeathSequence, NothingIsTakenBeforeTwoSecondsAndTheFadeRunsByTheClock) {
         EXPECT_EQ(panel->alpha, 0.0f);
     }
     EXPECT_TRUE(TPointStar::StarField.empty());
+}
+
+// The fade on either side of each of its times, the clock set for every frame: the game
+// screen under the veil while less than 3 s have passed; the panel rising by 0.003 a frame
+// only while more than 2.5 s and less than 10 s have; the prompt by 0.01 a frame once more
+// than 10 s have; a key typed early waits until more than 2 s have passed.
+TEST_F(DeathSequence, TheFadeOnEitherSideOfItsTimes) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    const std::string prompt = "Press any key to continue.";
+    const struct {
+        const char* what;
+        std::vector<std::int32_t> ms; // since the start, as each frame reads the clock
+        int key_at;                   // the frame whose input types a key
+        std::vector<bool> game_screen;
+        std::vector<double> panel, prompt;
+    } cases[] = {
+        {"the fade",
+         {0, 1000, 2000, 2500, 2501, 2999, 3000, 9999, 10000, 10001, 10002},
+         10,
+         {true, true, true, true, true, true, false, false, false, false, false},
+         {0, 0, 0, 0, 0.003, 0.006, 0.009, 0.012, 0.012, 0.012, 0.012},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 0.02}},
+        {"a key before two seconds",
+         {0, 1000, 1999, 2000, 2001},
+         1,
+         {true, true, true, true, true},
+         {0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!gfx::DisplayOpen()) gfx::OpenDisplay(800, 600, 0, 60);
+        gfx::SetRasterEnabled(false);
+        gfx::ClearDrawLog();
+        Sys->AtMainMenu = 0; // the menu left by Quit never cleared it
+        Player_On_Open_Floor();
+        const std::int32_t start = 100'000;
+        clock_.Set(start);
+        {
+            qvtest::ScheduledInput in;
+            in.At(c.key_at).Type('x');
+            Death_Then_Quit(in, [&](int frame) {
+                if (frame < static_cast<int>(c.ms.size())) clock_.Set(start + c.ms[static_cast<std::size_t>(frame)]);
+            });
+        }
+        const auto frames = Death_Frames();
+        ASSERT_EQ(frames.size(), c.ms.size());
+        gfx::SetImageFont(GameFont);
+        const float prompt_x = static_cast<float>(400 - gfx::TextWidth(prompt) / 2);
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            SCOPED_TRACE(c.ms[k]);
+            const gfx::DrawCall *veil = nullptr, *star = nullptr, *text = nullptr;
+            for (const auto& call : frames[k]) {
+                if (call.kind == gfx::DrawKind::Rect && call.x2 == 800 && call.y2 == 600 && call.r == 0) veil = &call;
+                if (call.kind == gfx::DrawKind::Plot) star = &call;
+                if (call.kind == gfx::DrawKind::Text && call.name == prompt) text = &call;
+            }
+            EXPECT_EQ(veil != nullptr, c.game_screen[k]);
+            if (veil) {
+                EXPECT_NEAR(veil->alpha, 0.007 * static_cast<double>(k), 1e-4);
+            }
+            // The stars come in as the veil thickens, this frame's step included.
+            ASSERT_TRUE(star);
+            EXPECT_NEAR(star->alpha, 0.007 * static_cast<double>(k + 1), 1e-4);
+            const auto* panel = qvtest::Find_Draw(frames[k], "DeathText3.png");
+            ASSERT_TRUE(panel);
+            EXPECT_NEAR(panel->alpha, c.panel[k], 1e-5);
+            ASSERT_TRUE(text);
+            EXPECT_NEAR(text->alpha, c.prompt[k], 1e-5);
+            EXPECT_EQ(text->x, prompt_x);
+            EXPECT_EQ(text->y, 583);
+        }
+    }
 }
 
 TEST_F(DeathSequence, TheNewGameOwesNothingToTheOldOne) {
