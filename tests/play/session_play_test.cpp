@@ -205,10 +205,7 @@ void Travel_To(int tile) {
     Player->Action = ACTION_READY;
 }
 
-// Disabled until the click on the salamander starts a swing: it passes the walk, the door,
-// the chest and the sword, then the click on the creature in reach leaves the fighter ready
-// with nothing logged.
-TEST(PlaySession, DISABLED_WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
+TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
     if (!Game_Built()) GTEST_SKIP() << "the game folder is not built";
     GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
@@ -337,6 +334,12 @@ TEST(PlaySession, DISABLED_WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
     for (int swing = 0; swing < 6 && !died; ++swing) {
         SCOPED_TRACE("swing " + std::to_string(swing));
         ASSERT_TRUE(hands.Settled());
+        // A creature in the middle of its own blow cannot be struck: he waits for it to end.
+        ASSERT_GT(hands.Until([&] {
+            return Player->Action == ACTION_READY && Sys->STAGE == 1 &&
+                   (beast->Action == ACTION_READY || beast->Action == ACTION_HURT);
+        }),
+                  0);
         ASSERT_TRUE(hands.Point_At(beast->Tile));
         ASSERT_EQ(HL_Entity, beast);
         const std::size_t asked = Message_List.size();
@@ -345,7 +348,7 @@ TEST(PlaySession, DISABLED_WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
             << "stage " << Sys->STAGE << ", logged: " << (Lines_Since(asked).empty() ? "" : Lines_Since(asked).back());
         ASSERT_EQ(Player->Attk_Entity.lock(), beast);
         const int began = Player->Event_Point;
-        ASSERT_GT(hands.Until([&] { return Sys->TGTicks - began >= 20; }, 40), 0);
+        ASSERT_GT(hands.Until([&] { return Sys->TGTicks - began >= 21; }, 40), 0);
         const std::size_t from = Message_List.size();
         int damage = 0;
         {
