@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,13 @@ protected:
 };
 
 TEST_F(PlayMapClicks, TheHeldButtonWalksAndTheMiddleButtonAndWSwitchConstantWalking) {
+    // The walk is the player's alone: the wild creatures about the start would come to fight
+    // him, stand in his way and be highlighted under the pointer, so they leave the map first.
+    std::set<int> wild;
+    for (const auto& e : Entity_List)
+        if (e->Alignment != ALIGN_FRIENDLY) wild.insert(e->ID);
+    for (int id : wild) Parse_Script("remove_npc " + std::to_string(id), Player->Tile, 0, 0);
+
     // A short click on the cell east of him: the press itself moves nothing, the frame
     // after it starts the step, and the step takes its passes, the map sliding under him.
     const int east = START + 1;

@@ -129,12 +129,6 @@ std::vector<std::string> Log() {
     return lines;
 }
 
-bool Logged(const std::string& text) {
-    for (const auto& line : Message_List)
-        if (line->TextLine == text) return true;
-    return false;
-}
-
 // A fresh master item of that name, as a stack of n, in the slot.
 TItemPtr Put(int slot, const std::string& name, int n) {
     TItemPtr item = TItem::Forge_Item(name, 0);
@@ -395,16 +389,26 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_FALSE(Held_Item);
 
     // The right button over the bread, which has a script: it is used in its slot, never
-    // taken into the hand. (The use of items is still a stand-in that does nothing, so the
-    // bread stays; with the real use it is eaten.)
+    // taken into the hand. Its script tells the meal in the story's style and takes the
+    // bread away, and the use ends the player's action.
+    ASSERT_EQ(Slot_Item(2).Description, "Bread");
+    ASSERT_EQ(Slot_Item(2).Script,
+              "message(You eat the bread. It is dry but filling.) ; remove ; sound(sfx_bite) ; heal 3 1");
+    Message_List.clear();
     Sys->ConstWalk = 1;
-    hands.Right_Click(Pack(2));
+    {
+        bool action_ended = false;
+        in.OnFrame([&](int) { action_ended = action_ended || Sys->RoundCount > 0 || Sys->STAGE == 2; });
+        ASSERT_EQ(Sys->RoundCount, 0);
+        hands.Right_Click(Pack(2));
+        in.OnFrame(nullptr);
+        EXPECT_TRUE(action_ended);
+    }
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(Sys->ConstWalk, 0);
-    if (Logged("You eat the bread. It is dry but filling."))
-        EXPECT_FALSE(Slot_Filled(2));
-    else
-        EXPECT_EQ(Slot_Item(2).Description, "Bread");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"You eat the bread. It is dry but filling."}));
+    EXPECT_EQ(Message_List.front()->style, MSG_STORY);
+    EXPECT_FALSE(Slot_Filled(2));
 
     // Lore readied in quick-spell slot 4 is tried first, with the slot under the pointer;
     // refused (the flask is known), the click goes on to take one flask of the three.
