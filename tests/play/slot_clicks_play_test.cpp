@@ -8,6 +8,7 @@
 // The frame is played here in the main loop's order by a small frame function, as far as
 // these controls take part in it; the map's own click is the object use alone.
 #include "animation/animation_controller.h"
+#include "animation/overlay_layers.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "items/item.h"
@@ -297,10 +298,18 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_FALSE(Held_Item);
 
     // The buckler off into the pack; the bow from the second slot swapped with the sword.
+    // Taken off, its 4 pounds leave the carried weight at once (the hand is not counted),
+    // while the figure goes on wearing it until it is put down.
+    ASSERT_EQ(buckler->Weight, 4.0);
+    const float carried = Player->Current_Weight;
+    ASSERT_EQ(COL_Shield, OFF_SHIELD);
     hands.Click(Slot_Centre(82));
     EXPECT_EQ(Held_Item, buckler);
+    EXPECT_FLOAT_EQ(Player->Current_Weight, carried - 4.0f);
+    EXPECT_EQ(COL_Shield, OFF_SHIELD);
     hands.Click(Pack(11));
     EXPECT_EQ(Player_Inventory[11], buckler);
+    EXPECT_EQ(COL_Shield, 0);
     hands.Click(Slot_Centre(84));
     EXPECT_EQ(Held_Item, bow);
     hands.Click(Slot_Centre(76));
