@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,43 @@ bool Logged(const std::string& text) {
     std::string joined;
     for (auto it = Message_List.rbegin(); it != Message_List.rend(); ++it) joined += (*it)->TextLine;
     return joined.find(text) != std::string::npos;
+}
+
+// What a message box showed in its first frame: the words of its text run together without
+// their spaces, and its buttons' captions.
+struct Box_Shown {
+    std::string words;
+    std::vector<std::string> captions;
+};
+Box_Shown Box_Seen() {
+    namespace gfx = plat::gfx;
+    Box_Shown shown;
+    bool begun = false;
+    for (const auto& d : gfx::DrawLog()) {
+        if (d.kind != gfx::DrawKind::Text) continue;
+        // The text begins at (265, 212) and runs on in lines of 15 pixels; the captions stand
+        // on the buttons below it, drawn next; whatever text follows is no longer the box's.
+        if (!begun) {
+            begun = d.x == 265 && d.y == 212;
+            if (!begun) continue;
+        }
+        if (shown.captions.empty() && d.y >= 212 && d.y < 350) {
+            for (char c : d.name)
+                if (c != ' ') shown.words += c;
+        } else if (d.y >= 350 && d.y < 380) {
+            shown.captions.emplace_back(d.name);
+        } else {
+            break;
+        }
+    }
+    return shown;
+}
+// The text as the box shows it: its colour marks and line breaks are not drawn.
+std::string Words_Of(const std::string& text) {
+    std::string words;
+    for (char c : text)
+        if (c != ' ' && c != '^' && c != '&' && c != '*' && c != '|') words += c;
+    return words;
 }
 
 // The notice sound swapped for a long flat one, so that the mix tells whether it played
@@ -437,6 +475,10 @@ TEST_F(PlayMapClicks, TheHandsItemDroppedOrKeptAndTheLogsArrows) {
     ASSERT_FALSE(HL_Entity);
     ASSERT_EQ(HL_Tile, 0);
     const int quest_before = Sys->Quest[24];
+    const std::string UNIQUE_TEXT =
+        "^This ^item ^appears ^to ^be ^unique ^so ^you ^should ^hold ^on ^to ^it! ||If you really ^must take it "
+        "out of your inventory, find an chest or barrel with empty space and store it there so that you can "
+        "retrieve it later.";
 
     struct Case {
         const char* item;
@@ -463,8 +505,19 @@ TEST_F(PlayMapClicks, TheHandsItemDroppedOrKeptAndTheLogsArrows) {
         const int modals = in_->ModalsOpened();
         const std::size_t lines = Message_List.size();
         in_->NextModal().At(1).Type(c.answer);
+        plat::gfx::StartDrawLog();
         Press();
+        const Box_Shown box = Box_Seen();
+        plat::gfx::StopDrawLog();
+        plat::gfx::ClearDrawLog();
         EXPECT_EQ(in_->ModalsOpened(), modals + 1);
+        if (item->Rarity == 9) {
+            EXPECT_EQ(box.words, Words_Of(UNIQUE_TEXT));
+            EXPECT_EQ(box.captions, (std::vector<std::string>{"KEEP", "DROP"}));
+        } else {
+            EXPECT_EQ(box.words, Words_Of("This item will be lost forever if dropped! Are you sure?"));
+            EXPECT_EQ(box.captions, (std::vector<std::string>{"Yes", "No"}));
+        }
         EXPECT_EQ(Held_Item, c.dropped ? nullptr : item);
         EXPECT_EQ(Message_List.size(), lines) << "nothing logged";
         EXPECT_EQ(Map_Tile[spot].Obj, 0) << "nothing laid on the map";

@@ -8,6 +8,7 @@
 // The frame is played here in the main loop's order by a small frame function, as far as
 // these controls take part in it; the map's own click is the object use alone.
 #include "animation/animation_controller.h"
+#include "animation/overlay_layers.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "items/item.h"
@@ -127,12 +128,6 @@ std::vector<std::string> Log() {
     std::vector<std::string> lines;
     for (auto it = Message_List.rbegin(); it != Message_List.rend(); ++it) lines.push_back((*it)->TextLine);
     return lines;
-}
-
-bool Logged(const std::string& text) {
-    for (const auto& line : Message_List)
-        if (line->TextLine == text) return true;
-    return false;
 }
 
 // A fresh master item of that name, as a stack of n, in the slot.
@@ -303,10 +298,18 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_FALSE(Held_Item);
 
     // The buckler off into the pack; the bow from the second slot swapped with the sword.
+    // Taken off, its 4 pounds leave the carried weight at once (the hand is not counted),
+    // while the figure goes on wearing it until it is put down.
+    ASSERT_EQ(buckler->Weight, 4.0);
+    const float carried = Player->Current_Weight;
+    ASSERT_EQ(COL_Shield, OFF_SHIELD);
     hands.Click(Slot_Centre(82));
     EXPECT_EQ(Held_Item, buckler);
+    EXPECT_FLOAT_EQ(Player->Current_Weight, carried - 4.0f);
+    EXPECT_EQ(COL_Shield, OFF_SHIELD);
     hands.Click(Pack(11));
     EXPECT_EQ(Player_Inventory[11], buckler);
+    EXPECT_EQ(COL_Shield, 0);
     hands.Click(Slot_Centre(84));
     EXPECT_EQ(Held_Item, bow);
     hands.Click(Slot_Centre(76));
@@ -395,16 +398,26 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_FALSE(Held_Item);
 
     // The right button over the bread, which has a script: it is used in its slot, never
-    // taken into the hand. (The use of items is still a stand-in that does nothing, so the
-    // bread stays; with the real use it is eaten.)
+    // taken into the hand. Its script tells the meal in the story's style and takes the
+    // bread away, and the use ends the player's action.
+    ASSERT_EQ(Slot_Item(2).Description, "Bread");
+    ASSERT_EQ(Slot_Item(2).Script,
+              "message(You eat the bread. It is dry but filling.) ; remove ; sound(sfx_bite) ; heal 3 1");
+    Message_List.clear();
     Sys->ConstWalk = 1;
-    hands.Right_Click(Pack(2));
+    {
+        bool action_ended = false;
+        in.OnFrame([&](int) { action_ended = action_ended || Sys->RoundCount > 0 || Sys->STAGE == 2; });
+        ASSERT_EQ(Sys->RoundCount, 0);
+        hands.Right_Click(Pack(2));
+        in.OnFrame(nullptr);
+        EXPECT_TRUE(action_ended);
+    }
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(Sys->ConstWalk, 0);
-    if (Logged("You eat the bread. It is dry but filling."))
-        EXPECT_FALSE(Slot_Filled(2));
-    else
-        EXPECT_EQ(Slot_Item(2).Description, "Bread");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"You eat the bread. It is dry but filling."}));
+    EXPECT_EQ(Message_List.front()->style, MSG_STORY);
+    EXPECT_FALSE(Slot_Filled(2));
 
     // Lore readied in quick-spell slot 4 is tried first, with the slot under the pointer;
     // refused (the flask is known), the click goes on to take one flask of the three.

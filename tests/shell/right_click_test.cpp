@@ -10,6 +10,7 @@
 #include "tests/support/game_test.h"
 #include "ui/equipment_window.h"
 #include "ui/held_item.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,33 @@ TEST_F(RightClick, WithoutASpellTheWholeStackIsTakenAndAStartedCastTakesNothing)
     EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 5);
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(Player_Inventory[5], stack);
+}
+
+TEST_F(RightClick, AScriptedItemIsUsedInItsOwnSlotAndNeverTaken) {
+    // A scripted item in a quick slot and one worn on the weapon hand: the script runs for the
+    // slot it lies in, which its "remove" empties, and the hand stays empty.
+    for (const int slot : {85, 76}) {
+        Message_List.clear();
+        Sys->ConstWalk = 1;
+        auto scroll = std::make_shared<TItem>();
+        scroll->Description = "Scroll of Trial";
+        scroll->Item_Category = slot == 85 ? IC_SCROLL : IC_WEAPON;
+        scroll->Quantity = 1;
+        scroll->Script = "message(The scroll crumbles.) ; remove";
+        Player_Inventory[static_cast<std::size_t>(slot)] = scroll;
+        HL_Slot = slot;
+        Sys->SelectQuickSpell = 1; // no spell readied there
+        const int rounds = Sys->RoundCount;
+        Right_Press();
+        EXPECT_EQ(Sys->ConstWalk, 0) << slot;
+        EXPECT_FALSE(Held_Item) << slot;
+        EXPECT_EQ(Player_Inventory[static_cast<std::size_t>(slot)]->Item_Category, 0) << slot;
+        EXPECT_EQ(Player_Inventory[5], stack) << slot;
+        ASSERT_FALSE(Message_List.empty()) << slot;
+        EXPECT_EQ(Message_List.front()->TextLine, "The scroll crumbles.") << slot;
+        EXPECT_EQ(Sys->RoundCount, rounds + 1) << "the use ends one of his actions";
+        EXPECT_FALSE(GUI_Paperdoll) << "a use opens no window";
+    }
 }
 
 } // namespace
