@@ -1,9 +1,7 @@
 // Fights in the real game on map "35": the premade fighter strikes a salamander to its
 // death through the turn stages, the salamander answering on its own frame; and a beast
 // that kills the fighter, whose death screen leads through the main menu into a new game.
-// The frames are played by the frame loop's order as far as fights take part in it: the
-// death check, the animations, the creatures' stage while it is theirs, the pointer, the
-// frame drawn and presented.
+// Every frame is a pass of the game's own main loop.
 #include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
@@ -11,6 +9,7 @@
 #include "persistence/map_load.h"
 #include "platform/sys.h"
 #include "render/game_screen.h"
+#include "shell/program/main_loop.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
@@ -36,13 +35,9 @@ constexpr int START_TILE = 17532;
 constexpr int EAST = START_TILE + 1;
 constexpr int SALAMANDER = 1; // the creature sheet's Fanged Salamander: 9 hit points, 8 experience
 
+// One frame of the game: the main loop's own pass.
 void Frame() {
-    if (Player && Player->Current_HP < 1) Death_Sequence();
-    Animation_Controller();
-    if (Sys->STAGE == 2) Entity_Turn();
-    Pointer.UpdatePointer();
-    Draw_Game_Screen();
-    Sys->Xflip();
+    Main_Loop_Pass();
 }
 
 struct TLine {
