@@ -1,8 +1,9 @@
 // The main loop's pass played a frame at a time on the shipped map "35" with the premade
 // fighter: the slot under the pointer, the typed keys and the quick spell, the death check,
-// the creatures' stage handed over and back within one pass, the combat music's fade-out
-// and the map music's fade-in, Return as the weapon swap, the hover health bar, the Tab
-// view, a second game in the same run, and the window's close button.
+// the creatures' stage handed over and back within one pass, the paralysed player's keys
+// and constant walking, the combat music's fade-out and the map music's fade-in, Return as
+// the weapon swap, the hover health bar, the Tab view, a second game in the same run, and
+// the window's close button.
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
@@ -26,6 +27,7 @@
 #include "ui/message_log.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
+#include "ui/windows.h"
 #include "world/map_model.h"
 #include "world/object_damage.h"
 
@@ -274,6 +276,50 @@ TEST(PlayMainLoop, TheCreaturesStageIsHandedOverAndBackWithinOnePass) {
         Passes(2);
         for (int i = 0; i < 200 && Player->Action != ACTION_READY; ++i) Main_Loop_Pass();
     }
+}
+
+TEST(PlayMainLoop, AParalysedPlayerKeepsWalkingButNoneOfHisKeysActs) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    qvtest::ScheduledInput in;
+    Pass_At(in, MAP_X, MAP_Y);
+
+    // Paralysed, by a count of either sign: "i", "x" and "w" each typed and each ignored.
+    for (const int count : {3, -1}) {
+        Player->Effect[EFF_PARALYZED] = count;
+        for (const char key : {'i', 'x', 'w'}) {
+            in.At(in.Frame() + 1).Type(key);
+            Passes(2);
+            ASSERT_EQ(Sys->KeyPress, key); // read by the second pass
+            EXPECT_FALSE(GUI_Inventory || GUI_Stats || GUI_Paperdoll) << key << " " << count;
+            EXPECT_EQ(Sys->ConstWalk, 0) << key << " " << count;
+            EXPECT_EQ(Player->Action, ACTION_READY) << key << " " << count;
+        }
+    }
+
+    // Constant walking is still served while paralysed: the next pass steps toward the mouse.
+    Player->Effect[EFF_PARALYZED] = 3;
+    Sys->ConstWalk = 1;
+    Main_Loop_Pass();
+    EXPECT_EQ(Player->Action, ACTION_WALK) << "constant walking skipped while paralysed";
+    Sys->ConstWalk = 0;
+    for (int i = 0; i < 200 && Player->Action != ACTION_READY; ++i) Main_Loop_Pass();
+    ASSERT_EQ(Player->Action, ACTION_READY);
+
+    // Free again, the same keys act.
+    Player->Effect[EFF_PARALYZED] = 0;
+    in.At(in.Frame() + 1).Type('i');
+    Passes(2);
+    EXPECT_TRUE(GUI_Inventory);
+    in.At(in.Frame() + 1).Type('i');
+    Passes(2);
+    EXPECT_FALSE(GUI_Inventory);
+    in.At(in.Frame() + 1).Type('w');
+    Main_Loop_Pass();
+    Main_Loop_Pass();
+    EXPECT_EQ(Sys->ConstWalk, 1);
+    Sys->ConstWalk = 0;
 }
 
 TEST(PlayMainLoop, TheDeathCheckComesFirstAndThePassGoesOn) {
