@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -609,23 +610,33 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
     Main_Loop_Pass();
     d = Pass_Drawing::Of_Next_Pass();
     ASSERT_EQ(Sys->CntlKey, 9);
-    const std::string coordinate =
-        "Area Coordinate: X=" + std::to_string(Pointer.Tile % 100) + "  Y=" + std::to_string(Pointer.Tile / 100);
-    EXPECT_TRUE(d.Text(coordinate, 5, 429));
-    EXPECT_TRUE(d.Text(coordinate, 4, 429));
+    // The pointer is on the salamander's tile or on one of those around it that its picture
+    // rises over. The fighter stands at (32, 175), drawn 26 pixels right on his odd row; a
+    // tile's pixel distance is the root of dx squared plus (2 dy) squared, cut to a whole
+    // number, and 1.67 inches to the pixel.
+    ASSERT_EQ(Player->Tile, 17532);
+    const struct {
+        int tile;
+        const char* coordinate;
+        const char* distance;
+    } pointed[] = {
+        {17534, "Area Coordinate: X=34  Y=175", "Distance: 14ft  5in"}, // dx 104: 173.68 in
+        {17434, "Area Coordinate: X=34  Y=174", "Distance: 11ft  4in"}, // dx 78, dy 13: 82, 136.94 in
+        {17435, "Area Coordinate: X=35  Y=174", "Distance: 18ft  4in"}, // dx 130, dy 13: 132, 220.44 in
+        {17334, "Area Coordinate: X=34  Y=173", "Distance: 16ft  1in"}, // dx 104, dy 26: 116, 193.72 in
+    };
+    const auto at =
+        std::find_if(std::begin(pointed), std::end(pointed), [](const auto& p) { return p.tile == Pointer.Tile; });
+    ASSERT_NE(at, std::end(pointed)) << "the pointer is on tile " << Pointer.Tile;
+    EXPECT_TRUE(d.Text(at->coordinate, 5, 429));
+    EXPECT_TRUE(d.Text(at->coordinate, 4, 429));
+    EXPECT_TRUE(d.Text(at->distance, 5, 443));
+    EXPECT_TRUE(d.Text(at->distance, 4, 443));
     const std::string place = "You are in: " + Map_Name;
     gfx::SetImageFont(GameFont);
     const float place_x = static_cast<float>(564 - gfx::TextWidth(place));
     EXPECT_TRUE(d.Text(place, place_x + 1, 443));
     EXPECT_TRUE(d.Text(place, place_x, 443));
-    const auto distance = std::find_if(d.calls.begin(), d.calls.end(), [](const auto& c) {
-        return c.kind == gfx::DrawKind::Text && c.x == 4 && c.y == 443;
-    });
-    ASSERT_NE(distance, d.calls.end());
-    // The pointer is on or beside the salamander's tile, two steps east of the player: 104
-    // pixels are 173.68 inches, 14 ft 5 in; one cell either side lies 36 or 52 pixels nearer.
-    const std::string said(distance->name);
-    EXPECT_TRUE(said == "Distance: 14ft  5in" || said == "Distance: 9ft  7in" || said == "Distance: 12ft  2in") << said;
     const auto marker = std::find_if(d.calls.begin(), d.calls.end(), [](const auto& c) {
         return c.kind == gfx::DrawKind::Image && c.name == Pak(PIC_POINTER_RETICLE);
     });
