@@ -596,6 +596,77 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
         EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW12)) << "the attack cursor";
     }
 
+    // The salamander is drawn once more in additive light, its current cell where the
+    // renderer put it.
+    {
+        e->Current_HP = e->MAX_HP = 10;
+        const Pass_Drawing d = Pass_Drawing::Of_Next_Pass();
+        const int cell = e->Frame + (e->Facing - 1) * e->FrameCount;
+        EXPECT_NE(std::find_if(d.calls.begin(), d.calls.end(),
+                               [&](const auto& c) {
+                                   return c.kind == gfx::DrawKind::Image && c.blend == gfx::LIGHTBLEND &&
+                                          c.frame == cell && c.x == static_cast<float>(e->Pixel_X - e->XoFF / 2) &&
+                                          c.y == static_cast<float>(e->Pixel_Y - 26 - e->YoFF) && c.r == 255 &&
+                                          c.g == 255 && c.b == 255;
+                               }),
+                  d.calls.end());
+    }
+
+    // Under the attack cursor, the shots left: the quiver's count for a bow (its own cursor),
+    // "0" for an empty quiver, the weapon's own count for a thrown one, nothing for a sword.
+    const TItemPtr sword = Player_Inventory[SLOT_WEAPON];
+    const TItemPtr quiver = Player_Inventory[SLOT_QUIVER];
+    const auto weapon = [](int skill, int quantity) {
+        auto w = std::make_shared<TItem>();
+        w->Description = "Test Weapon";
+        w->Item_Category = 1;
+        w->Skill_Req = skill;
+        w->Quantity = quantity;
+        return w;
+    };
+    const auto arrows = [](int quantity) {
+        auto a = std::make_shared<TItem>();
+        a->Description = quantity > 0 ? "Arrows" : "";
+        a->Item_Category = quantity > 0 ? 2 : 0;
+        a->Quantity = quantity;
+        return a;
+    };
+    const struct {
+        const char* what;
+        TItemPtr hand, quiver;
+        std::string cursor;
+        const char* label; // nullptr: none
+    } shots[] = {
+        {"a bow", weapon(20, 1), arrows(17), Pak(PIC_ARROW13), "17"},
+        {"a bow, the quiver empty", weapon(20, 1), arrows(0), Pak(PIC_ARROW13), "0"},
+        {"a thrown weapon", weapon(24, 5), arrows(17), Pak(PIC_ARROW12), "5"},
+        {"a sword", sword, arrows(17), Pak(PIC_ARROW12), nullptr},
+    };
+    for (const auto& s : shots) {
+        Player_Inventory[SLOT_WEAPON] = s.hand;
+        Player_Inventory[SLOT_QUIVER] = s.quiver;
+        const Pass_Drawing d = Pass_Drawing::Of_Next_Pass();
+        EXPECT_EQ(d.Last_Picture(), s.cursor) << s.what;
+        const auto label = std::find_if(d.calls.begin(), d.calls.end(), [&](const auto& c) {
+            return c.kind == gfx::DrawKind::Text && c.x == static_cast<float>(x + 1) &&
+                   c.y == static_cast<float>(y + 13);
+        });
+        if (!s.label) {
+            EXPECT_EQ(label, d.calls.end()) << s.what;
+            continue;
+        }
+        ASSERT_NE(label, d.calls.end()) << s.what;
+        EXPECT_EQ(label->name, s.label) << s.what;
+        EXPECT_EQ(label->r + label->g + label->b, 3 * 255) << s.what;
+        gfx::SetImageFont(SmallFont);
+        const gfx::DrawCall* back = d.Rect_At(static_cast<float>(x), static_cast<float>(y + 14), 20, 20, 20);
+        ASSERT_TRUE(back) << s.what;
+        EXPECT_EQ(back->x2, static_cast<float>(gfx::TextWidth(s.label) + 2)) << s.what;
+        EXPECT_EQ(back->y2, 9) << s.what;
+    }
+    Player_Inventory[SLOT_WEAPON] = sword;
+    Player_Inventory[SLOT_QUIVER] = quiver;
+
     // A friend offers talk and shows no bar.
     e->Alignment = ALIGN_FRIENDLY;
     e->Current_HP = e->MAX_HP = 10;
