@@ -24,6 +24,7 @@
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/turns/death_fixture.h"
+#include "ui/held_item.h"
 #include "ui/message_log.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
@@ -699,15 +700,22 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
     const auto at =
         std::find_if(std::begin(pointed), std::end(pointed), [](const auto& p) { return p.tile == Pointer.Tile; });
     ASSERT_NE(at, std::end(pointed)) << "the pointer is on tile " << Pointer.Tile;
-    EXPECT_TRUE(d.Text(at->coordinate, 5, 429));
-    EXPECT_TRUE(d.Text(at->coordinate, 4, 429));
-    EXPECT_TRUE(d.Text(at->distance, 5, 443));
-    EXPECT_TRUE(d.Text(at->distance, 4, 443));
     const std::string place = "You are in: " + Map_Name;
     gfx::SetImageFont(GameFont);
     const float place_x = static_cast<float>(564 - gfx::TextWidth(place));
-    EXPECT_TRUE(d.Text(place, place_x + 1, 443));
-    EXPECT_TRUE(d.Text(place, place_x, 443));
+    // Each text in white, over its black shadow one pixel to the right.
+    const struct {
+        std::string text;
+        float x, y;
+    } lines[] = {{at->coordinate, 4, 429}, {at->distance, 4, 443}, {place, place_x, 443}};
+    for (const auto& l : lines) {
+        const gfx::DrawCall* shadow = d.Text(l.text, l.x + 1, l.y);
+        const gfx::DrawCall* text = d.Text(l.text, l.x, l.y);
+        ASSERT_TRUE(shadow && text) << l.text;
+        EXPECT_EQ(shadow->r + shadow->g + shadow->b, 0) << l.text;
+        EXPECT_EQ(text->r + text->g + text->b, 3 * 255) << l.text;
+        EXPECT_LT(shadow, text) << l.text << ": the shadow comes first";
+    }
     const auto marker = std::find_if(d.calls.begin(), d.calls.end(), [](const auto& c) {
         return c.kind == gfx::DrawKind::Image && c.name == Pak(PIC_POINTER_RETICLE);
     });
@@ -722,6 +730,27 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
     });
     EXPECT_NE(ghost, d.calls.end()) << "the salamander shown through walls";
     EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW9));
+
+    // With an item in the hand the Tab view is drawn as before, and the cursor is the item:
+    // its icon on the pointer, framed by the shade around a 41-pixel square about it.
+    auto carried = std::make_shared<TItem>();
+    carried->Description = "Arrows";
+    carried->Icon = 7;
+    Held_Item = carried;
+    d = Pass_Drawing::Of_Next_Pass();
+    Held_Item = nullptr;
+    EXPECT_TRUE(d.Text(at->distance, 4, 443));
+    EXPECT_EQ(d.Last_Picture(), "") << "no arrow of the pointer";
+    const auto icon = std::find_if(d.calls.begin(), d.calls.end(), [&](const auto& c) {
+        return c.kind == gfx::DrawKind::Image && c.name == Pak(PIC_ITEMS_MASTERSHEET) && c.frame == 7 &&
+               c.x == static_cast<float>(x) && c.y == static_cast<float>(y);
+    });
+    ASSERT_NE(icon, d.calls.end());
+    const auto shade = std::find_if(icon, d.calls.end(), [&](const auto& c) {
+        return c.kind == gfx::DrawKind::Line && c.x == static_cast<float>(x - 22) &&
+               c.y == static_cast<float>(y - 22) && c.x2 == static_cast<float>(x + 21);
+    });
+    EXPECT_NE(shade, d.calls.end()) << "the shade's outer edge, after the icon";
     in.At(in.Frame() + 1).KeyUp(input::KEY_TAB);
     Passes(2);
 }
