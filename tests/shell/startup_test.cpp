@@ -202,6 +202,9 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
 
     // Each pass of the frame loop draws the game screen and presents it: the floor under
     // the player lies on his view cell (8, 18), at 52 x 8 - 156 = 260 and 13 x 18 = 234.
+    // The written character file holds no hit points, and a player without any would meet
+    // the death screen at the top of the pass, which waits for the player.
+    Player->Current_HP = 10;
     plat::gfx::SetRasterEnabled(false);
     plat::gfx::StartDrawLog();
     plat::gfx::ClearDrawLog();
