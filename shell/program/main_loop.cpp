@@ -45,7 +45,8 @@ void Read_Typed_Character() {
     if (c == '0') Sys->SelectQuickSpell = 9;
 }
 
-// Each window is asked at its own turn, so one that an earlier step closed is not served.
+// Each window is asked at its own turn, so one that an earlier step closed is not served:
+// the container first, then the spell book, then the mixer, whose input comes here too.
 void Serve_Open_Windows() {
     if (GUI_Container) GUI_Container->Do_Functions();
 }

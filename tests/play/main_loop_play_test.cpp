@@ -1,8 +1,9 @@
 // The main loop's pass played a frame at a time on the shipped map "35" with the premade
 // fighter: the slot under the pointer, the typed keys and the quick spell, the death check,
-// the creatures' stage handed over and back within one pass, the combat music's fade-out
-// and the map music's fade-in, Return as the weapon swap, the hover health bar, the Tab
-// view, a second game in the same run, and the window's close button.
+// the creatures' stage handed over and back within one pass, the paralysed player's keys
+// and constant walking, the combat music's fade-out and the map music's fade-in, Return as
+// the weapon swap, the hover health bar, the Tab view, a second game in the same run, and
+// the window's close button.
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
@@ -23,15 +24,18 @@
 #include "tests/play/play_run.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/turns/death_fixture.h"
+#include "ui/held_item.h"
 #include "ui/message_log.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
+#include "ui/windows.h"
 #include "world/map_model.h"
 #include "world/object_damage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -274,6 +278,50 @@ TEST(PlayMainLoop, TheCreaturesStageIsHandedOverAndBackWithinOnePass) {
         Passes(2);
         for (int i = 0; i < 200 && Player->Action != ACTION_READY; ++i) Main_Loop_Pass();
     }
+}
+
+TEST(PlayMainLoop, AParalysedPlayerKeepsWalkingButNoneOfHisKeysActs) {
+    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    qvtest::ScheduledInput in;
+    Pass_At(in, MAP_X, MAP_Y);
+
+    // Paralysed, by a count of either sign: "i", "x" and "w" each typed and each ignored.
+    for (const int count : {3, -1}) {
+        Player->Effect[EFF_PARALYZED] = count;
+        for (const char key : {'i', 'x', 'w'}) {
+            in.At(in.Frame() + 1).Type(key);
+            Passes(2);
+            ASSERT_EQ(Sys->KeyPress, key); // read by the second pass
+            EXPECT_FALSE(GUI_Inventory || GUI_Stats || GUI_Paperdoll) << key << " " << count;
+            EXPECT_EQ(Sys->ConstWalk, 0) << key << " " << count;
+            EXPECT_EQ(Player->Action, ACTION_READY) << key << " " << count;
+        }
+    }
+
+    // Constant walking is still served while paralysed: the next pass steps toward the mouse.
+    Player->Effect[EFF_PARALYZED] = 3;
+    Sys->ConstWalk = 1;
+    Main_Loop_Pass();
+    EXPECT_EQ(Player->Action, ACTION_WALK) << "constant walking skipped while paralysed";
+    Sys->ConstWalk = 0;
+    for (int i = 0; i < 200 && Player->Action != ACTION_READY; ++i) Main_Loop_Pass();
+    ASSERT_EQ(Player->Action, ACTION_READY);
+
+    // Free again, the same keys act.
+    Player->Effect[EFF_PARALYZED] = 0;
+    in.At(in.Frame() + 1).Type('i');
+    Passes(2);
+    EXPECT_TRUE(GUI_Inventory);
+    in.At(in.Frame() + 1).Type('i');
+    Passes(2);
+    EXPECT_FALSE(GUI_Inventory);
+    in.At(in.Frame() + 1).Type('w');
+    Main_Loop_Pass();
+    Main_Loop_Pass();
+    EXPECT_EQ(Sys->ConstWalk, 1);
+    Sys->ConstWalk = 0;
 }
 
 TEST(PlayMainLoop, TheDeathCheckComesFirstAndThePassGoesOn) {
@@ -549,6 +597,77 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
         EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW12)) << "the attack cursor";
     }
 
+    // The salamander is drawn once more in additive light, its current cell where the
+    // renderer put it.
+    {
+        e->Current_HP = e->MAX_HP = 10;
+        const Pass_Drawing d = Pass_Drawing::Of_Next_Pass();
+        const int cell = e->Frame + (e->Facing - 1) * e->FrameCount;
+        EXPECT_NE(std::find_if(d.calls.begin(), d.calls.end(),
+                               [&](const auto& c) {
+                                   return c.kind == gfx::DrawKind::Image && c.blend == gfx::LIGHTBLEND &&
+                                          c.frame == cell && c.x == static_cast<float>(e->Pixel_X - e->XoFF / 2) &&
+                                          c.y == static_cast<float>(e->Pixel_Y - 26 - e->YoFF) && c.r == 255 &&
+                                          c.g == 255 && c.b == 255;
+                               }),
+                  d.calls.end());
+    }
+
+    // Under the attack cursor, the shots left: the quiver's count for a bow (its own cursor),
+    // "0" for an empty quiver, the weapon's own count for a thrown one, nothing for a sword.
+    const TItemPtr sword = Player_Inventory[SLOT_WEAPON];
+    const TItemPtr quiver = Player_Inventory[SLOT_QUIVER];
+    const auto weapon = [](int skill, int quantity) {
+        auto w = std::make_shared<TItem>();
+        w->Description = "Test Weapon";
+        w->Item_Category = 1;
+        w->Skill_Req = skill;
+        w->Quantity = quantity;
+        return w;
+    };
+    const auto arrows = [](int quantity) {
+        auto a = std::make_shared<TItem>();
+        a->Description = quantity > 0 ? "Arrows" : "";
+        a->Item_Category = quantity > 0 ? 2 : 0;
+        a->Quantity = quantity;
+        return a;
+    };
+    const struct {
+        const char* what;
+        TItemPtr hand, quiver;
+        std::string cursor;
+        const char* label; // nullptr: none
+    } shots[] = {
+        {"a bow", weapon(20, 1), arrows(17), Pak(PIC_ARROW13), "17"},
+        {"a bow, the quiver empty", weapon(20, 1), arrows(0), Pak(PIC_ARROW13), "0"},
+        {"a thrown weapon", weapon(24, 5), arrows(17), Pak(PIC_ARROW12), "5"},
+        {"a sword", sword, arrows(17), Pak(PIC_ARROW12), nullptr},
+    };
+    for (const auto& s : shots) {
+        Player_Inventory[SLOT_WEAPON] = s.hand;
+        Player_Inventory[SLOT_QUIVER] = s.quiver;
+        const Pass_Drawing d = Pass_Drawing::Of_Next_Pass();
+        EXPECT_EQ(d.Last_Picture(), s.cursor) << s.what;
+        const auto label = std::find_if(d.calls.begin(), d.calls.end(), [&](const auto& c) {
+            return c.kind == gfx::DrawKind::Text && c.x == static_cast<float>(x + 1) &&
+                   c.y == static_cast<float>(y + 13);
+        });
+        if (!s.label) {
+            EXPECT_EQ(label, d.calls.end()) << s.what;
+            continue;
+        }
+        ASSERT_NE(label, d.calls.end()) << s.what;
+        EXPECT_EQ(label->name, s.label) << s.what;
+        EXPECT_EQ(label->r + label->g + label->b, 3 * 255) << s.what;
+        gfx::SetImageFont(SmallFont);
+        const gfx::DrawCall* back = d.Rect_At(static_cast<float>(x), static_cast<float>(y + 14), 20, 20, 20);
+        ASSERT_TRUE(back) << s.what;
+        EXPECT_EQ(back->x2, static_cast<float>(gfx::TextWidth(s.label) + 2)) << s.what;
+        EXPECT_EQ(back->y2, 9) << s.what;
+    }
+    Player_Inventory[SLOT_WEAPON] = sword;
+    Player_Inventory[SLOT_QUIVER] = quiver;
+
     // A friend offers talk and shows no bar.
     e->Alignment = ALIGN_FRIENDLY;
     e->Current_HP = e->MAX_HP = 10;
@@ -563,23 +682,40 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
     Main_Loop_Pass();
     d = Pass_Drawing::Of_Next_Pass();
     ASSERT_EQ(Sys->CntlKey, 9);
-    const std::string coordinate =
-        "Area Coordinate: X=" + std::to_string(Pointer.Tile % 100) + "  Y=" + std::to_string(Pointer.Tile / 100);
-    EXPECT_TRUE(d.Text(coordinate, 5, 429));
-    EXPECT_TRUE(d.Text(coordinate, 4, 429));
+    // The pointer is on the salamander's tile or on one of those around it that its picture
+    // rises over. The fighter stands at (32, 175), drawn 26 pixels right on his odd row; a
+    // tile's pixel distance is the root of dx squared plus (2 dy) squared, cut to a whole
+    // number, and 1.67 inches to the pixel.
+    ASSERT_EQ(Player->Tile, 17532);
+    const struct {
+        int tile;
+        const char* coordinate;
+        const char* distance;
+    } pointed[] = {
+        {17534, "Area Coordinate: X=34  Y=175", "Distance: 14ft  5in"}, // dx 104: 173.68 in
+        {17434, "Area Coordinate: X=34  Y=174", "Distance: 11ft  4in"}, // dx 78, dy 13: 82, 136.94 in
+        {17435, "Area Coordinate: X=35  Y=174", "Distance: 18ft  4in"}, // dx 130, dy 13: 132, 220.44 in
+        {17334, "Area Coordinate: X=34  Y=173", "Distance: 16ft  1in"}, // dx 104, dy 26: 116, 193.72 in
+    };
+    const auto at =
+        std::find_if(std::begin(pointed), std::end(pointed), [](const auto& p) { return p.tile == Pointer.Tile; });
+    ASSERT_NE(at, std::end(pointed)) << "the pointer is on tile " << Pointer.Tile;
     const std::string place = "You are in: " + Map_Name;
     gfx::SetImageFont(GameFont);
     const float place_x = static_cast<float>(564 - gfx::TextWidth(place));
-    EXPECT_TRUE(d.Text(place, place_x + 1, 443));
-    EXPECT_TRUE(d.Text(place, place_x, 443));
-    const auto distance = std::find_if(d.calls.begin(), d.calls.end(), [](const auto& c) {
-        return c.kind == gfx::DrawKind::Text && c.x == 4 && c.y == 443;
-    });
-    ASSERT_NE(distance, d.calls.end());
-    // The pointer is on or beside the salamander's tile, two steps east of the player: 104
-    // pixels are 173.68 inches, 14 ft 5 in; one cell either side lies 36 or 52 pixels nearer.
-    const std::string said(distance->name);
-    EXPECT_TRUE(said == "Distance: 14ft  5in" || said == "Distance: 9ft  7in" || said == "Distance: 12ft  2in") << said;
+    // Each text in white, over its black shadow one pixel to the right.
+    const struct {
+        std::string text;
+        float x, y;
+    } lines[] = {{at->coordinate, 4, 429}, {at->distance, 4, 443}, {place, place_x, 443}};
+    for (const auto& l : lines) {
+        const gfx::DrawCall* shadow = d.Text(l.text, l.x + 1, l.y);
+        const gfx::DrawCall* text = d.Text(l.text, l.x, l.y);
+        ASSERT_TRUE(shadow && text) << l.text;
+        EXPECT_EQ(shadow->r + shadow->g + shadow->b, 0) << l.text;
+        EXPECT_EQ(text->r + text->g + text->b, 3 * 255) << l.text;
+        EXPECT_LT(shadow, text) << l.text << ": the shadow comes first";
+    }
     const auto marker = std::find_if(d.calls.begin(), d.calls.end(), [](const auto& c) {
         return c.kind == gfx::DrawKind::Image && c.name == Pak(PIC_POINTER_RETICLE);
     });
@@ -594,6 +730,27 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
     });
     EXPECT_NE(ghost, d.calls.end()) << "the salamander shown through walls";
     EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW9));
+
+    // With an item in the hand the Tab view is drawn as before, and the cursor is the item:
+    // its icon on the pointer, framed by the shade around a 41-pixel square about it.
+    auto carried = std::make_shared<TItem>();
+    carried->Description = "Arrows";
+    carried->Icon = 7;
+    Held_Item = carried;
+    d = Pass_Drawing::Of_Next_Pass();
+    Held_Item = nullptr;
+    EXPECT_TRUE(d.Text(at->distance, 4, 443));
+    EXPECT_EQ(d.Last_Picture(), "") << "no arrow of the pointer";
+    const auto icon = std::find_if(d.calls.begin(), d.calls.end(), [&](const auto& c) {
+        return c.kind == gfx::DrawKind::Image && c.name == Pak(PIC_ITEMS_MASTERSHEET) && c.frame == 7 &&
+               c.x == static_cast<float>(x) && c.y == static_cast<float>(y);
+    });
+    ASSERT_NE(icon, d.calls.end());
+    const auto shade = std::find_if(icon, d.calls.end(), [&](const auto& c) {
+        return c.kind == gfx::DrawKind::Line && c.x == static_cast<float>(x - 22) &&
+               c.y == static_cast<float>(y - 22) && c.x2 == static_cast<float>(x + 21);
+    });
+    EXPECT_NE(shade, d.calls.end()) << "the shade's outer edge, after the icon";
     in.At(in.Frame() + 1).KeyUp(input::KEY_TAB);
     Passes(2);
 }
