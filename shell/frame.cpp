@@ -1,6 +1,8 @@
 // The end of every frame: screen particles on top, present, pacing, frame count.
 #include "animation/screen_fx.h"
+#include "persistence/clear_game.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/sys.h"
 #include "shell/system.h"
 
@@ -33,6 +35,14 @@ void TSystem::Xflip() {
     }
     plat::gfx::Flip(-1);
     ++TGTicks;
+    End_On_Close_Request();
+}
+
+void End_On_Close_Request() {
+    if (!plat::input::AppTerminate()) return;
+    if (Sys) Sys->Stop_Sound();
+    Clear_Game();
+    plat::sys::End(0);
 }
 
 } // namespace qv

@@ -133,4 +133,10 @@ void Reset_Shell_State();
 // Starts the combat music when the option allows and it does not play yet (music.cpp).
 void Trigger_Combat_Music();
 
+// When the window's close button has been pressed, ends the program as leaving through the
+// menus does: the sound falls silent, the running game is cleared, status 0. Checked at the
+// top of every pass of the main loop and after every frame shown, so that every screen with
+// a frame loop of its own answers the button too (frame.cpp).
+void End_On_Close_Request();
+
 } // namespace qv

@@ -6,7 +6,6 @@
 #include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "frontend/options_menu.h"
-#include "persistence/clear_game.h"
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "shell/music.h"
@@ -26,15 +25,6 @@ namespace {
 
 constexpr int STAGE_PLAYER = 1;
 constexpr int STAGE_CREATURES = 2;
-
-// The window's close button ends the program as leaving through the options menu and the
-// main menu's Quit would: the sound falls silent and the game is cleared first.
-void End_On_Close_Request() {
-    if (!plat::input::AppTerminate()) return;
-    if (Sys) Sys->Stop_Sound();
-    Clear_Game();
-    plat::sys::End(0);
-}
 
 // One typed character a pass, so that a character typed once acts once; the digits choose
 // the quick spell whatever else is going on.

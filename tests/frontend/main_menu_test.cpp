@@ -166,4 +166,30 @@ TEST_F(MainMenu, QuitEndsTheProgramAtOnce) {
     EXPECT_EQ(in.Frame(), 3);
 }
 
+// The window's close button ends the program from the title screen and from the editor it
+// leads to, as Quit does, on the frame that shows after the request; no later screen is
+// left to act on a request made long before.
+TEST_F(MainMenu, ClosingTheWindowEndsTheProgramInTheMenuAndInTheEditor) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    for (const int close_at : {3, 1 + FADE_FRAMES + 6}) {
+        qvtest::ScheduledInput in;
+        in.Click(1, 5, NEW_GAME_Y); // the second case is in the editor by then
+        int status = -100;
+        int frame = -1;
+        in.OnFrame([&](int f) {
+            if (f == close_at) plat::input::InjectTerminate();
+        });
+        try {
+            Main_Menu();
+        } catch (const plat::ProgramEnd& end) {
+            status = end.status;
+            frame = in.Frame();
+        }
+        EXPECT_EQ(status, 0) << close_at;
+        EXPECT_EQ(frame, close_at) << close_at;
+        EXPECT_FALSE(Player) << close_at;
+        plat::input::ResetInput();
+    }
+}
+
 } // namespace
