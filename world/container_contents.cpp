@@ -80,6 +80,12 @@ void Random_Contents(TTInfo& record) {
 void Named_Contents(TTInfo& record) {
     for (TItemPtr& slot : record.Item) {
         if (!Is_Placeholder(slot)) continue;
+        // Maps name every unused slot "Empty"; forged, that name became an item called
+        // "Empty" that the pack could neither drop nor use. It is an empty slot.
+        if (slot->Description == "Empty") {
+            slot = std::make_shared<TItem>();
+            continue;
+        }
         TItemPtr made = TItem::Forge_Item(slot->Description, 0);
         if (!made) made = TItem::Forge_Item("Widget", 0);
         // Not even a "Widget" in the table: the slot is emptied rather than left unmade.

@@ -307,6 +307,9 @@ TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
             beast = e;
     ASSERT_TRUE(beast);
     ASSERT_EQ(beast->Alignment, ALIGN_WILD);
+    // It has seen him: from here it comes to fight instead of wandering off at random or
+    // walking back to the cell it was placed on.
+    beast->Attk_Entity = Player;
     for (int step = 0; step < 40 && Distance(Player->Tile, beast->Tile) > REACH; ++step) {
         Player->UpdateZones();
         int next = 0;

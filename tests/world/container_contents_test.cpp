@@ -236,6 +236,14 @@ TEST_F(ContentsTest, EmptyEmptiesSlotZeroAloneAndDrawsNothing) {
     EXPECT_TRUE(Is_Placeholder(record->Item[1])) << "the names behind slot 0 stay unmade";
 }
 
+TEST_F(ContentsTest, EmptyBehindANamedSlotZeroIsAnEmptySlot) {
+    auto record = Container(TCODE_CHEST, 0, {"Sword", "Empty", "Potion", "Empty"});
+    Generate({0, 0});
+    EXPECT_EQ(asked_, (Draws{SLOT, SLOT})) << "nothing is forged for an empty slot";
+    EXPECT_EQ(Names(*record), (Slots{"Sword", "", "Potion", ""}));
+    for (const auto& item : record->Item) EXPECT_FALSE(Is_Placeholder(item));
+}
+
 TEST_F(ContentsTest, NamesBecomeTheirMasterItemsAndUnknownNamesAWidget) {
     auto record = Container(TCODE_CONTAINER, 0, {"Sword", "", "Nothing", "random", "Potion", "Kept"});
     auto real = std::make_shared<TItem>();
