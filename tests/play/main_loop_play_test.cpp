@@ -22,6 +22,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/turns/death_fixture.h"
 #include "ui/held_item.h"
@@ -42,29 +43,16 @@
 namespace {
 
 using namespace qv;
+using qvtest::Button_X;
+using qvtest::LOWER_ROW;
+using qvtest::Options_Button_Y;
+using qvtest::OPTIONS_RETURN;
+using qvtest::OPTIONS_X;
+using qvtest::Pack_X;
+using qvtest::Pack_Y;
+using qvtest::UPPER_ROW;
 namespace gfx = plat::gfx;
 namespace input = plat::input;
-
-// The heads-up buttons: columns of 40 from x 588, the upper row above y 36.
-constexpr int Button_X(int column) {
-    return 588 + 40 * column + 12;
-}
-constexpr int UPPER_ROW = 17;
-constexpr int LOWER_ROW = 52;
-// The options panel's buttons, 40 apart from y 146 + 75, across the panel.
-constexpr int OPTIONS_X = 400;
-constexpr int Options_Button_Y(int k) {
-    return 146 + 75 + 40 * (k - 1) + 15;
-}
-constexpr int OPTIONS_RETURN = 5;
-
-// The centre of a pack cell (slots 1 to 70) of the pack window at (15, 30).
-constexpr int Pack_X(int slot) {
-    return 15 + 21 + 42 * ((slot - 1) % 7);
-}
-constexpr int Pack_Y(int slot) {
-    return 30 + 21 + 42 * ((slot - 1) / 7);
-}
 
 // A point of the map view away from the player and the heads-up display.
 constexpr int MAP_X = 120;

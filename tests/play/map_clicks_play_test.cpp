@@ -19,6 +19,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
 #include "tests/support/flat_wav.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/entity_turn.h"
@@ -39,6 +40,8 @@
 namespace {
 
 using namespace qv;
+using qvtest::Screen_X;
+using qvtest::Screen_Y;
 namespace input = plat::input;
 
 constexpr int STAGE_PLAYER = 1;
@@ -60,15 +63,6 @@ void Main_Frame() {
 
 void Play(int frames) {
     for (int i = 0; i < frames; ++i) Main_Frame();
-}
-
-// The screen point at the middle of a tile while the player stands settled: he is drawn
-// at (286, 247), a column is 52 pixels, a row 13, odd rows shifted by half a column.
-int Screen_X(int tile) {
-    return PLAYER_SCREEN_X + (TileColumn(tile) - Player->X) * 52 + 26 * (TileRow(tile) % 2 - Player->Y % 2);
-}
-int Screen_Y(int tile) {
-    return PLAYER_SCREEN_Y + (TileRow(tile) - Player->Y) * 13;
 }
 
 // The player put on a tile as a settled step leaves him, and the game drawn once there.

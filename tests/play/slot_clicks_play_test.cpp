@@ -20,6 +20,7 @@
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/entity_turn.h"
 #include "ui/dialog_form.h"
@@ -41,24 +42,12 @@
 namespace {
 
 using namespace qv;
+using qvtest::Pack_X;
+using qvtest::Pack_Y;
+using qvtest::Slot_Centre;
 namespace input = plat::input;
 
 constexpr int CHEST_TILE = 17332; // the travel chest, north of the fighter
-
-// The centre of a pack cell (slots 1 to 69) of the pack window at (15, 30).
-constexpr int Pack_X(int slot) {
-    return 15 + 21 + 42 * ((slot - 1) % 7);
-}
-constexpr int Pack_Y(int slot) {
-    return 30 + 21 + 42 * ((slot - 1) / 7);
-}
-
-// The centre of an equipment slot of the open equipment window, or of a quick slot.
-std::pair<int, int> Slot_Centre(int slot) {
-    const TSlotLayout& s = Slot_Layout[static_cast<std::size_t>(slot - 71)];
-    if (slot >= FIRST_QUICK_SLOT) return {s.x + 21, s.y + 21};
-    return {static_cast<int>(GUI_Paperdoll->x) + s.x + 21, static_cast<int>(GUI_Paperdoll->y) + s.y + 21};
-}
 
 // The slider's knob at rest, and its OK and Cancel buttons.
 constexpr int KNOB_X = 285;
@@ -66,29 +55,9 @@ constexpr int KNOB_Y = 298;
 constexpr int OK_X = FIRST_BUTTON.x + 60, OK_Y = FIRST_BUTTON.y + 15;
 constexpr int CANCEL_X = SECOND_BUTTON.x + 60, CANCEL_Y = SECOND_BUTTON.y + 15;
 
-// One pass of the main loop in its order, as far as these controls take part in it.
+// One frame of the game: the main loop's own pass.
 void Main_Frame() {
-    Sys->KeyPress = input::GetChar();
-    Animation_Controller();
-    if (Sys->STAGE == 2) Entity_Turn();
-    Pointer.UpdatePointer();
-    HL_Slot = Tooltip_Slot();
-    if (GUI_Container) GUI_Container->Do_Functions();
-    const bool paralysed = Player->Effect[EFF_PARALYZED] != 0;
-    if (Sys->STAGE == 1 && !paralysed) {
-        if (Pointer.M1 == MOUSE_HIT) {
-            Sys->ConstWalk = 0;
-            if (Player->Action == ACTION_READY) {
-                if (Pointer.Focus == FOCUS_MAP && HL_Tile != 0) Obj_Action();
-                if (HL_Slot > 0) Slot_Left_Press(HL_Slot);
-            }
-        }
-        Right_Press();
-        if (Pointer.M3 == MOUSE_HIT && Pointer.Focus != FOCUS_MAP) Slot_Middle_Press(HL_Slot);
-    }
-    if (!paralysed) Character_Window_Keys();
-    Draw_Game_Screen();
-    Sys->Xflip();
+    Main_Loop_Pass();
 }
 
 class Player_Hands {
