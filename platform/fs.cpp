@@ -1,6 +1,8 @@
 // Files and folders over POSIX calls.
 #include "platform/fs.h"
 
+#include "platform/checked_open.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,19 +72,6 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, n);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += k;
-        n -= static_cast<std::size_t>(k);
     }
     return true;
 }
@@ -228,10 +218,14 @@ bool DeleteFile(const std::string& path) {
 }
 
 bool CopyFile(const std::string& src, const std::string& dst) {
-    Fd in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a regular file is copied: a link, device or pipe in a save is nothing the game
+    // wrote, and is neither followed nor read.
+    FileCheck why = FileCheck::Ok;
+    std::int64_t size = 0;
+    Fd in(detail::OpenCheckedFd(src, std::numeric_limits<std::int64_t>::max(), why, size));
     if (!in.Ok()) return false;
     struct stat ss {};
-    if (::fstat(in.Get(), &ss) != 0 || !S_ISREG(ss.st_mode)) return false;
+    if (::fstat(in.Get(), &ss) != 0) return false;
     struct stat ds {};
     if (::lstat(dst.c_str(), &ds) == 0) {
         // Copying a file onto itself would truncate it to nothing.
@@ -250,7 +244,7 @@ bool CopyFile(const std::string& src, const std::string& dst) {
             return false;
         }
         if (k == 0) break;
-        if (!WriteAll(out.Get(), buf, static_cast<std::size_t>(k))) return false;
+        if (!detail::WriteWhole(out.Get(), buf, static_cast<std::size_t>(k))) return false;
     }
     return out.Reset();
 }
@@ -357,6 +351,11 @@ std::string CurrentDir() {
 
 bool ChangeDir(const std::string& path) {
     return !path.empty() && ::chdir(path.c_str()) == 0;
+}
+
+bool PlainFileName(const std::string& name) {
+    return !name.empty() && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+           name.find("..") == std::string::npos;
 }
 
 bool IsLink(const std::string& path) {

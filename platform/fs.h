@@ -46,5 +46,9 @@ std::string CurrentDir();
 bool ChangeDir(const std::string& path);
 // Whether the path is a symbolic link.
 bool IsLink(const std::string& path);
+// Whether a name that came from a file or a script can be joined to a folder as it stands:
+// not empty, and no "/", "\\", ".." or NUL in it, so that it names a file of that folder
+// and nothing outside it.
+bool PlainFileName(const std::string& name);
 
 } // namespace plat::fs

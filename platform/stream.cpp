@@ -1,13 +1,16 @@
 // File streams, memory streams, the little-endian reader/writer and the URL factories.
 #include "platform/stream.h"
 
+#include "platform/checked_open.h"
 #include "platform/prefault.h"
 #include "platform/stream_push.h"
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +97,7 @@ bool PushToSystem(Stream& stream) {
 
 StreamPtr OpenFile(const std::string& path, bool read, bool write) {
     if ((!read && !write) || path.empty()) return nullptr;
+    if (read) detail::ObserveOpen(path);
     const char* mode = read && write ? "r+b" : write ? "wb" : "rb";
     std::FILE* f = std::fopen(path.c_str(), mode);
     if (!f) return nullptr;
@@ -105,6 +109,159 @@ StreamPtr OpenFile(const std::string& path, bool read, bool write) {
     }
     const std::int64_t size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
     return std::make_shared<FileStream>(f, read, write, size);
+}
+
+// ---------------------------------------------------------------- checked files
+
+namespace {
+
+std::mutex& ObserverMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::function<void(const std::string&)>& Observer() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+namespace detail {
+
+bool WriteWhole(int fd, const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+void ObserveOpen(const std::string& path) {
+    std::function<void(const std::string&)> observer;
+    {
+        std::lock_guard lock(ObserverMutex());
+        observer = Observer();
+    }
+    if (observer) observer(path);
+}
+
+int OpenCheckedFd(const std::string& path, std::int64_t max_bytes, FileCheck& why, std::int64_t& size) {
+    ObserveOpen(path);
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+        why = errno == ENOENT || errno == ENOTDIR || path.empty() ? FileCheck::Missing : FileCheck::Unreadable;
+        return -1;
+    }
+    // Looked at before opening: a pipe would block the open, and a device has no end.
+    if (!S_ISREG(st.st_mode)) {
+        why = FileCheck::NotAFile;
+        return -1;
+    }
+    if (st.st_size > max_bytes) {
+        why = FileCheck::TooLarge;
+        return -1;
+    }
+    // Without following a link and without blocking, should the name have been replaced
+    // since it was looked at; the open file is then checked itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ELOOP ? FileCheck::NotAFile : FileCheck::Unreadable;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > max_bytes) {
+        why = S_ISREG(st.st_mode) ? FileCheck::TooLarge : FileCheck::NotAFile;
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::int64_t>(st.st_size);
+    why = FileCheck::Ok;
+    return fd;
+}
+
+} // namespace detail
+
+std::optional<Bytes> LoadCheckedFile(const std::string& path, std::int64_t max_bytes, FileCheck* why) {
+    FileCheck check = FileCheck::Ok;
+    std::int64_t size = 0;
+    const FdCloser fd{detail::OpenCheckedFd(path, max_bytes, check, size)};
+    const auto refuse = [&](FileCheck c) -> std::optional<Bytes> {
+        if (why) *why = c;
+        return std::nullopt;
+    };
+    if (fd.fd < 0) return refuse(check);
+    Bytes out(static_cast<std::size_t>(size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t k = ::read(fd.fd, out.data() + got, out.size() - got);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return refuse(FileCheck::Unreadable);
+        if (k == 0) break;
+        got += static_cast<std::size_t>(k);
+    }
+    out.resize(got);
+    // A file that grew since it was looked at is read on, but never past the bound.
+    std::uint8_t chunk[4096];
+    for (;;) {
+        const ssize_t k = ::read(fd.fd, chunk, sizeof chunk);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return refuse(FileCheck::Unreadable);
+        if (k == 0) break;
+        if (static_cast<std::int64_t>(out.size()) + k > max_bytes) return refuse(FileCheck::TooLarge);
+        out.insert(out.end(), chunk, chunk + k);
+    }
+    if (why) *why = FileCheck::Ok;
+    return out;
+}
+
+StreamPtr OpenCheckedFile(const std::string& path, std::int64_t max_bytes, FileCheck* why) {
+    auto bytes = LoadCheckedFile(path, max_bytes, why);
+    if (!bytes) return nullptr;
+    return std::make_shared<MemoryStream>(std::make_shared<const Bytes>(std::move(*bytes)));
+}
+
+bool WriteFileReplacing(const std::string& path, const Bytes& bytes) {
+    if (path.empty()) return false;
+    const std::string beside = path + ".new";
+    struct stat st {};
+    // What an earlier run left beside the file goes; a folder there is not ours to remove.
+    if (::lstat(beside.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(beside.c_str());
+    bool ok = false;
+    {
+        const FdCloser fd{::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
+        if (fd.fd < 0) return false;
+        ok = detail::WriteWhole(fd.fd, bytes.data(), bytes.size()) && ::fsync(fd.fd) == 0;
+    }
+    ok = ok && std::rename(beside.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(beside.c_str());
+        return false;
+    }
+    // The rename itself made durable; a folder that cannot be synced does not undo it.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const FdCloser dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+    return true;
+}
+
+void SetFileOpenObserver(std::function<void(const std::string& path)> observer) {
+    std::lock_guard lock(ObserverMutex());
+    Observer() = std::move(observer);
 }
 
 // ---------------------------------------------------------------- memory streams

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,33 @@ using StreamPtr = std::shared_ptr<Stream>;
 // A file opened for reading, writing or both. Writing creates or truncates the file
 // unless reading is asked too (then the file must exist and is kept).
 StreamPtr OpenFile(const std::string& path, bool read, bool write);
+
+// Reading a file that lies in the game's own folders (the save folder, "data/"), where
+// anything may have been put in place of a file the game wrote: only a regular file opens
+// (a symbolic link, a folder, a device or a named pipe does not, and nothing blocks on
+// opening), and only when it holds at most max_bytes, which is checked before any byte is
+// read; the reading itself stops at that bound too, should the file grow meanwhile.
+enum class FileCheck {
+    Ok,
+    Missing,    // nothing of that name
+    NotAFile,   // a link, folder, device or pipe
+    TooLarge,   // more bytes than its kind can hold
+    Unreadable, // there, but it cannot be opened or read
+};
+// The checked file's whole content, or nothing with why set.
+std::optional<Bytes> LoadCheckedFile(const std::string& path, std::int64_t max_bytes, FileCheck* why = nullptr);
+// The checked file as a read-only stream over its content.
+StreamPtr OpenCheckedFile(const std::string& path, std::int64_t max_bytes, FileCheck* why = nullptr);
+
+// Writes a file whole or not at all: the bytes go beside it (path + ".new"), are flushed to
+// the disk and renamed over it, so a kill or a full disk leaves the old file or the new one.
+// A link in its place is replaced, never written through. False, with the old file kept
+// and nothing left beside it, when a step fails.
+bool WriteFileReplacing(const std::string& path, const Bytes& bytes);
+
+// Sees every path the layer opens to read a file, before it is opened (tests record them to
+// show which files a load touched); an empty function stops it.
+void SetFileOpenObserver(std::function<void(const std::string& path)> observer);
 
 // A read-only stream over a shared buffer; the bytes are not copied.
 class MemoryStream : public Stream {

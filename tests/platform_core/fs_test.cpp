@@ -104,6 +104,10 @@ TEST(Fs, CopyFileNeverDestroysItsSourceOrWritesThroughALink) {
     EXPECT_EQ(qvtest::ReadFileText(dir / "b"), "content");
     EXPECT_EQ(qvtest::ReadFileText(dir / "target"), "untouched");
     EXPECT_FALSE(fs::CopyFile(dir / "missing", dir / "c"));
+    // A link as the source is neither followed nor copied.
+    ASSERT_EQ(symlink("/etc/passwd", (dir / "e").c_str()), 0);
+    EXPECT_FALSE(fs::CopyFile(dir / "e", dir / "f"));
+    EXPECT_FALSE(fs::FileType(dir / "f"));
 }
 
 TEST(Fs, DeleteFileRenameAndRealPath) {
