@@ -70,6 +70,11 @@ void Full_Map() {
     Once();
     Reset_Game_State();
     Player = std::make_shared<TEntity>();
+    // A character a load accepts: a name, a level and hit points.
+    Player->Name = "Bench";
+    Player->Current_Level = 1;
+    Player->GROSS_HP = 20;
+    Player->Current_HP = 20;
     Player->X = 50;
     Player->Y = 100;
     Player->Tile = TileAt(50, 100);

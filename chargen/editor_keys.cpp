@@ -4,6 +4,7 @@
 
 #include "creatures/entity.h"
 #include "persistence/formats/character_file.h"
+#include "persistence/formats/file_limits.h"
 #include "platform/input.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
@@ -26,7 +27,7 @@ constexpr int MAX_NAME = 13;
 // Whether a premade character file can be read whole, before the editor gives up the
 // character being made for it.
 bool Premade_Readable(const std::string& path) {
-    const plat::StreamPtr stream = plat::ReadStream(path);
+    const plat::StreamPtr stream = plat::OpenCheckedFile(path, CHARACTER_FILE_MAX);
     if (!stream) return false;
     plat::LEStream in(stream);
     try {

@@ -5,6 +5,7 @@
 #include "creatures/character_record.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
+#include "persistence/formats/file_limits.h"
 #include "platform/stream.h"
 #include "platform/sys.h"
 
@@ -13,7 +14,9 @@
 namespace qv {
 
 int TEntity::Load(const std::string& path) {
-    const plat::StreamPtr stream = plat::ReadStream(path);
+    // A premade character under "data/" or a saved one: only a regular file of the size a
+    // character file can have is read.
+    const plat::StreamPtr stream = plat::OpenCheckedFile(path, CHARACTER_FILE_MAX);
     if (!stream) {
         plat::sys::Notify("The character file " + path + " could not be opened; the character was not loaded.");
         return 0;

@@ -14,6 +14,9 @@
 
 namespace qv {
 
+// The highest level experience earns; a character has a level from 1 to it.
+inline constexpr int TOP_LEVEL = 21;
+
 // Action codes (Action, ActionLastTurn, AttackMethod). No rule sets 8, 10 or 12.
 constexpr int ACTION_NONE = 0;      // dead or removed
 constexpr int ACTION_READY = 1;     // idle, ready to act

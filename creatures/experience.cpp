@@ -15,8 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr int TOP_LEVEL = 21;
-
 struct LevelRow {
     int points;
     std::string_view title;

@@ -5,6 +5,7 @@
 #include "persistence/game_files.h"
 #include "persistence/game_windows.h"
 #include "persistence/map_load.h"
+#include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
 #include "persistence/slot_check.h"
 #include "persistence/slot_list.h"
@@ -83,19 +84,34 @@ std::string Staging_Folder() {
     return SavePath + "tmp.load";
 }
 
+// The checked files written into a new staging folder; false when the folder or a file
+// could not be written, with nothing left behind.
+bool Stage_Files(const std::string& staged, const std::vector<SlotFile>& files) {
+    if (plat::fs::FileType(staged) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(staged, true);
+    SaveFileOps& ops = Save_File_Ops();
+    bool ok = ops.Make_Dir(staged);
+    for (std::size_t i = 0; ok && i < files.size(); ++i) {
+        const plat::StreamPtr file = ops.Open(staged + "/" + files[i].Name);
+        ok = file && ops.Write(*file, files[i].Bytes) && ops.Flush(*file);
+        if (file) ok = ops.Close(*file) && ok;
+    }
+    if (!ok) plat::fs::DeleteDir(staged, true);
+    return ok;
+}
+
 } // namespace
 
 int Load_Slot(int n) {
-    // The slot is copied aside and read there whole first: a slot that cannot be loaded
-    // is refused while the running game is still as it was.
+    // The slot is read and checked whole first, then copied aside from what was read: a
+    // slot that cannot be loaded is refused while the running game is still as it was.
+    std::string why;
+    std::optional<CheckedSlot> slot = Check_Saved_Game(SaveSlot(n), why);
     const std::string staged = Staging_Folder();
-    if (plat::fs::FileType(staged) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(staged, true);
-    std::string why = "Its folder cannot be read.";
-    std::optional<CheckedSlot> slot;
-    if (plat::fs::FileType(SaveSlot(n)) == plat::fs::FILETYPE_DIR && plat::fs::CopyDir(SaveSlot(n), staged))
-        slot = Check_Saved_Game(staged, why);
+    if (slot && !Stage_Files(staged, slot->Files)) {
+        why = "Its copy could not be written in " + staged + ".";
+        slot.reset();
+    }
     if (!slot) {
-        plat::fs::DeleteDir(staged, true);
         MSGBox("The saved game in slot " + std::to_string(n) + " cannot be loaded. " + why, "OK", "XXX");
         return 0;
     }

@@ -10,8 +10,10 @@
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "persistence/formats/automap_file.h"
+#include "persistence/formats/file_limits.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
+#include "persistence/formats/parse_whole.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_world.h"
 #include "platform/stream.h"
@@ -63,46 +65,63 @@ std::string File_Of(MapVariant variant, const std::string& name, const char* ext
     return variant == MapVariant::Saved ? MapStateCache() + "/" + name + ext : "data/" + name + ext;
 }
 
-plat::LEStream Over(plat::Bytes bytes) {
-    return plat::LEStream(std::make_shared<plat::MemoryStream>(std::make_shared<const plat::Bytes>(std::move(bytes))));
-}
+} // namespace
 
-// Whether the header can be applied: its stem is a map stem and every position it gives
-// lies on the map.
-bool Header_Fits(const MapHeader& h, MapVariant variant) {
+bool Map_Header_Fits(const MapHeader& h, MapVariant variant) {
     if (!ValidMapStem(h.Map_Filename)) return false;
     if (h.Start_X >= MAP_WIDTH || h.Start_Y >= MAP_HEIGHT) return false;
     return variant == MapVariant::Shipped || h.Player_Tile == MAP_FILE_UNSET || ValidTile(h.Player_Tile);
 }
 
-// A read map whose header can be applied, with its automap when it is the cached one.
-std::optional<NewMap> Checked(NewMap m, const std::string& name) {
-    if (!Header_Fits(m.map.Header, m.variant)) return std::nullopt;
-    if (m.variant == MapVariant::Saved) m.automap = Read_AutomapFile(File_Of(m.variant, name, ".opq"));
+namespace {
+
+// A read map whose header can be applied.
+std::optional<NewMap> Checked(NewMap m) {
+    if (!Map_Header_Fits(m.map.Header, m.variant)) return std::nullopt;
     return m;
 }
 
-// The map's files, the cache's first; nothing when they are missing or damaged.
-std::optional<NewMap> Read_New_Map(const std::string& name) {
+// The map and creature files parsed; false when either is damaged.
+bool Parse_Map(NewMap& m, plat::Bytes map, std::optional<plat::Bytes> creatures) {
+    if (!Parse_Whole(std::move(map), [&](plat::LEStream& in) { m.map = Read_MapFile(in, m.variant); })) return false;
+    return !creatures || Parse_Whole(std::move(*creatures),
+                                     [&](plat::LEStream& in) { m.creatures = Read_MapEntityFile(in, m.variant); });
+}
+
+// A file of the map from its folder. A missing one gives nothing; anything else that is
+// no file the game wrote (a folder, a link, a file too large) is damage.
+bool Read_Map_Part(const std::string& path, std::int64_t limit, std::optional<plat::Bytes>& out) {
+    plat::FileCheck check = plat::FileCheck::Ok;
+    out = plat::LoadCheckedFile(path, limit, &check);
+    return out || check == plat::FileCheck::Missing;
+}
+
+// The map's state kept in memory because the cache could not take it.
+std::optional<NewMap> Read_Kept_Map(const MapStateBytes& kept) {
     NewMap m;
     m.variant = MapVariant::Saved;
-    std::optional<plat::Bytes> bytes = plat::LoadBytes(File_Of(m.variant, name, ".map"));
-    if (!bytes) {
+    if (!Parse_Map(m, kept.Map, kept.Creatures)) return std::nullopt;
+    m.automap = plat::DecodePNG(kept.Automap.data(), kept.Automap.size());
+    return Checked(std::move(m));
+}
+
+// The map's files, a state kept in memory first, then the cache's, then the shipped ones;
+// nothing when they are missing or damaged.
+std::optional<NewMap> Read_New_Map(const std::string& name) {
+    if (const MapStateBytes* kept = Unwritten_Map_State(name)) return Read_Kept_Map(*kept);
+    NewMap m;
+    m.variant = MapVariant::Saved;
+    std::optional<plat::Bytes> map;
+    if (!Read_Map_Part(File_Of(m.variant, name, ".map"), MAP_FILE_MAX, map)) return std::nullopt;
+    if (!map) {
         m.variant = MapVariant::Shipped;
-        bytes = plat::LoadBytes(File_Of(m.variant, name, ".map"));
+        if (!Read_Map_Part(File_Of(m.variant, name, ".map"), MAP_FILE_MAX, map) || !map) return std::nullopt;
     }
-    if (!bytes) return std::nullopt;
-    try {
-        plat::LEStream in = Over(std::move(*bytes));
-        m.map = Read_MapFile(in, m.variant);
-        if (std::optional<plat::Bytes> ent = plat::LoadBytes(File_Of(m.variant, name, ".ent"))) {
-            plat::LEStream ein = Over(std::move(*ent));
-            m.creatures = Read_MapEntityFile(ein, m.variant);
-        }
-    } catch (const MapFileError&) {
-        return std::nullopt;
-    }
-    return Checked(std::move(m), name);
+    std::optional<plat::Bytes> creatures;
+    if (!Read_Map_Part(File_Of(m.variant, name, ".ent"), MAP_ENTITY_FILE_MAX, creatures)) return std::nullopt;
+    if (!Parse_Map(m, std::move(*map), std::move(creatures))) return std::nullopt;
+    if (m.variant == MapVariant::Saved) m.automap = Read_AutomapFile(File_Of(m.variant, name, ".opq"));
+    return Checked(std::move(m));
 }
 
 void Show_Plaque() {
@@ -363,7 +382,8 @@ int Load_Checked_Map(const std::string& name, SavedMapFiles files) {
         read.variant = MapVariant::Saved;
         read.map = std::move(files.Map);
         read.creatures = std::move(files.Creatures);
-        m = Checked(std::move(read), name);
+        read.automap = Read_AutomapFile(File_Of(read.variant, name, ".opq"));
+        m = Checked(std::move(read));
     }
     return Enter_Map(name, std::move(m), 0);
 }
@@ -378,6 +398,7 @@ void Reset_Persistence_State() {
     Parallax_Map_Name.clear();
     Parallax_Image.reset();
     Fog_Map.reset();
+    Reset_Unwritten_Maps();
 }
 
 } // namespace qv

@@ -32,6 +32,10 @@ struct SavedMapFiles {
     std::vector<CreatureRecord> Creatures;
 };
 
+// Whether a read header can be applied: its stem is a map stem and every position it
+// gives lies on the map.
+bool Map_Header_Fits(const MapHeader& h, MapVariant variant);
+
 // Loads the map of that name; mode 1 is a transition during play, 0 a new game or a load.
 // A map whose files are missing or damaged is reported in the log and leaves the current
 // map, its globals and the player as they were. Always 0.

@@ -1,6 +1,7 @@
 // Saving the current map into the working cache. Each file is put together in memory (in
-// buffers kept from one save to the next) and written in one piece beside the cached one, then renamed over it: a write
-// that fails leaves the map's cached state as it was.
+// buffers kept from one save to the next) and written in one piece beside the cached one,
+// then renamed over it: a write that fails leaves the map's cached state as it was, and
+// the new state is kept in memory until the cache takes it.
 #include "persistence/save_world.h"
 
 #include "creatures/entity.h"
@@ -15,19 +16,37 @@
 #include "platform/stream.h"
 #include "platform/sys.h"
 #include "shell/system.h"
+#include "ui/message_log.h"
 #include "world/automap.h"
 #include "world/map_model.h"
+
+#include <map>
 
 namespace qv {
 
 namespace {
 
-// The automap file's picture encoded as it stores it, then written beside the cached file
-// and renamed over it, as the other two are.
-bool Write_Automap(const std::string& path) {
+// The states of maps the cache could not take, by stem: the only copy of the player's
+// changes to them until a write succeeds.
+std::map<std::string, MapStateBytes>& Unwritten() {
+    static std::map<std::string, MapStateBytes> maps;
+    return maps;
+}
+
+// The automap file's picture encoded as it stores it.
+plat::Bytes Automap_Bytes() {
     const auto blank = AutoMap_Pixmap ? nullptr : plat::CreatePixmap(AUTOMAP_SIZE, AUTOMAP_SIZE);
-    const plat::Bytes png = plat::EncodePNG(AutoMap_Pixmap ? *AutoMap_Pixmap : *blank, AUTOMAP_FILE_LEVEL);
-    return !png.empty() && Write_File_Safely(path, png);
+    return plat::EncodePNG(AutoMap_Pixmap ? *AutoMap_Pixmap : *blank, AUTOMAP_FILE_LEVEL);
+}
+
+// The three files beside the cached ones and renamed over them, automap first and map
+// last, so that a cached map file always has its other two.
+bool Write_Map_State(const std::string& stem, const plat::Bytes& automap, const plat::Bytes& creatures,
+                     const plat::Bytes& map) {
+    const std::string path = MapStateCache() + "/" + stem;
+    bool ok = !automap.empty() && Write_File_Safely(path + ".opq", automap);
+    ok = ok && Write_File_Safely(path + ".ent", creatures);
+    return ok && Write_File_Safely(path + ".map", map);
 }
 
 // Creatures in their dying animation die now, their death scripts and drops included, so
@@ -135,13 +154,47 @@ const plat::Bytes& Map_Bytes() {
 } // namespace
 
 bool Save_World_Files() {
-    const std::string stem = MapStateCache() + "/" + Map_Filename;
-    bool ok = Write_Automap(stem + ".opq");
+    const plat::Bytes automap = Automap_Bytes();
     Complete_Deaths();
-    ok = Write_File_Safely(stem + ".ent", Creature_Bytes()) && ok;
-    ok = Write_File_Safely(stem + ".map", Map_Bytes()) && ok;
-    if (!ok) plat::sys::Print("The state of map " + Map_Filename + " could not be written in full to the cache.");
-    return ok;
+    const plat::Bytes& creatures = Creature_Bytes();
+    const plat::Bytes& map = Map_Bytes();
+    bool ok = Write_Map_State(Map_Filename, automap, creatures, map);
+    if (ok) {
+        Unwritten().erase(Map_Filename);
+    } else {
+        Unwritten()[Map_Filename] = MapStateBytes{automap, creatures, map};
+        Add_Message("The map '" + Map_Name +
+                        "' could not be written to the save folder. Its changes are kept, and no game can be saved "
+                        "until it can be written.",
+                    MSG_HARM);
+    }
+    // The maps kept from earlier failures are tried again once the cache takes a write.
+    return ok && Write_Unwritten_Maps();
+}
+
+const MapStateBytes* Unwritten_Map_State(const std::string& stem) {
+    const auto it = Unwritten().find(stem);
+    return it == Unwritten().end() ? nullptr : &it->second;
+}
+
+bool Write_Unwritten_Maps() {
+    auto& maps = Unwritten();
+    for (auto it = maps.begin(); it != maps.end();) {
+        const MapStateBytes& m = it->second;
+        if (Write_Map_State(it->first, m.Automap, m.Creatures, m.Map))
+            it = maps.erase(it);
+        else
+            ++it;
+    }
+    return maps.empty();
+}
+
+void Forget_Unwritten_Map(const std::string& stem) {
+    Unwritten().erase(stem);
+}
+
+void Reset_Unwritten_Maps() {
+    Unwritten().clear();
 }
 
 int Save_World() {

@@ -8,21 +8,17 @@ namespace qv {
 
 namespace {
 
-// Copies a folder tree file by file through the save's operations, each file flushed.
+// Copies the cache's files one by one through the save's operations, each file flushed.
+// Only regular files: a link, folder, device or pipe in the cache is nothing the game
+// wrote, and is neither followed nor carried into a save.
 bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to) {
     const auto names = plat::fs::ReadDir(from);
     if (!names) return false;
     for (const std::string& name : *names) {
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
-        // A link in the cache is nothing the game wrote: it is not followed into a save.
-        if (plat::fs::IsLink(src)) continue;
-        const int type = plat::fs::FileType(src);
-        if (type == plat::fs::FILETYPE_DIR) {
-            if (!ops.Make_Dir(dst) || !Copy_Tree(ops, src, dst) || !ops.Sync(dst)) return false;
-        } else if (type == plat::fs::FILETYPE_FILE) {
-            if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
-        }
+        if (plat::fs::IsLink(src) || plat::fs::FileType(src) != plat::fs::FILETYPE_FILE) continue;
+        if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "persistence/slot_list.h"
 
+#include "persistence/formats/file_limits.h"
 #include "persistence/formats/game_state_file.h"
 #include "persistence/save_folder.h"
 #include "platform/fs.h"
@@ -41,7 +42,8 @@ SlotRows Scan_Save_Slots(bool quick_slot) {
             continue;
         }
         // A "savename" that cannot be read shows no text; choosing it is still the player's.
-        if (const plat::StreamPtr file = plat::ReadStream(SaveSlot(n) + "/" + SAVE_NAME_FILE)) {
+        if (const plat::StreamPtr file =
+                plat::OpenCheckedFile(SaveSlot(n) + "/" + SAVE_NAME_FILE, GAME_STATE_FILE_MAX)) {
             plat::LEStream in(file);
             const SlotListing s = Read_SlotListing(in);
             row.Name = s.Save_Name;

@@ -6,6 +6,7 @@
 #include "magic/spell.h"
 #include "persistence/map_load.h"
 #include "persistence/save_folder.h"
+#include "persistence/save_world.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -92,6 +93,7 @@ void Reset_Map() {
     const std::string name = Map_Filename;
     const std::string cache = MapStateCache() + "/" + name;
     for (const char* ending : {".map", ".ent", ".opq"}) plat::fs::DeleteFile(cache + ending);
+    Forget_Unwritten_Map(name);
     if (Player) Player_Port_To = Player->Tile;
     Load_Dungeon_Level(name, 0);
     if (Sys) Reset_Story_Tables(*Sys);

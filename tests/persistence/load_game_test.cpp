@@ -5,12 +5,16 @@
 #include "creatures/entity_support.h"
 #include "persistence/load_game.h"
 #include "persistence/map_load.h"
+#include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
+#include "persistence/save_world.h"
 #include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/system.h"
 #include "tests/persistence/save_fixture.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
@@ -46,6 +50,20 @@ protected:
         Player_Inventory[5]->Description.clear();
         Message_List.clear();
         Add_Message("played on", MSG_INFO);
+    }
+
+    // The same with a creature on the map and a second map visited before, "cellar",
+    // whose files the slot carries beside those of "home".
+    void Saved_With_Cellar() {
+        constexpr int NOXIMANDER = 4;
+        qvtest::Use_Creature_Sheet();
+        Entity_List.push_back(Generate_Entity(NOXIMANDER, TileAt(30, 40)));
+        Map_Filename = "cellar";
+        Map_Name = "Cellar";
+        ASSERT_TRUE(Save_World_Files());
+        Map_Filename = "home";
+        Map_Name = "Home";
+        Saved_Game();
     }
 };
 
@@ -87,63 +105,165 @@ TEST_F(LoadGame, AGameStateFileWithoutItsLastFieldKeepsQuickTravel) {
     EXPECT_EQ(Sys->QuickTravel, 12);
 }
 
+// A refused load: one message box, naming the slot and what is wrong, and the running
+// game, its cache and the log as they were.
+void Expect_Refused(int n, const std::string& what, const std::string& why = "") {
+    const auto player = Player;
+    const auto cache = qvtest::Read_Tree(SavePath + "tmp");
+    const auto lines = Message_List.size();
+    qvtest::ScheduledInput in;
+    in.NextModal().At(1).KeyDown(13);
+    plat::gfx::ClearDrawLog();
+    plat::gfx::StartDrawLog();
+    EXPECT_EQ(Load_Slot(n), 0) << what;
+    plat::gfx::StopDrawLog();
+    // The texts drawn, their pieces joined by one blank.
+    std::string box;
+    for (const plat::gfx::DrawCall& c : plat::gfx::DrawLog()) {
+        if (c.kind != plat::gfx::DrawKind::Text) continue;
+        for (const char ch : std::string(" ") + std::string(c.name))
+            if (ch != ' ' || (!box.empty() && box.back() != ' ')) box += ch;
+    }
+    plat::gfx::ClearDrawLog();
+    EXPECT_EQ(in.ModalsOpened(), 1) << what;
+    EXPECT_EQ(Player, player) << what;
+    EXPECT_EQ(Player->Gold, 1) << what;
+    EXPECT_EQ(Sys->TGTurns, 2000) << what;
+    EXPECT_EQ(Map_Filename, "home") << what;
+    EXPECT_EQ(qvtest::Read_Tree(SavePath + "tmp"), cache) << what;
+    EXPECT_EQ(Message_List.size(), lines) << what;
+    EXPECT_FALSE(std::filesystem::exists(SavePath + "tmp.load")) << what;
+    const std::string want = "The saved game in slot " + std::to_string(n) + " cannot be loaded. " + why;
+    EXPECT_NE(box.find(want), std::string::npos) << what << ": " << box;
+    plat::input::ResetInput();
+}
+
+std::string Replace_At(std::string bytes, std::size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
 TEST_F(LoadGame, ADamagedSlotLeavesTheRunningGameUntouched) {
     const auto cut = [](const std::string& file, std::uintmax_t keep) { std::filesystem::resize_file(file, keep); };
+    const auto size = [](const std::string& file) { return std::filesystem::file_size(file); };
+    const auto edit = [](const std::string& file, const std::function<std::string(std::string)>& change) {
+        qvtest::WriteFile(file, change(qvtest::ReadFileText(file)));
+    };
+    // The character file: ID (4 bytes), the five lines "Tamsin" and four empty ones (16),
+    // then fields 7 to 18: Alignment, 8 attributes and 24 skills (132), GROSS_HP at 152,
+    // GROSS_MP, Current_HP at 160, Current_MP, Current_XP, Current_Level at 172.
+    const auto put_int = [&](const std::string& file, std::size_t at, int v) {
+        edit(file, [&](std::string b) { return Replace_At(b, at, std::string(reinterpret_cast<const char*>(&v), 4)); });
+    };
     const struct {
         const char* what;
         std::function<void(const std::string& slot)> damage;
+        const char* why;
     } cases[] = {
-        {"char cut inside its fixed fields", [&](const std::string& s) { cut(s + "/char", 200); }},
+        {"char cut inside its fixed fields", [&](const std::string& s) { cut(s + "/char", 200); },
+         "Its file 'char' is damaged."},
         {"char cut inside its last item record",
-         [&](const std::string& s) { cut(s + "/char", std::filesystem::file_size(s + "/char") - 17); }},
-        {"savename cut before its last field", [&](const std::string& s) { cut(s + "/savename", 100); }},
-        {"char missing", [](const std::string& s) { std::filesystem::remove(s + "/char"); }},
+         [&](const std::string& s) { cut(s + "/char", size(s + "/char") - 17); }, "Its file 'char' is damaged."},
+        {"char with two bytes after its end",
+         [&](const std::string& s) { edit(s + "/char", [](std::string b) { return b + "xx"; }); },
+         "Its file 'char' is damaged."},
+        {"char all zero bytes",
+         [&](const std::string& s) { qvtest::WriteFile(s + "/char", std::string(size(s + "/char"), '\0')); },
+         "Its file 'char' is damaged."},
+        {"char without a name",
+         [&](const std::string& s) { edit(s + "/char", [](std::string b) { return b.erase(4, 6); }); },
+         "Its file 'char' is damaged."},
+        {"char at level 0", [&](const std::string& s) { put_int(s + "/char", 172, 0); }, "Its file 'char' is damaged."},
+        {"char at level 22", [&](const std::string& s) { put_int(s + "/char", 172, 22); },
+         "Its file 'char' is damaged."},
+        {"char with no hit points", [&](const std::string& s) { put_int(s + "/char", 160, 0); },
+         "Its file 'char' is damaged."},
+        {"char with no hit point maximum", [&](const std::string& s) { put_int(s + "/char", 152, 0); },
+         "Its file 'char' is damaged."},
+        {"savename cut before its last field", [&](const std::string& s) { cut(s + "/savename", 100); },
+         "Its file 'savename' is damaged."},
+        {"savename with two bytes after its end",
+         [&](const std::string& s) { edit(s + "/savename", [](std::string b) { return b + "xx"; }); },
+         "Its file 'savename' is damaged."},
+        {"char missing", [](const std::string& s) { std::filesystem::remove(s + "/char"); },
+         "Its file 'char' is missing."},
         {"a map stem that is a path",
-         [](const std::string& s) {
-             std::string bytes = qvtest::ReadFileText(s + "/savename");
-             bytes.replace(bytes.find("home\r\n"), 4, "../x");
-             qvtest::WriteFile(s + "/savename", bytes);
-         }},
-        // The player's first portal anchor: ID (4 bytes), "Tamsin" and four empty lines (16),
-        // fields 7 to 19 (440), then its tile (4) and its map's line.
+         [&](const std::string& s) {
+             edit(s + "/savename", [](std::string b) { return b.replace(b.find("home\r\n"), 4, "../x"); });
+         },
+         "The map '../x' it was saved on cannot exist."},
+        // The player's first portal anchor: after fields 7 to 19 (440 bytes), its tile (4)
+        // and its map's line.
         {"a portal map stem that is a path",
-         [](const std::string& s) {
-             std::string bytes = qvtest::ReadFileText(s + "/char");
-             ASSERT_EQ(bytes.substr(464, 2), "\r\n");
-             bytes.insert(464, "../x");
-             qvtest::WriteFile(s + "/char", bytes);
-         }},
-        {"a portal tile off the map",
-         [](const std::string& s) {
-             std::string bytes = qvtest::ReadFileText(s + "/char");
-             bytes.replace(460, 4, std::string("\x20\x4e\0\0", 4)); // 20000
-             qvtest::WriteFile(s + "/char", bytes);
-         }},
-        {"the map missing", [](const std::string& s) { std::filesystem::remove(s + "/home.map"); }},
-        {"the map cut", [&](const std::string& s) { cut(s + "/home.map", 5000); }},
-        {"the slot folder gone", [](const std::string& s) { std::filesystem::remove_all(s); }},
+         [&](const std::string& s) { edit(s + "/char", [](std::string b) { return b.insert(464, "../x"); }); },
+         "Its character file names a portal map that cannot exist."},
+        {"a portal tile off the map", [&](const std::string& s) { put_int(s + "/char", 460, 20000); },
+         "Its character file names a portal map that cannot exist."},
+        {"the map missing", [](const std::string& s) { std::filesystem::remove(s + "/home.map"); },
+         "Its file 'home.map' is missing."},
+        {"the map cut", [&](const std::string& s) { cut(s + "/home.map", 5000); }, "Its file 'home.map' is damaged."},
+        {"the map saved under another stem",
+         [&](const std::string& s) { edit(s + "/home.map", [](std::string b) { return Replace_At(b, 0, "hone"); }); },
+         "Its file 'home.map' is damaged."},
+        // A cut creature file is damage, not a map without creatures.
+        {"the creatures cut", [&](const std::string& s) { cut(s + "/home.ent", size(s + "/home.ent") - 1); },
+         "Its file 'home.ent' is damaged."},
+        {"the automap no picture", [&](const std::string& s) { qvtest::WriteFile(s + "/home.opq", "not a PNG"); },
+         "Its file 'home.opq' is damaged."},
+        // A map the player is not on is checked as the one he is on.
+        {"the other map cut", [&](const std::string& s) { cut(s + "/cellar.map", 140000); },
+         "Its file 'cellar.map' is damaged."},
+        {"the other map's creatures cut",
+         [&](const std::string& s) { cut(s + "/cellar.ent", size(s + "/cellar.ent") - 1); },
+         "Its file 'cellar.ent' is damaged."},
+        {"the other map's automap missing", [](const std::string& s) { std::filesystem::remove(s + "/cellar.opq"); },
+         "Its file 'cellar.opq' is missing."},
+        {"the slot folder gone", [](const std::string& s) { std::filesystem::remove_all(s); },
+         "Its folder cannot be read."},
     };
-    Saved_Game();
+    Saved_With_Cellar();
     const auto saved = qvtest::Read_Tree(Slot(3));
+    ASSERT_TRUE(saved.count("cellar.map"));
     for (const auto& c : cases) {
         qvtest::Write_Tree(Slot(3), saved);
         c.damage(Slot(3));
-        const auto player = Player;
-        const auto cache = qvtest::Read_Tree(Cache());
-        const auto lines = Message_List.size();
-        qvtest::ScheduledInput in;
-        in.NextModal().At(1).KeyDown(13);
-        EXPECT_EQ(Load_Slot(3), 0) << c.what;
-        EXPECT_EQ(in.ModalsOpened(), 1) << c.what;
-        EXPECT_EQ(Player, player) << c.what;
-        EXPECT_EQ(Player->Gold, 1) << c.what;
-        EXPECT_EQ(Sys->TGTurns, 2000) << c.what;
-        EXPECT_EQ(Map_Filename, "home") << c.what;
-        EXPECT_EQ(qvtest::Read_Tree(Cache()), cache) << c.what;
-        EXPECT_EQ(Message_List.size(), lines) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(SavePath + "tmp.load")) << c.what;
-        plat::input::ResetInput();
+        Expect_Refused(3, c.what, c.why);
     }
+}
+
+TEST_F(LoadGame, EveryFileOfASlotThatIsNoSavedFileIsRefusedBeforeItIsRead) {
+    Saved_With_Cellar();
+    const auto saved = qvtest::Read_Tree(Slot(3));
+    for (const std::string name :
+         {"savename", "char", "home.map", "home.ent", "home.opq", "cellar.map", "cellar.ent", "cellar.opq"}) {
+        for (const auto& kind : qvtest::Hostile_Kinds()) {
+            qvtest::Write_Tree(Slot(3), saved);
+            qvtest::Put_Hostile(Slot(3) + "/" + name, kind.kind);
+            const bool large = kind.kind == qvtest::Hostile::SparseGigabyte;
+            Expect_Refused(3, name + " as " + kind.what,
+                           large ? "Its file '" + name + "' is larger than such a file can be."
+                                 : "'" + name + "' in it is not a file the game saved.");
+        }
+    }
+    // The slot as saved still loads.
+    qvtest::Write_Tree(Slot(3), saved);
+    EXPECT_EQ(Load_Slot(3), 1);
+}
+
+TEST_F(LoadGame, ASlotThatCannotBeCopiedAsideNamesTheCopy) {
+    Saved_Game();
+    // The staging folder cannot be made, as in a save folder turned read-only.
+    struct NoFolder : SaveFileOps {
+        bool Make_Dir(const std::string&) override { return false; }
+    };
+    Set_Save_File_Ops(std::make_shared<NoFolder>());
+    Expect_Refused(3, "no staging folder", "Its copy could not be written in " + SavePath + "tmp.load.");
+    struct NoWrite : SaveFileOps {
+        bool Write(plat::Stream&, const plat::Bytes&) override { return false; }
+    };
+    Set_Save_File_Ops(std::make_shared<NoWrite>());
+    Expect_Refused(3, "no staged file", "Its copy could not be written in " + SavePath + "tmp.load.");
+    Set_Save_File_Ops(nullptr);
+    EXPECT_EQ(Load_Slot(3), 1);
 }
 
 TEST_F(LoadGame, AnUnopenedRandomContainerStaysAPlaceholderUntilOpened) {

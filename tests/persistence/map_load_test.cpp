@@ -10,10 +10,13 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "render/game_screen.h"
+#include "script/script.h"
 #include "shell/framework/tw_framework.h"
+#include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/support/game_test.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_home.h"
 #include "ui/message_log.h"
 #include "world/automap.h"
@@ -320,6 +323,67 @@ TEST_F(MapLoad, PendingDeathsCompleteBeforeTheMapIsWritten) {
     EXPECT_TRUE(Entity_List.empty());
     EXPECT_EQ(dying->Action, ACTION_NONE);
     EXPECT_TRUE(qvtest::ReadFileText(Cache("home.ent")).empty());
+}
+
+// A cached file that is no file the game wrote (a link, a folder, a file far too large)
+// is damage, not a missing file: the shipped map is not entered in place of the saved one.
+TEST_F(MapLoad, ACachedFileThatIsNoFileIsDamageNotAMissingFile) {
+    const std::string old_dir = plat::fs::CurrentDir();
+    plat::fs::ChangeDir(dir_.Path());
+    MapFile shipped = Blank_Map("bad");
+    shipped.Header.Map_Name = "Shipped";
+    auto buffer = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(buffer);
+    Write_MapFile(out, shipped);
+    qvtest::WriteFile(dir_ / "data/bad.map", std::string(buffer->Data().begin(), buffer->Data().end()));
+    for (const char* part : {"bad.map", "bad.ent"}) {
+        for (const auto& kind : qvtest::Hostile_Kinds()) {
+            std::filesystem::remove_all(Cache(part));
+            Write_Map(Blank_Map("bad"));
+            qvtest::Put_Hostile(Cache(part), kind.kind);
+            Message_List.clear();
+            Load_Dungeon_Level("bad", 0);
+            EXPECT_TRUE(Logged("Critical error... 'bad.map' was not found!")) << part << " as " << kind.what;
+            EXPECT_EQ(Map_Filename, "home") << part << " as " << kind.what;
+        }
+    }
+    // Without a cached state at all, the shipped map is entered.
+    std::filesystem::remove_all(Cache("bad.map"));
+    std::filesystem::remove_all(Cache("bad.ent"));
+    Load_Dungeon_Level("bad", 0);
+    EXPECT_EQ(Map_Name, "Shipped");
+    plat::fs::ChangeDir(old_dir);
+}
+
+// Names of sounds from a saved map's header and from a script are plain file names: a
+// path in one is never opened, and the sound is simply not there.
+TEST_F(MapLoad, ASoundNamedByAMapOrAScriptNeverLeavesItsFolder) {
+    const std::vector<std::string> hostile = {"../../../../etc/passwd", "/dev/zero", "..\\..\\x.wav"};
+    std::vector<std::string> opened;
+    plat::SetFileOpenObserver([&](const std::string& path) { opened.push_back(path); });
+    for (const std::string& name : hostile) {
+        MapFile m = Blank_Map("haunt");
+        m.Header.Music_Track_Name = {name, "plain.ogg"};
+        m.Header.AtmosSound = name;
+        Write_Map(m);
+        Map_Filename = "home";
+        Load_Dungeon_Level("haunt", 0);
+        ASSERT_EQ(Map_Filename, "haunt") << name;
+        EXPECT_FALSE(Sys->Game_Atmosphere) << name;
+        Parse_Script("sound " + name + " sound (" + name + ")", Player->Tile, 0, 0);
+        PREPSFX(name);
+        SFX(name);
+    }
+    plat::SetFileOpenObserver(nullptr);
+    bool plain_seen = false;
+    for (const std::string& path : opened) {
+        plain_seen = plain_seen || path == "music/plain.ogg";
+        EXPECT_EQ(path.find("etc/passwd"), std::string::npos) << path;
+        EXPECT_EQ(path.find("dev/zero"), std::string::npos) << path;
+        EXPECT_EQ(path.find(".."), std::string::npos) << path;
+    }
+    // The seam saw the sounds that were asked for by plain names.
+    EXPECT_TRUE(plain_seen);
 }
 
 } // namespace

@@ -53,6 +53,9 @@ SaveTest::SaveTest() : old_gfx_(qv::GFXpath), old_dir_(plat::fs::CurrentDir()) {
     Use_Standing_View_Window(*qv::Sys);
     qv::Player = std::make_shared<qv::TEntity>();
     qv::Player->Name = "Tamsin";
+    qv::Player->Current_Level = 1;
+    qv::Player->GROSS_HP = 20;
+    qv::Player->Current_HP = 20;
     qv::Player->X = 50;
     qv::Player->Y = 100;
     qv::Player->Tile = qv::TileAt(50, 100);

@@ -1,8 +1,10 @@
 // Saving a game: what the cache and the slot hold afterwards, and that no single failing
 // file operation, nor a run ended between the two renames, loses the save being replaced.
+#include "persistence/map_load.h"
 #include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
+#include "persistence/save_world.h"
 #include "persistence/slot_commit.h"
 #include "platform/fs.h"
 #include "shell/system.h"
@@ -10,6 +12,7 @@
 #include "tests/support/scheduled_input.h"
 #include "ui/held_item.h"
 #include "ui/message_log.h"
+#include "world/map_model.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,57 @@ TEST_F(SaveGame, NothingIsSavedWithAnItemInTheHandAndQuickSaveGoesToSlotOne) {
     ASSERT_EQ(slot.count("savename"), 1u);
     EXPECT_EQ(slot.at("savename").substr(0, 11), "QuickSave\r\n");
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+}
+
+// The cache refuses the files of map "home", as a save folder turned read-only would.
+class RefusesHome : public SaveFileOps {
+public:
+    plat::StreamPtr Open(const std::string& p) override {
+        return p.find("/tmp/home.") != std::string::npos ? nullptr : SaveFileOps::Open(p);
+    }
+};
+
+TEST_F(SaveGame, AMapTheCacheCannotTakeIsKeptAndNoGameIsSavedWithoutIt) {
+    Map_Filename = "cave";
+    Map_Name = "Cave";
+    ASSERT_TRUE(Save_World_Files());
+    Map_Filename = "home";
+    Map_Name = "Home";
+    Map_Tile[5].Base = 9; // a change to "home"
+    Set_Save_File_Ops(std::make_shared<RefusesHome>());
+    Message_List.clear();
+    Load_Dungeon_Level("cave", 1);
+    EXPECT_EQ(Map_Filename, "cave");
+    EXPECT_TRUE(Logged("The map 'Home' could not be written to the save folder. Its changes are kept, and no game can "
+                       "be saved until it can be written.",
+                       MSG_HARM));
+    EXPECT_TRUE(Unwritten_Map_State("home"));
+    EXPECT_FALSE(std::filesystem::exists(Cache() + "/home.map"));
+
+    // No save is made without it.
+    {
+        qvtest::ScheduledInput in;
+        in.NextModal().At(1).KeyDown(13);
+        EXPECT_FALSE(Save_Into_Slot(3, "Without home"));
+        EXPECT_EQ(in.ModalsOpened(), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Slot(3) + "/savename"));
+
+    // Back on "home", its changes are there.
+    Map_Tile[5].Base = 0;
+    Load_Dungeon_Level("home", 1);
+    EXPECT_EQ(Map_Filename, "home");
+    EXPECT_EQ(Map_Tile[5].Base, 9);
+
+    // Once the cache takes it, the save carries it.
+    Set_Save_File_Ops(nullptr);
+    Map_Tile[5].Base = 0;
+    Load_Dungeon_Level("cave", 1);
+    EXPECT_FALSE(Unwritten_Map_State("home"));
+    ASSERT_TRUE(Save_Into_Slot(3, "With home"));
+    EXPECT_TRUE(std::filesystem::exists(Slot(3) + "/home.map"));
+    Load_Dungeon_Level("home", 1);
+    EXPECT_EQ(Map_Tile[5].Base, 0);
 }
 
 } // namespace
