@@ -3,6 +3,7 @@
 #include "shell/ambience.h"
 
 #include "platform/audio.h"
+#include "platform/fs.h"
 #include "shell/system.h"
 #include "world/map_model.h"
 
@@ -72,13 +73,14 @@ void TSystem::Load_Atmosphere() {
         audio::StopChannel(Atmosphere_Channel);
         Atmosphere_Channel.reset();
     }
-    std::string file = "sound/" + AtmosSound;
+    // The map's name for its loop names a file of "sound/" or nothing.
+    std::string file = plat::fs::PlainFileName(AtmosSound) ? "sound/" + AtmosSound : "";
     if (Map_Outdoors != 0 && AtmosSound != DESERT_LOOP) {
         Cycle = TGTurns % 1440;
         if (Cycle >= NIGHT_LOOP_FROM && Cycle < NIGHT_LOOP_UNTIL) file = NIGHT_LOOP;
     }
     // Loaded anew every time, so the loop always starts from its beginning.
-    Game_Atmosphere = audio::LoadSound(file, true);
+    Game_Atmosphere = file.empty() ? nullptr : audio::LoadSound(file, true);
     Adjust_Atmosphere_Volume();
 }
 

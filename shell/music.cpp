@@ -3,6 +3,7 @@
 #include "shell/music.h"
 
 #include "creatures/entity.h"
+#include "platform/fs.h"
 #include "shell/ambience.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
@@ -91,7 +92,8 @@ void TSystem::MUSIC_INIT(std::string track1, std::string track2) {
         for (int slot = 0; slot < 2; ++slot) {
             if (Music_Track[slot]) continue;
             Music_Track_Name[slot] = *name;
-            Music_Track[slot] = audio::LoadSound("music/" + *name, false);
+            // A map's name for a track names a file of "music/" or nothing.
+            if (plat::fs::PlainFileName(*name)) Music_Track[slot] = audio::LoadSound("music/" + *name, false);
             break;
         }
     }

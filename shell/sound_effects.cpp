@@ -32,7 +32,9 @@ const TSoundElement& Entry(const std::string& name) {
     }
     TSoundElement e;
     e.file = name;
-    e.wav = audio::LoadSound(plat::fs::ResolveCase("sound/" + name + ".wav"), false);
+    // A name from a map or a script names a file of "sound/" or nothing: a path in it is
+    // never built, and the sound is not found.
+    if (plat::fs::PlainFileName(name)) e.wav = audio::LoadSound(plat::fs::ResolveCase("sound/" + name + ".wav"), false);
     SoundCache.push_back(std::move(e));
     return SoundCache.back();
 }

@@ -396,6 +396,25 @@ const Rule RULES[] = {
          m.objects = {Record(34, 12, Prop("Description", "../fixture"))};
      },
      At::Object0, "is no map stem"},
+    // The game joins these names to "music/" and "sound/".
+    {"a music track that is a path",
+     [](FixtureMap& m) {
+         m.properties = {{"Music_Track_1", "../../../../etc/passwd"}, {"Map_Filename", "fixture"}};
+     },
+     At::Property0, "\"../../../../etc/passwd\" is no plain file name"},
+    {"an ambience that is a path",
+     [](FixtureMap& m) {
+         m.properties = {{"AtmosSound", "/dev/zero"}, {"Map_Filename", "fixture"}};
+     },
+     At::Property0, "\"/dev/zero\" is no plain file name"},
+    {"plain music and ambience",
+     [](FixtureMap& m) {
+         m.properties = {{"Music_Track_2", "town.ogg"}, {"AtmosSound", "ATMOS_Wind.wav"}, {"Map_Filename", "fixture"}};
+     },
+     At::Map, ""},
+    {"a script sound that is a path",
+     [](FixtureMap& m) { m.objects = {Record(34, 12, Prop("Script", "sound (..\\..\\x)"))}; }, At::Object0,
+     "the sound \"..\\..\\x\" is no plain file name"},
     {"a tile of another layer's tileset",
      [](FixtureMap& m) {
          m.gids["Base"] = {{1234, 161}};

@@ -7,6 +7,7 @@
 
 #include "persistence/formats/map_stem_rule.h"
 #include "persistence/formats/tile_codes.h"
+#include "platform/fs.h"
 #include "tools/common/values.h"
 #include "tools/mapc/check_context.h"
 
@@ -147,6 +148,10 @@ void CheckHeader(Context& c) {
         const std::string what = "map property " + p.name + ": ";
         if (field->kind == Kind::Text) {
             if (!LineText(p.value)) c.Error(p.line, what + "a line of the map file cannot hold a line break");
+            // The game joins these to "music/" and "sound/" as they stand.
+            const bool sound = p.name == "Music_Track_1" || p.name == "Music_Track_2" || p.name == "AtmosSound";
+            if (sound && !p.value.empty() && !plat::fs::PlainFileName(p.value))
+                c.Error(p.line, what + "\"" + p.value + "\" is no plain file name (no /, \\ or ..)");
             *TextField(h, p.name) = p.value;
         } else if (field->kind == Kind::Int) {
             int v = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs.h"
 #include "script/script_keywords.h"
 #include "script/tokenizer.h"
 #include "tools/mapc/check_context.h"
@@ -16,6 +17,9 @@ std::string ScriptFault(const std::string& script) {
     for (std::size_t at = 0; at < tokens.size(); ++at) {
         const int args = Script_Keyword_Args(tokens[at]);
         if (args < 0) return "\"" + tokens[at] + "\" is no script word the interpreter knows";
+        // A sound's name becomes part of a path in "sound/".
+        if (tokens[at] == "sound" && args == 1 && at + 1 < tokens.size() && !plat::fs::PlainFileName(tokens[at + 1]))
+            return "the sound \"" + tokens[at + 1] + "\" is no plain file name (no /, \\ or ..)";
         at += static_cast<std::size_t>(args);
     }
     return "";
