@@ -39,7 +39,8 @@ constexpr int LAUNCH_ROW_TOP = 383;
 std::optional<LaunchConfig> Unsaved_Launch_Config;
 
 bool Read_Launch_Config(const std::string& path, LaunchConfig& config) {
-    auto file = plat::OpenFile(path, true, false);
+    // Only a regular file of a configuration's size: anything else reads as no file.
+    auto file = plat::OpenCheckedFile(path, LAUNCH_CONFIG_MAX);
     if (!file) return false;
     plat::LEStream in(file);
     int* const values[] = {&config.Renderer, &config.BitDepth, &config.Screen, &config.RefreshHz};
@@ -47,29 +48,23 @@ bool Read_Launch_Config(const std::string& path, LaunchConfig& config) {
         in.ReadLine(); // the comment: whatever it says, it is rewritten at launch
         *value = ToInt(in.ReadLine());
     }
-    file->Close();
     return true;
 }
 
 bool Write_Launch_Config(const std::string& path, const LaunchConfig& config) {
-    auto file = plat::OpenFile(path, false, true);
-    if (!file) return false;
-    try {
-        plat::LEStream out(file);
-        out.WriteLine(COMMENT_RENDERER);
-        out.WriteLine(std::to_string(RENDERER_OPENGL));
-        out.WriteLine(COMMENT_DEPTH);
-        out.WriteLine(std::to_string(config.BitDepth));
-        out.WriteLine(COMMENT_SCREEN);
-        out.WriteLine(std::to_string(config.Screen));
-        out.WriteLine(COMMENT_HZ);
-        out.WriteLine(std::to_string(config.RefreshHz));
-        if (!out.Flush()) return false;
-    } catch (const plat::StreamWriteError&) {
-        return false;
-    }
-    file->Close();
-    return true;
+    auto bytes = std::make_shared<plat::BufferStream>();
+    plat::LEStream out(bytes);
+    out.WriteLine(COMMENT_RENDERER);
+    out.WriteLine(std::to_string(RENDERER_OPENGL));
+    out.WriteLine(COMMENT_DEPTH);
+    out.WriteLine(std::to_string(config.BitDepth));
+    out.WriteLine(COMMENT_SCREEN);
+    out.WriteLine(std::to_string(config.Screen));
+    out.WriteLine(COMMENT_HZ);
+    out.WriteLine(std::to_string(config.RefreshHz));
+    // Beside the old file and renamed over it: a kill or a full disk leaves the old file or
+    // the new one whole, never a cut one.
+    return plat::WriteFileReplacing(path, bytes->Data());
 }
 
 int Launch_Row(int y) {

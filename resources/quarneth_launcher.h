@@ -6,12 +6,15 @@
 #include "platform/audio.h"
 #include "platform/gfx.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace qv {
 
 inline constexpr const char* LAUNCH_CONFIG_FILE = "quarneth.cfg";
+// Eight short lines: a larger file is no configuration the launch menu wrote.
+inline constexpr std::int64_t LAUNCH_CONFIG_MAX = 64 * 1024;
 
 // Values of the launch configuration's renderer, colour depth and screen mode.
 inline constexpr int RENDERER_OPENGL = 2;
@@ -29,10 +32,11 @@ struct LaunchConfig {
 };
 
 // Reads the eight lines at `path` over `config`: the even lines as integers, a missing or
-// number-less line as 0. False, leaving `config` alone, when the file cannot be opened.
+// number-less line as 0. False, leaving `config` alone, when the file cannot be opened or
+// is not a regular file of a configuration's size.
 bool Read_Launch_Config(const std::string& path, LaunchConfig& config);
-// Writes the eight lines (four comments and the values, each ending in CR LF). False when
-// the file cannot be written whole.
+// Writes the eight lines (four comments and the values, each ending in CR LF) beside the
+// file and renames them over it. False, with the old file kept, when that fails.
 bool Write_Launch_Config(const std::string& path, const LaunchConfig& config);
 
 // The rows of the menu, found from the pointer's height alone.

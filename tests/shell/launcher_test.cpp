@@ -4,8 +4,11 @@
 #include "platform/sys.h"
 #include "resources/quarneth_launcher.h"
 #include "tests/shell/startup_fixture.h"
+#include "tests/support/hostile_files.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 void qv_incbin_register();
 
@@ -104,6 +107,39 @@ TEST_F(LaunchMenu, StartingValuesClicksAndTheFileWritten) {
         EXPECT_EQ(screen, c.screen_label);
         EXPECT_EQ(ReadFileText(File()), c.written);
     }
+}
+
+// Whatever stands in place of the file reads as no file, and the launch replaces it whole
+// by renaming: a link is replaced, not written through.
+TEST_F(LaunchMenu, AConfigurationThatIsNoFileReadsAsNoneAndIsReplaced) {
+    const auto passwd = ReadFileText("/etc/passwd");
+    for (const auto& kind : Hostile_Kinds()) {
+        SCOPED_TRACE(kind.what);
+        Put_Hostile(File(), kind.kind);
+        plat::sys::CapturedNotifications notes;
+        const auto [depth, screen] = Run({});
+        EXPECT_EQ(depth, L32);
+        EXPECT_EQ(screen, FULL);
+        EXPECT_FALSE(std::filesystem::exists(File() + ".new"));
+        if (kind.kind == Hostile::Folder) {
+            // A folder is not the game's to remove: the settings are kept for this run.
+            EXPECT_TRUE(std::filesystem::is_directory(File()));
+            ASSERT_EQ(notes.Notes().size(), 1u);
+            EXPECT_NE(notes.Notes()[0].text.find("could not be saved"), std::string::npos);
+            ASSERT_TRUE(Unsaved_Launch_Config);
+            Unsaved_Launch_Config.reset();
+            continue;
+        }
+        EXPECT_TRUE(notes.Notes().empty());
+        EXPECT_FALSE(plat::fs::IsLink(File()));
+        EXPECT_EQ(ReadFileText(File()), LaunchFile("2", "32", "1", "60"));
+    }
+    EXPECT_EQ(ReadFileText("/etc/passwd"), passwd);
+    // A link to a device: the file written in place could not be flushed to a disk.
+    std::filesystem::remove_all(File());
+    std::filesystem::create_symlink("/dev/null", File());
+    Run({278});
+    EXPECT_EQ(ReadFileText(File()), LaunchFile("2", "16", "1", "60"));
 }
 
 TEST_F(LaunchMenu, AHeldButtonActsOnce) {
