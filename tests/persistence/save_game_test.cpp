@@ -221,6 +221,18 @@ TEST_F(SaveGame, NothingIsSavedWithAnItemInTheHandAndQuickSaveGoesToSlotOne) {
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
 }
 
+// A save carries the cache's regular files only: a link or a folder in the cache is
+// nothing the game wrote.
+TEST_F(SaveGame, OnlyTheCachesRegularFilesGoIntoASave) {
+    std::filesystem::create_symlink("/etc/passwd", Cache() + "/home.mer");
+    std::filesystem::create_directory(Cache() + "/sub");
+    qvtest::WriteFile(Cache() + "/sub/inside", "x");
+    ASSERT_TRUE(Save_Into_Slot(3, "Plain"));
+    EXPECT_TRUE(std::filesystem::exists(Slot(3) + "/savename"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Slot(3) + "/home.mer")));
+    EXPECT_FALSE(std::filesystem::exists(Slot(3) + "/sub"));
+}
+
 // The cache refuses the files of map "home", as a save folder turned read-only would.
 class RefusesHome : public SaveFileOps {
 public:
