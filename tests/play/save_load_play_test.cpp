@@ -232,7 +232,7 @@ TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     const MapState first_left = Live_Map();
     Step_Toward(2270);
     ASSERT_EQ(Map_Filename, "25_basement");
-    EXPECT_EQ(Player->Tile, 9643);
+    EXPECT_EQ(Player->Tile, 9742);
     const std::string cached_35[] = {Cached("35.map"), Cached("35.ent"), Cached("35.opq")};
     for (const auto& bytes : cached_35) EXPECT_FALSE(bytes.empty());
 
@@ -359,7 +359,7 @@ TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     EXPECT_EQ(Cached("35.opq"), cached_35[2]);
 
     // ... and up the stair it is found so, its wounded wolf healed by half of what it lacked.
-    Place_Player(9643);
+    Place_Player(9742);
     Step_Toward(9542);
     ASSERT_EQ(Map_Filename, "35");
     EXPECT_EQ(Player->Tile, 2370);

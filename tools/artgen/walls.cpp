@@ -111,16 +111,23 @@ struct Crack {
 };
 
 // A full wall block. feature: plain, window_l / window_r (a window on the left or right
-// face), cracked, mossy, ore (veins of ore in rock).
+// face), cracked, mossy, ore (veins of ore in rock). height=low makes the stub of a wall,
+// a quarter of its height: the front walls of rooms and the near edges of cliffs, which
+// would otherwise hide whoever stands behind them.
 void Wall(ObjCtx& k) {
     std::string mat = k.rl.Str("mat", "stone");
     std::string feature = k.rl.Str("feature", "plain");
+    const std::string height = k.rl.Str("height", "full");
+    if (height != "full" && height != "low") k.rl.Fail("unknown wall height \"" + height + "\"");
+    const float rise = height == "low" ? 13.0f : 52.0f;
     Rgba col = MatCol(k, mat);
     std::uint32_t seed = k.seed;
     const Crack crackL(seed + 101u, 26.0f), crackR(seed + 202u, 26.0f);
     auto face = [&](float light, bool leftFace) {
         const Crack& crack = leftFace ? crackL : crackR;
         return [=](const FaceUV& f) {
+            // A timber stub keeps its sill beam at the cut, as the full wall has one at its top.
+            if (mat == "timber" && f.sv > rise - 2.2f) return Shade(pal::kWoodDark, light);
             Rgba c = WallTexture(mat, col, f, light, seed);
             bool win = (feature == "window_l" && leftFace) || (feature == "window_r" && !leftFace);
             if (win && f.su > 8 && f.su < 18 && f.sv > 20 && f.sv < 38) {
@@ -148,11 +155,11 @@ void Wall(ObjCtx& k) {
         if (f.su < 1.2f || f.sv < 1.2f) c = Shade(c, 1.5f);
         return c;
     };
-    DrawBox(k.c, k.iso, Box{-13, 13, -13, 13, 0, 52}, top, face(0.95f, true), face(0.7f, false));
+    DrawBox(k.c, k.iso, Box{-13, 13, -13, 13, 0, rise}, top, face(0.95f, true), face(0.7f, false));
     if (mat == "palisade") {
         // Pointed tops of the logs along the two front edges.
         for (float t = -13.0f; t < 13.0f; t += 4.3f) {
-            Vec2 a = k.iso.P(t + 2.15f, 13, 52), b = k.iso.P(13, -t - 2.15f, 52);
+            Vec2 a = k.iso.P(t + 2.15f, 13, rise), b = k.iso.P(13, -t - 2.15f, rise);
             FillPolygon(k.c, {{a.x - 2, a.y + 1}, {a.x + 2, a.y + 1}, {a.x, a.y - 4}}, Shade(col, 0.95f));
             FillPolygon(k.c, {{b.x - 2, b.y + 1}, {b.x + 2, b.y + 1}, {b.x, b.y - 4}}, Shade(col, 0.7f));
         }
@@ -225,7 +232,7 @@ float ValueNoiseFace(const FaceUV& f, std::uint32_t seed) {
 }
 
 void AddWallKinds(std::vector<ObjKind>& out) {
-    out.push_back({"wall", {"mat", "feature"}, Wall});
+    out.push_back({"wall", {"mat", "feature", "height"}, Wall});
     out.push_back({"post", {"mat"}, Post});
     out.push_back({"portcullis", {"state", "orient"}, Portcullis});
 }
