@@ -23,9 +23,9 @@ using Kinds = std::set<std::string>;
 const std::map<std::string, Kinds>& Category_Kinds() {
     static const std::map<std::string, Kinds> table = {
         {"IC_WEAPON",
-         {"dagger",   "sword",  "greatsword", "scimitar", "machete",  "cleaver",        "sickle", "axe",
-          "greataxe", "mace",   "club",       "hammer",   "flail",    "staff",          "spear",  "harpoon",
-          "bow",      "knives", "dart",       "stone",    "knuckles", "spikedknuckles", "flask"}},
+         {"dagger",   "sword", "greatsword", "scimitar", "machete", "cleaver",  "sickle",         "axe",
+          "greataxe", "mace",  "club",       "hammer",   "flail",   "staff",    "quarterstaff",   "spear",
+          "harpoon",  "bow",   "knives",     "dart",     "stone",   "knuckles", "spikedknuckles", "flask"}},
         {"IC_QUIVER", {"arrow", "arrows", "bolts", "quiver"}},
         {"IC_TORSO", {"shirt", "tunic", "jerkin", "hauberk", "chain", "plate", "robe"}},
         {"IC_LEGS", {"legs", "greaves"}},
@@ -164,7 +164,7 @@ const std::map<std::string, Kinds>& Word_Kinds() {
         {"flail", {"flail"}},
         {"hammer", {"hammer"}},
         {"cudgel", {"club"}},
-        {"quarterstaff", {"staff"}},
+        {"quarterstaff", {"quarterstaff", "staff"}},
         {"bow", {"bow"}},
         {"longbow", {"bow"}},
         {"greatbow", {"bow"}},
