@@ -27,13 +27,13 @@ for n in "${fuzzers[@]}"; do targets+=("qv_fuzz_$n"); done
 cmake --build build-fuzz --target "${targets[@]}" -j"$jobs"
 
 # The largest input of each target. A slot with the map it stands on is larger than the
-# usual limit; a whole map is too, but its 140,000 bytes of cells hold no choices, and its
-# records reach the map reader's target alone (below). Sounds are cut to their first
-# 16 KiB: decoding more only costs time.
+# usual limit. A whole map is too, but its 140,000 bytes of cells hold no choices: its
+# records reach the map reader's target alone (below), and the built maps' records are
+# under 16 KiB, as is what a sound's first pages decode to; longer inputs only cost time.
 max_len() {
     case "$1" in
     saved_slot) echo 262144 ;;
-    sound_decode) echo 16384 ;;
+    map_reader | sound_decode) echo 16384 ;;
     *) echo 65536 ;;
     esac
 }
