@@ -91,7 +91,7 @@ int FramesUntilSilent(const plat::audio::ChannelPtr& ch, int limit) {
     return limit + 1;
 }
 
-Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
+Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate, int serial) {
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0) throw std::runtime_error("vorbis_encode_init_vbr");
@@ -102,7 +102,7 @@ Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1);
+    ogg_stream_init(&os, serial);
 
     Bytes out;
     ogg_page og;
