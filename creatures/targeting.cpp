@@ -12,8 +12,11 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -64,6 +67,18 @@ void Refuse(const std::string& text, int style) {
     Play_Notice();
 }
 
+// A rival for a creature's choice of target: its distance and its place in the list.
+struct Rival {
+    int distance;
+    int order;
+    std::shared_ptr<TEntity> entity;
+};
+
+// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
+bool Farther(const Rival& a, const Rival& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+}
+
 // The action of the player's weapon: a bow shot, a throw or a swing.
 int Weapon_Action() {
     const int s = Slot_Item(SLOT_WEAPON).Skill_Req;
@@ -94,18 +109,32 @@ int TEntity::Find_Target() {
             ADVANCED_SFX(SND_ATTACK, Tile);
         }
     }
+    // The cheap tests first, for every creature; the line of sight, which walks the map,
+    // only for the rivals nearer than the target so far, nearest first, until one is in
+    // sight. That is the nearest rival in sight, and of equals the first in the list, as a
+    // walk of the list that tried each one in full would find.
+    std::vector<Rival> rivals;
+    int order = 0;
     for (const auto& e : Entity_List) {
+        ++order;
         if (e.get() == this) continue;
         if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) continue;
-        if (LineOfSight(Tile, e->Tile, 0) == 1) continue;
         if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) continue;
         if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) continue;
         if (Species == e->Species && Effect[EFF_CHARMED] == 0) continue;
         const int d = Distance(Tile, e->Tile);
-        if (d < best) {
-            Attk_Entity = e;
-            Attk_Range = best = d;
+        if (d < best) rivals.push_back({d, order, e});
+    }
+    std::make_heap(rivals.begin(), rivals.end(), Farther);
+    while (!rivals.empty()) {
+        std::pop_heap(rivals.begin(), rivals.end(), Farther);
+        const Rival& nearest = rivals.back();
+        if (LineOfSight(Tile, nearest.entity->Tile, 0) == 0) {
+            Attk_Entity = nearest.entity;
+            Attk_Range = nearest.distance;
+            break;
         }
+        rivals.pop_back();
     }
     return 0;
 }
