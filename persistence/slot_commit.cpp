@@ -8,19 +8,26 @@ namespace qv {
 
 namespace {
 
-// Copies a folder tree file by file through the save's operations, each file flushed.
-bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to) {
+// Fills the new slot `to` from the cache `from`, file by file. A file whose bytes the slot
+// being replaced (`kept`) already holds under that name gets a second name in the new slot:
+// committed files are never written again, by anyone, so the two slots can share it, and
+// it went to the disk when that slot was committed. Any other file is copied and flushed.
+// A save with many maps in the cache so writes what changed since the slot's last commit.
+bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to, const std::string& kept) {
     const auto names = plat::fs::ReadDir(from);
     if (!names) return false;
     for (const std::string& name : *names) {
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
+        const std::string old = kept + "/" + name;
         // A link in the cache is nothing the game wrote: it is not followed into a save.
         if (plat::fs::IsLink(src)) continue;
         const int type = plat::fs::FileType(src);
         if (type == plat::fs::FILETYPE_DIR) {
-            if (!ops.Make_Dir(dst) || !Copy_Tree(ops, src, dst) || !ops.Sync(dst)) return false;
+            if (!ops.Make_Dir(dst) || !Copy_Tree(ops, src, dst, old) || !ops.Sync(dst)) return false;
         } else if (type == plat::fs::FILETYPE_FILE) {
+            // A file system without second names copies instead.
+            if (plat::fs::SameRegularFiles(src, old) && ops.Link(old, dst)) continue;
             if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
         }
     }
@@ -46,7 +53,7 @@ SlotCommit Commit_Cache_To_Slot(int n) {
 
     if (plat::fs::FileType(fresh) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(fresh, true);
     if (!ops.Make_Dir(fresh)) return SlotCommit::Folder_Failed;
-    if (!Copy_Tree(ops, MapStateCache(), fresh) || !ops.Sync(fresh)) {
+    if (!Copy_Tree(ops, MapStateCache(), fresh, slot) || !ops.Sync(fresh)) {
         plat::fs::DeleteDir(fresh, true);
         return SlotCommit::Copy_Failed;
     }

@@ -46,5 +46,10 @@ std::string CurrentDir();
 bool ChangeDir(const std::string& path);
 // Whether the path is a symbolic link.
 bool IsLink(const std::string& path);
+// A second name for a regular file (a hard link): `to` must not exist. Fails on a link, a
+// folder, or a file system that has no such names.
+bool LinkFile(const std::string& from, const std::string& to);
+// Whether both paths are regular files (not links) with the same bytes.
+bool SameRegularFiles(const std::string& a, const std::string& b);
 
 } // namespace plat::fs
