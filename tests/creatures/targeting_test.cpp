@@ -1,6 +1,8 @@
 // Facing, a creature's choice of target, and the start of the player's attack and bash.
 #include "tests/creatures/creature_fixture.h"
 
+#include "creatures/target_index.h"
+
 #include "render/game_screen.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
@@ -9,6 +11,7 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <optional>
 #include <vector>
 
 namespace qvtest {
@@ -277,26 +280,51 @@ TEST_F(TargetingTest, ACrowdChoosesAsTheRuleSaysAndTiesGoToTheFirstInTheList) {
     ASSERT_GT(crowd.size(), 250u);
     const struct { int hidden, invisible; } players[] = {{0, 0}, {0, 4}};
     int rivals = 0, players_taken = 0, nobody = 0;
-    for (const auto& p : players) {
-        hero_->FLAG_HIDDEN = p.hidden;
-        hero_->Effect[EFF_INVISIBLE] = p.invisible;
-        for (const auto& e : crowd) {
-            e->Attk_Entity.reset();
-            e->Attk_Range = -1;
-            const Choice want = Chosen_By_Rule(*e, *hero_);
-            e->Find_Target();
-            ASSERT_EQ(e->Attk_Entity.lock().get(), want.target) << e->Tile << " hidden " << p.hidden;
-            ASSERT_EQ(e->Attk_Range, want.range) << e->Tile;
-            if (!want.target)
-                ++nobody;
-            else if (want.target == hero_.get())
-                ++players_taken;
-            else
-                ++rivals;
+    // Walking the whole list, and, as in the creatures' stage, through the index by place.
+    for (const bool indexed : {false, true}) {
+        std::optional<TTarget_Index_Scope> stage;
+        if (indexed) stage.emplace();
+        for (const auto& p : players) {
+            hero_->FLAG_HIDDEN = p.hidden;
+            hero_->Effect[EFF_INVISIBLE] = p.invisible;
+            for (const auto& e : crowd) {
+                e->Attk_Entity.reset();
+                e->Attk_Range = -1;
+                const Choice want = Chosen_By_Rule(*e, *hero_);
+                e->Find_Target();
+                ASSERT_EQ(e->Attk_Entity.lock().get(), want.target)
+                    << e->Tile << " hidden " << p.hidden << " indexed " << indexed;
+                ASSERT_EQ(e->Attk_Range, want.range) << e->Tile;
+                if (!want.target)
+                    ++nobody;
+                else if (want.target == hero_.get())
+                    ++players_taken;
+                else
+                    ++rivals;
+            }
         }
+        if (!indexed) continue;
+        // A creature that comes during the stage, nearest of all, is seen; one that leaves
+        // is not.
+        hero_->FLAG_HIDDEN = 1;
+        const auto& seeker = crowd[crowd.size() / 2];
+        auto newcomer = Creature(seeker->Species == 9 ? 10 : 9, seeker->Tile); // at 0 pixels
+        seeker->FrameCount = 15;
+        seeker->Alignment = ALIGN_WILD;
+        seeker->Effect[EFF_CHARMED] = 0;
+        seeker->Attk_Entity.reset();
+        seeker->Find_Target();
+        EXPECT_EQ(seeker->Attk_Entity.lock(), newcomer);
+        Entity_List.Remove(newcomer.get());
+        seeker->Attk_Entity.reset();
+        seeker->Attk_Range = -1;
+        const Choice want = Chosen_By_Rule(*seeker, *hero_);
+        seeker->Find_Target();
+        EXPECT_EQ(seeker->Attk_Entity.lock().get(), want.target);
+        EXPECT_NE(seeker->Attk_Entity.lock(), newcomer);
     }
     // The scene has all three outcomes.
-    EXPECT_GT(rivals, 100);
+    EXPECT_GT(rivals, 200);
     EXPECT_GT(players_taken, 0);
     EXPECT_GT(nobody, 10);
 
