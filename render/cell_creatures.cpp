@@ -13,6 +13,7 @@
 #include "world/map_model.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -93,30 +94,33 @@ void Draw_Creature(const TEntityPtr& entity, const TObject_Cell& cell, const TTi
 struct TCreature_Index {
     int passes = 0; // object passes under way: a blast's frames run inside a pass
     bool built = false;
-    unsigned list_changes = 0;       // the list's count of changes when it was built
-    std::vector<int> first;          // by tile: the first entry standing on it, -1 for none
-    std::vector<int> next;           // by entry: the next entry on the same tile
-    std::vector<int> tile;           // by entry: the tile it was filed under
-    std::vector<TEntityPtr> entries; // the list's live entries, in order
+    unsigned list_changes = 0; // the list's count of changes when it was built
+    std::vector<int> first;    // by tile: the first entry standing on it, -1 for none
+    std::vector<int> next;     // by entry: the next entry on the same tile
+    std::vector<int> tile;     // by entry: the tile it was filed under
+    // The list's live entries, in order; held weakly, so that one a projectile's kill takes
+    // out of the list goes at once, as it would without the index.
+    std::vector<std::weak_ptr<TEntity>> entries;
 
     void Forget() {
         for (int t : tile)
             if (t >= 0) first[static_cast<std::size_t>(t)] = -1;
         next.clear();
         tile.clear();
-        entries.clear(); // no creature is held past the pass
+        entries.clear();
         built = false;
     }
 
     void Build() {
         Forget();
         first.resize(MAP_TILES, -1);
-        entries = Entity_List.Snapshot();
+        const std::vector<TEntityPtr> live = Entity_List.Snapshot();
+        entries.assign(live.begin(), live.end());
         next.assign(entries.size(), -1);
         tile.assign(entries.size(), -1);
         // Filed from the last entry to the first, each in front of those after it.
         for (std::size_t i = entries.size(); i-- > 0;) {
-            const int t = entries[i]->Tile;
+            const int t = live[i]->Tile;
             if (!ValidTile(t)) continue;
             tile[i] = t;
             next[i] = first[static_cast<std::size_t>(t)];
@@ -164,8 +168,8 @@ void Cell_Creatures(const TObject_Cell& cell) {
     if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
     for (int i = index.first[static_cast<std::size_t>(cell.Cell_Tile)]; i >= 0;
          i = index.next[static_cast<std::size_t>(i)]) {
-        const TEntityPtr e = index.entries[static_cast<std::size_t>(i)];
-        if (e->Tile == cell.Cell_Tile) Draw_Creature(e, cell, tile);
+        const TEntityPtr e = index.entries[static_cast<std::size_t>(i)].lock();
+        if (e && e->Tile == cell.Cell_Tile) Draw_Creature(e, cell, tile);
     }
 }
 
