@@ -6,6 +6,8 @@
 //   BM_Frame_Against_Replay  the frame against the very draw calls it makes, recorded once
 //                            and replayed straight into the layer; counter `ratio` is
 //                            frame / replay, the cost the game's drawing adds to the layer's.
+#include "bench/quick_start.h"
+
 #include "animation/effects.h"
 #include "animation/line_plot.h"
 #include "creatures/entity.h"
@@ -28,12 +30,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,70 +43,18 @@ namespace gfx = plat::gfx;
 constexpr int CREATURES = 20;
 constexpr int PARTICLES = 40;
 
-// The start-up writes its save folder into the documents folder: a scratch home keeps it
-// away from the user's.
-void Scratch_Home() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qv_render_bench_XXXXXX").string();
-    const char* made = ::mkdtemp(tmpl.data());
-    if (!made) return;
-    std::filesystem::create_directories(std::string(made) + "/Documents");
-    ::setenv("HOME", made, 1);
-}
-
-// Free floor around the player, nearest rows first, inside the view.
-std::vector<int> Free_Tiles_Around_Player() {
-    std::vector<int> out;
-    for (int dy = -8; dy <= 8; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            const int col = Player->X + dx, row = Player->Y + dy;
-            if (col < 0 || col > 99 || row < 0 || row > 199) continue;
-            const int t = TileAt(col, row);
-            const TTile& cell = Map_Tile[t];
-            if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != BARRIER_FREE) continue;
-            if (CheckBit(cell.Flag, TILE_OCCUPIED)) continue;
-            out.push_back(t);
-        }
-    return out;
-}
-
 // The busy view, made once: the game started as a player starts it, then the crowd, fog
 // and the effects put in.
 bool Busy_View() {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
-    plat::UseHeadlessDrivers();
-    plat::sys::SetHeadless(true);
-    plat::Startup();
-    // As the game's main does at its end: the sound stops before anything it plays from
-    // goes, since the mixer runs on a thread of its own.
-    std::atexit([] {
-        if (Sys) Sys->Stop_Sound();
-        plat::audio::CloseAudio();
-        gfx::CloseDisplay();
-        plat::Shutdown();
-    });
-    Scratch_Home();
-    if (::chdir(QV_GAME_DIR) != 0) return false;
-    gfx::SetRasterEnabled(false);
-    FastLaunch = 1;
-    // The launch window's LAUNCH button.
-    plat::input::InjectMouseMove(165, 420);
-    plat::input::InjectMouseButton(1, true);
-    try {
-        if (!Main_Startup()) return false;
-    } catch (const plat::ProgramEnd&) {
-        return false;
-    }
-    plat::input::InjectMouseButton(1, false);
-    plat::input::ResetInput();
-    if (!Player || Map_Filename != "35") return false;
+    if (!qvbench::Quick_Start_On_35()) return false;
     // Twenty creatures of the kinds the map already holds, each on a free cell near him.
     std::vector<int> kinds;
     for (const auto& e : Entity_List) kinds.push_back(e->ID);
     if (kinds.empty()) kinds.push_back(1);
-    const std::vector<int> free = Free_Tiles_Around_Player();
+    const std::vector<int> free = qvbench::Free_Tiles_Around_Player(4, 8);
     for (int i = 0; i < CREATURES && i < static_cast<int>(free.size()); ++i) {
         auto e = Generate_Entity(kinds[i % kinds.size()], free[i]);
         if (!e) continue;

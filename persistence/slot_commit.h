@@ -1,6 +1,8 @@
 // Putting a saved game into its slot without ever losing the save it replaces: the copy of
 // the cache is made whole in a new folder beside the slot, flushed to the disk, and only
-// then swapped in by renaming.
+// then swapped in by renaming. Files the slot already holds byte for byte are not copied
+// again: the new folder gives them a second name, which is safe because no file of a
+// committed slot is ever written again.
 #pragma once
 
 #include <string>
