@@ -17,7 +17,7 @@ PLAY=(
 # reads every map), and an X server of their own
 # for the tests of a lost display.
 TEST=(
-    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb tiled
+    git ccache libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb tiled
 )
 
 case "$what" in
