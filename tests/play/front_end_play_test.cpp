@@ -50,7 +50,6 @@ void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
     for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
     qvtest::TempHome home;
@@ -99,7 +98,7 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
         in.NextModal().At(1).Type('s');
         in.NextModal().At(1).Type('s');
         in.NextModal().At(1).Type('y');
-        ASSERT_TRUE(Main_Startup());
+        ASSERT_TRUE(qvtest::Start_Run());
         EXPECT_EQ(in.ModalsOpened(), 2 + 3);
     }
     ASSERT_TRUE(Player);

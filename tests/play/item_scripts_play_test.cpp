@@ -84,7 +84,6 @@ int Free_Neighbour() {
     return -1;
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayItemScripts, PotionBookKeyAndLootOfTheShippedContent) {
     if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
     qvtest::GameRun run(17);

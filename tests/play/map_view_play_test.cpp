@@ -25,7 +25,6 @@ using namespace qv;
 namespace fs = plat::fs;
 namespace gfx = plat::gfx;
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
     if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
     // The start-up itself is not drawn; only the frames of the map are.

@@ -201,7 +201,6 @@ std::string Cached(const std::string& file) {
     return qvtest::ReadFileText(MapStateCache() + "/" + file);
 }
 
-// Start-up runs once per program, so this one test carries the whole game.
 TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
     qvtest::TempHome home;

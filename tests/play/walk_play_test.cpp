@@ -40,7 +40,6 @@ int Step_Sound(int base, bool outdoors, int second) {
     return (soft ? 2 : outdoors ? 0 : 4) + second;
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
     if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
     qvtest::GameRun run(35);
