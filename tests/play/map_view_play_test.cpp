@@ -11,6 +11,7 @@
 #include "render/game_screen.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/golden_picture.h"
 #include "ui/pointer.h"
 
@@ -26,7 +27,7 @@ namespace fs = plat::fs;
 namespace gfx = plat::gfx;
 
 TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     // The start-up itself is not drawn; only the frames of the map are.
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);

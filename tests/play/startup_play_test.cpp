@@ -15,6 +15,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/temp_home.h"
 #include "ui/pointer.h"
 #include "world/map_model.h"
@@ -30,7 +31,7 @@ using namespace qv;
 namespace fs = plat::fs;
 
 TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::TempHome home;
     qvtest::RunGuard guard;
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));

@@ -1,5 +1,6 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/held_item.h"
 #include "ui/windows.h"
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(WindowTest, PackWindowOpensWithTenOutlineFramesFromTheCentre) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     TInventory::Create();
     const auto& w = *GUI_Inventory;
     // 315 x 440: the pointer region ends at the seventh column and ten rows fit.
@@ -311,7 +312,7 @@ TEST_F(StatsTest, PlacesByTheWindowsOpen) {
 }
 
 TEST_F(StatsTest, APortraitNumberOutOfRangeShowsNone) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     for (int n : {-1, 8, 1000}) {
         Player->Portrait = n;
         TStats::Create();
