@@ -30,6 +30,20 @@ bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to,
     return true;
 }
 
+// A real folder, not a link to one.
+bool Is_Folder(const std::string& path) {
+    return plat::fs::FileType(path) == plat::fs::FILETYPE_DIR && !plat::fs::IsLink(path);
+}
+
+// Whatever stands at a name beside a slot: a folder with all it holds, a file, or a link
+// (never followed).
+void Remove_Beside(const std::string& path) {
+    if (Is_Folder(path))
+        plat::fs::DeleteDir(path, true);
+    else if (plat::fs::IsLink(path) || plat::fs::FileType(path) == plat::fs::FILETYPE_FILE)
+        plat::fs::DeleteFile(path);
+}
+
 } // namespace
 
 std::string SaveSlot_New(int n) {
@@ -75,13 +89,15 @@ SlotCommit Commit_Cache_To_Slot(int n) {
 
 void Recover_Save_Slots() {
     for (int n = 1; n <= SAVE_SLOTS; ++n) {
-        if (plat::fs::FileType(SaveSlot_New(n)) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(SaveSlot_New(n), true);
+        const std::string slot = SaveSlot(n);
         const std::string old = SaveSlot_Old(n);
-        if (plat::fs::FileType(old) != plat::fs::FILETYPE_DIR) continue;
-        if (plat::fs::FileType(SaveSlot(n)) == plat::fs::FILETYPE_NONE)
-            plat::fs::RenameFile(old, SaveSlot(n));
-        else
-            plat::fs::DeleteDir(old, true);
+        if (plat::fs::FileType(slot) == plat::fs::FILETYPE_NONE && !plat::fs::IsLink(slot) && Is_Folder(old))
+            plat::fs::RenameFile(old, slot);
+        // The new folder never holds the only copy of a save (the swap sets the slot aside
+        // first), and a file or a link cannot be one: whatever stands there would make
+        // every later save into the slot fail.
+        Remove_Beside(SaveSlot_New(n));
+        if (Is_Folder(slot) || !Is_Folder(old)) Remove_Beside(old);
     }
 }
 

@@ -24,8 +24,9 @@ std::string SaveSlot_Old(int n);
 // Replaces slot n by a copy of the working cache.
 SlotCommit Commit_Cache_To_Slot(int n);
 
-// After a run that ended in the middle of a commit: a new folder left beside a slot is
-// removed; an old one is put back when its slot is missing, and removed otherwise.
+// After a run that ended in the middle of a commit: an old folder is put back when its slot
+// is missing; then whatever stands at "slotN.new" (a folder, a file, a link) is removed, and
+// at "slotN.old" too once the slot itself is a folder.
 void Recover_Save_Slots();
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
+#include "platform/sys.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/chargen/editor_fixture.h"
@@ -109,6 +110,42 @@ TEST_F(EditorRules, TheDiceRollTwentyFiveTimesOnAGrowingDelay) {
     EXPECT_EQ(roll_times[1], 11);
     EXPECT_EQ(std::vector<int>(roll_times.end() - 4, roll_times.end()), (std::vector<int>{421, 561, 748, 997}));
     EXPECT_FALSE(ed.Rolling);
+}
+
+// A held arrow steps its list once more than 80 ms have passed since the last step, at 80
+// ms exactly not yet; the down arrow of the list of all skills stops at 15, its up arrow at 1.
+TEST_F(EditorRules, AHeldScrollArrowRepeatsOnlyAfterMoreThan80Ms) {
+    plat::sys::FakeClock clock;
+    clock.Set(1000);
+    Pointer.M1 = MOUSE_HELD;
+    ed.PX = 224, ed.PY = 336; // the down arrow of the list of all skills
+    ed.Scroll_Time = 1000 - 80;
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 1) << "80 ms: not yet";
+    clock.Set(1001);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 2);
+    EXPECT_EQ(ed.Scroll_Time, 1001);
+    clock.Set(1081);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 2);
+    for (int t = 1082; ed.Top_All < 15; t += 81) {
+        clock.Set(t);
+        Editor_Scroll_Arrows(ed);
+    }
+    EXPECT_EQ(ed.Top_All, 15);
+    const int last = ed.Scroll_Time;
+    clock.Advance(1000);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 15) << "the last rows shown";
+    EXPECT_EQ(ed.Scroll_Time, last) << "at a bound the clock is not touched";
+    ed.PY = 213; // the up arrow
+    for (int i = 0; i < 20; ++i) {
+        clock.Advance(81);
+        Editor_Scroll_Arrows(ed);
+    }
+    EXPECT_EQ(ed.Top_All, 1);
+    Pointer.M1 = MOUSE_UP;
 }
 
 TEST_F(EditorRules, ALevelUpNeverRolls) {

@@ -11,6 +11,7 @@
 
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int Brightness(std::uint32_t argb) {
 }
 
 TEST(SaveLoadPictures, SlotPanelCaretAndPlaque) {
-    if (!Built("saveload.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("saveload.png")) << "pictures not built in " << kArtDir;
     const auto panel = plat::LoadPixmap(kArtDir + "saveload.png");
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->width, 2 * 500);
@@ -79,7 +80,7 @@ TEST(SaveLoadPictures, SlotPanelCaretAndPlaque) {
 }
 
 TEST(SaveLoadPictures, FogTilesWithoutASeam) {
-    if (!Built("ATMOS_Fog.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("ATMOS_Fog.png")) << "pictures not built in " << kArtDir;
     const auto fog = plat::LoadPixmap(kArtDir + "ATMOS_Fog.png");
     ASSERT_TRUE(fog);
     ASSERT_EQ(fog->width, 300);

@@ -17,6 +17,7 @@
 
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "tests/support/content_skip.h"
 #include "tools/sfxgen/encode.h"
 #include "tools/sfxgen/manifest.h"
 #include "tools/sfxgen/render.h"
@@ -82,7 +83,7 @@ TEST(SoundManifest, ListsEverySoundTheGameAsksFor) {
 }
 
 TEST(SoundManifest, EveryBuiltFileDecodes) {
-    if (!fs::is_directory(std::string(QV_GAME_DIR) + "/sound")) GTEST_SKIP() << "sounds not built";
+    QV_SKIP_WITHOUT_CONTENT(fs::is_directory(std::string(QV_GAME_DIR) + "/sound")) << "sounds not built";
     Manifest m = RealManifest();
     ASSERT_TRUE(m.errors.empty()) << m.errors.front();
     for (const Entry& e : m.entries) {
@@ -106,7 +107,7 @@ TEST(SoundManifest, EveryBuiltFileDecodes) {
 TEST(SoundManifest, FontsLoad) {
     const std::string dir = std::string(QV_BINARY_DIR) + "/content/fonts/";
     for (const char* name : {"f1.ttf", "kelt.ttf", "celtic.ttf"}) {
-        if (!fs::is_regular_file(dir + name)) GTEST_SKIP() << "fonts not built";
+        QV_SKIP_WITHOUT_CONTENT(fs::is_regular_file(dir + name)) << "fonts not built";
         plat::gfx::FontPtr font = plat::gfx::LoadImageFont(dir + name, 12);
         ASSERT_NE(font, nullptr) << name;
         plat::gfx::SetImageFont(font);

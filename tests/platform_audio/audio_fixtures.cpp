@@ -16,8 +16,10 @@ void Put16(Bytes& b, std::uint16_t v) {
 void Put32(Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
+// A chunk's four-letter name; a shorter name is padded with spaces, as the format pads them,
+// rather than read past its end.
 void PutTag(Bytes& b, const std::string& tag) {
-    b.insert(b.end(), tag.begin(), tag.begin() + 4);
+    for (std::size_t i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(i < tag.size() ? tag[i] : ' '));
 }
 void Append(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());

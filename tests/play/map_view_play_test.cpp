@@ -13,6 +13,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/golden_picture.h"
 #include "ui/pointer.h"
 #include "world/map_model.h"
@@ -29,9 +30,8 @@ using namespace qv;
 namespace fs = plat::fs;
 namespace gfx = plat::gfx;
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     // The start-up itself is not drawn; only the frames of the map are.
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);

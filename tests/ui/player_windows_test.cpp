@@ -1,6 +1,10 @@
 #include "platform/font_builtin.h"
+#include "platform/fs.h"
+#include "platform/pixmap.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
+#include "tests/support/temp_home.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/held_item.h"
 #include "ui/windows.h"
@@ -41,7 +45,7 @@ protected:
 };
 
 TEST_F(WindowTest, PackWindowOpensWithTenOutlineFramesFromTheCentre) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     TInventory::Create();
     const auto& w = *GUI_Inventory;
     // 315 x 440: the pointer region ends at the seventh column and ten rows fit.
@@ -381,8 +385,29 @@ TEST_F(StatsTest, PlacesByTheWindowsOpen) {
     }
 }
 
+// The player's own picture stands in for the custom portrait only at 60 x 60: one pixel too
+// wide, too narrow, too tall or too short, and the first portrait shows instead.
+TEST_F(StatsTest, TheOwnPortraitShowsOnlyAtSixtyBySixty) {
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
+    const std::string old_dir = plat::fs::CurrentDir();
+    qvtest::TempDir dir;
+    ASSERT_TRUE(plat::fs::ChangeDir(dir.Path()));
+    Player->Portrait = 7;
+    const struct {
+        int w, h;
+        bool own;
+    } sizes[] = {{61, 60, false}, {59, 60, false}, {60, 61, false}, {60, 59, false}, {60, 60, true}};
+    for (const auto& c : sizes) {
+        plat::SavePixmapPNG(*plat::CreatePixmap(c.w, c.h), "mypic.png");
+        TStats::Create();
+        ASSERT_NE(GUI_Stats->Player_Port, nullptr) << c.w << " x " << c.h;
+        EXPECT_EQ(GUI_Stats->Player_Port->name == "mypic.png", c.own) << c.w << " x " << c.h;
+    }
+    plat::fs::ChangeDir(old_dir);
+}
+
 TEST_F(StatsTest, APortraitNumberOutOfRangeShowsNone) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     for (int n : {-1, 8, 1000}) {
         Player->Portrait = n;
         TStats::Create();
