@@ -10,6 +10,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/chargen/editor_fixture.h"
+#include "tests/support/content_skip.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
@@ -613,7 +614,7 @@ TEST_F(EditorRules, TheKnownSkillsStandOnTheirPlaquesWithTheirLevels) {
 // 36 pixels above the name's text, blinking every 300 ms; what the blink changes on the
 // rasterised panel is the caret's bar, and it lies along the name inside the name's well.
 TEST_F(EditorRules, TheNamesCaretBlinksInsideTheNameField) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     ed.Res.Panel_Image = gfx::LoadImage(GFXpath + "ChEd.png");
     ed.Res.Name_Cursor_Image = gfx::LoadImage(GFXpath + "cursor.png");
     ed.Res.Font_16 = gfx::LoadImageFont("incbin::incbin/f1.ttf", 16, 0);

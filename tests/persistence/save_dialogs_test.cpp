@@ -9,6 +9,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/persistence/save_fixture.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/map_in_view.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/scheduled_input.h"
@@ -140,7 +141,7 @@ TEST_F(SaveDialogs, SlotOneSavesAtOnceAsQuickSave) {
 // other row holds a save, so nothing else in the well is as light as the caret.
 TEST_F(SaveDialogs, TheCaretStandsInTheRowBeingNamed) {
     qvtest::ModalDisplay display("cursor.png");
-    if (!display.ArtBuilt() || !GameFont) GTEST_SKIP() << "the built pictures or the game font are missing";
+    QV_SKIP_WITHOUT_CONTENT(display.ArtBuilt() && GameFont) << "the built pictures or the game font are missing";
     for (int n = 2; n <= SAVE_SLOTS; ++n)
         qvtest::WriteFile(Slot(n) + "/savename", "Old " + std::to_string(n) + "\r\n01 Mar 2025\r\n08:00:00\r\n");
     plat::gfx::SetRasterEnabled(true);

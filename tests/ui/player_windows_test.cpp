@@ -275,7 +275,7 @@ TEST_F(StatsTest, FiguresOfABuiltCharacter) {
 // 8 x 16 cells, each digit's ink in the figure's colour at its place (and the attribute's
 // shadow one pixel right and lower), over the real background picture.
 TEST_F(StatsTest, FiguresShowInTheBuiltInFontOnTheRasterisedSheet) {
-    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
     Player->SKILL[2] = 3;
     Player->NET_SKILL[2] = 5; // a raised skill: the first row
     TStats::Create();
