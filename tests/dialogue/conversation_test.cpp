@@ -6,8 +6,11 @@
 #include "dialogue/npc_interact.h"
 #include "items/item.h"
 #include "platform/audio.h"
+#include "platform/fs.h"
 #include "platform/gfx.h"
+#include "platform/pixmap.h"
 #include "shell/system.h"
+#include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_log.h"
@@ -277,6 +280,59 @@ TEST_F(Cue, TheMendLeavesAnAtmosphereAloneThatTheCueDidNotPause) {
     audio::PauseChannel(Sys->Atmosphere_Channel); // paused by something else before
     Run();
     EXPECT_FALSE(audio::ChannelPlaying(Sys->Atmosphere_Channel));
+}
+
+} // namespace
+
+namespace {
+
+// The drawn screen at the places of the layout, with the real renderer and pictures.
+TEST_F(Talk, TheScreenAsDrawn) {
+    if (!ArtBuilt()) GTEST_SKIP() << "the pictures are not built";
+    Embed(96, {B(0, 0, 2, "", "Good day to you, $."), B(1, 1, 2, "", "Hello."), B(2, 2, 3, "Who are you?", ""),
+               B(3, 2, 3, "Farewell.", ""), B(4, 2, 3, "Third.", "")});
+    Player->Portrait = 3;
+    const auto speaker = Person(96);
+    speaker->Portrait = 5;
+    gfx::SetRasterEnabled(true);
+    qvtest::ScheduledInput in;
+    in.SetPatience(40);
+    in.At(0).Move(560, 345); // over response 2
+    plat::PixmapPtr shot;
+    in.OnFrame([&](int f) {
+        if (f == 30) shot = qvtest::GrabFrame();
+    });
+    in.Click(31, 10, BAND_1);
+    NPC_INTERACT(speaker);
+    gfx::SetRasterEnabled(false);
+    ASSERT_TRUE(shot);
+    plat::fs::CreateDir(QV_BINARY_DIR "/golden");
+    plat::SavePixmapPNG(*shot, QV_BINARY_DIR "/golden/conversation_screen.png", 6);
+    const auto rgb = [](std::uint32_t argb) { return argb & 0xFFFFFFu; };
+    const auto pixel = [&](int x, int y) { return rgb(plat::ReadPixel(*shot, x, y)); };
+    // The faces at rest, drawn untinted: cell 5 of the people's faces and the player's 3.png.
+    const auto faces = plat::LoadPixmap(qvtest::ART_DIR + "NPC_Ports.png");
+    const auto own = plat::LoadPixmap(qvtest::ART_DIR + "3.png");
+    const auto frame = plat::LoadPixmap(qvtest::ART_DIR + "Port_Frame.png");
+    ASSERT_TRUE(faces && own && frame);
+    EXPECT_EQ(pixel(152 + 30, 84 + 31), rgb(plat::ReadPixel(*faces, 5 * 60 + 30, 31)));
+    EXPECT_EQ(pixel(152 + 30, 324 + 30), rgb(plat::ReadPixel(*own, 30, 30)));
+    EXPECT_EQ(pixel(143 + 2, 75 + 2), rgb(plat::ReadPixel(*frame, 2, 2)));
+    EXPECT_EQ(pixel(143 + 2, 315 + 40), rgb(plat::ReadPixel(*frame, 2, 40)));
+    // The separator at B1 300; the hovered band 330 to 360 lit to white over the paper.
+    EXPECT_EQ(pixel(400, 300), 0x050505u);
+    EXPECT_EQ(pixel(560, 333), 0xFFFFFFu);
+    EXPECT_EQ(pixel(560, 358), 0xFFFFFFu);
+    EXPECT_NE(pixel(560, 328), 0xFFFFFFu);
+    EXPECT_NE(pixel(560, 362), 0xFFFFFFu);
+    // The statement's dark ink on the first line, from x 230.
+    int darkest = 255 * 3;
+    for (int y = 75; y < 90; ++y)
+        for (int x = 230; x < 300; ++x) {
+            const std::uint32_t p = pixel(x, y);
+            darkest = std::min<int>(darkest, static_cast<int>((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)));
+        }
+    EXPECT_LT(darkest, 150);
 }
 
 } // namespace
