@@ -1,7 +1,7 @@
 // A conversation opened by a script with the first person of an identifier, from any
 // distance and out of sight, as a click on that person would open it.
 #include "creatures/entity.h"
-#include "script/npc_interact.h"
+#include "dialogue/npc_interact.h"
 #include "script/script_registry.h"
 
 namespace qv {

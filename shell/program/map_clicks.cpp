@@ -7,7 +7,7 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "render/game_screen.h"
-#include "script/npc_interact.h"
+#include "dialogue/npc_interact.h"
 #include "script/script.h"
 #include "shell/system.h"
 #include "ui/held_item.h"

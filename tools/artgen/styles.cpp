@@ -47,6 +47,7 @@ const std::vector<Style>& AllStyles() {
         AddTitleScreenStyles(s);
         AddOptionsArtStyles(s);
         AddRestAndDeathStyles(s);
+        AddConversationStyles(s);
         return s;
     }();
     return styles;

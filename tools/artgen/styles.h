@@ -66,5 +66,6 @@ void AddCharEditorStyles(std::vector<Style>& out);
 void AddTitleScreenStyles(std::vector<Style>& out);
 void AddOptionsArtStyles(std::vector<Style>& out);
 void AddRestAndDeathStyles(std::vector<Style>& out);
+void AddConversationStyles(std::vector<Style>& out);
 
 } // namespace qv::art
