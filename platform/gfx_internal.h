@@ -66,7 +66,6 @@ struct Display {
     int hz = 0;
     bool vsync = false;     // the renderer currently waits for the vertical refresh
     bool presented = false; // a frame has been presented since the display opened
-    std::int32_t last_present = 0;
     int max_texture = 4096;
     // Counts displays opened; a texture slot of another generation is stale.
     std::uint64_t generation = 0;
