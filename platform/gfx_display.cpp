@@ -316,8 +316,12 @@ void Flip(int sync) {
             // the window again: a GL driver that finds the window gone may go on with a
             // size it never got back.
             if (detail::WindowStillThere()) {
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                SDL_RenderClear(r);
+                // Black bars only where the window is larger than the back buffer's copy.
+                int ow = 0, oh = 0;
+                if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow != g_display.width || oh != g_display.height) {
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                    SDL_RenderClear(r);
+                }
                 SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
                 SDL_RenderPresent(r);
                 SDL_SetRenderTarget(r, g_display.target);
