@@ -228,7 +228,7 @@ struct Session {
             error = "cannot start " + program;
             return;
         }
-        if (bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 60).empty()) {
+        if (bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 120).empty()) {
             error = "no launch window";
             return;
         }

@@ -150,6 +150,10 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     const bool vsync = full && hz > 0;
     const Uint32 vflag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
+    // The software renderer draws into the window's own pixels, which SDL would otherwise
+    // keep in a texture of a second, OpenGL renderer and copy at every present: on a
+    // machine without a graphics card that copy costs more than the whole frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!detail::WantsSoftwareRenderer())
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vflag);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
