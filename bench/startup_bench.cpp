@@ -22,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kProgram = QV_GAME_DIR "/quarneth";
+// The built program, or another build's game folder given in QV_BENCH_BASELINE (as the
+// window benchmark takes it) for a comparison.
+const std::string kProgram =
+    std::string(std::getenv("QV_BENCH_BASELINE") ? std::getenv("QV_BENCH_BASELINE") : QV_GAME_DIR) + "/quarneth";
 const std::string kShim = QV_FIRST_FRAME_SHIM;
 
 // CLOCK_MONOTONIC, which steady_clock reads on Linux, as the shim writes it.

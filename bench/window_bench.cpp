@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,14 +223,17 @@ struct Session {
             error = "no game folder at " + cwd;
             return;
         }
-        game.pid = bench::StartProcess({program}, GameEnv(home, software));
+        game.pid = bench::StartProcess({program}, GameEnv(home, software), home.path + "/game.log");
         fs::current_path(old, ec);
         if (game.pid == 0) {
             error = "cannot start " + program;
             return;
         }
         if (bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 120).empty()) {
-            error = "no launch window";
+            std::ifstream in(home.path + "/game.log");
+            const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            error = std::string("no launch window; the game ") + (bench::Running(game.pid) ? "runs" : "ended") +
+                    ", its output: " + said.substr(0, 400);
             return;
         }
         // It may still be settling: the window is looked up again once it has.

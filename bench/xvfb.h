@@ -32,13 +32,14 @@ inline std::string DisplayName() {
     return std::string(":") + (n && *n ? n : "97");
 }
 
-// Starts a program found on PATH (or by its path) with `env`, its output thrown away.
-// Returns its process id, or 0 when it could not start.
-inline pid_t StartProcess(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+// Starts a program found on PATH (or by its path) with `env`, its output written to `log`
+// (thrown away by default). Returns its process id, or 0 when it could not start.
+inline pid_t StartProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                          const std::string& log = "/dev/null") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
