@@ -253,8 +253,13 @@ void Play(benchmark::State& state, bool baseline, bool software) {
         if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
         const Home& home = run.home;
         const GameProcess& game = run.game;
-        Click(run.launch, 165, 420);
-        const std::string win = bench::Xvfb::WaitForWindow(GAME_WINDOW, 60);
+        // LAUNCH, clicked again while the launch window stays (a loaded machine may take
+        // its time to show it ready).
+        std::string win;
+        for (int tries = 0; tries < 12 && win.empty(); ++tries) {
+            if (!bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 0).empty()) Click(run.launch, 165, 420);
+            win = bench::Xvfb::WaitForWindow(GAME_WINDOW, 10);
+        }
         if (win.empty()) return state.SkipWithError("the game's window did not open");
         // The intro: Space skips it once it runs.
         std::size_t base = ReadLog(home.Log()).size();
