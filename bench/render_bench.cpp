@@ -23,6 +23,7 @@
 #include "shell/program/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/busy_view.h"
 #include "ui/pointer.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
@@ -40,57 +41,14 @@ namespace {
 using namespace qv;
 namespace gfx = plat::gfx;
 
-constexpr int CREATURES = 20;
-constexpr int PARTICLES = 40;
-
 // The busy view, made once: the game started as a player starts it, then the crowd, fog
-// and the effects put in.
+// and the effects put in (tests/support/busy_view.h).
 bool Busy_View() {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
     if (!qvbench::Quick_Start_On_35()) return false;
-    // Twenty creatures of the kinds the map already holds, each on a free cell near him.
-    std::vector<int> kinds;
-    for (const auto& e : Entity_List) kinds.push_back(e->ID);
-    if (kinds.empty()) kinds.push_back(1);
-    const std::vector<int> free = qvbench::Free_Tiles_Around_Player(4, 8);
-    for (int i = 0; i < CREATURES && i < static_cast<int>(free.size()); ++i) {
-        auto e = Generate_Entity(kinds[i % kinds.size()], free[i]);
-        if (!e) continue;
-        e->Facing = 1 + i % 8;
-        Entity_List.push_back(e);
-    }
-    Sys->Map_Fog = 1;
-    // Forty live particles of smoke and sparks over the cells around the player. They
-    // never die and barely move, so every measured frame draws all of them.
-    for (int i = 0; i < PARTICLES && i < static_cast<int>(free.size()); ++i) {
-        auto fx = Tfx::NewFX();
-        fx->Tile = free[i % 12];
-        fx->Bitmap = i % 2 == 0 ? 2 : 6; // smoke, red star
-        fx->Death = 1 << 30;
-        fx->FX_OriginX = static_cast<float>(i % 7) - 3.0f;
-        fx->FX_OriginY = -static_cast<float>(i % 11);
-        fx->alpha = 0.7f;
-        fx->Rotation_Tick = 1.0f;
-        fx->Glow = i % 3 == 0 ? 1 : 0;
-        FX_List.push_back(fx);
-        SetBit(Map_Tile[fx->Tile].Flag, TILE_FX);
-    }
-    // One arrow in flight toward the creature farthest from the player, held in the air
-    // (no steps a pass) so that every frame draws it.
-    int target = -1;
-    for (const auto& e : Entity_List) target = e->Tile;
-    if (target >= 0) {
-        TLinePlot::Create(Player, target, "Arrow");
-        if (!Projectile_List.empty()) {
-            Projectile_List.back()->Speed = 0;
-            if (FX_Bitmap.size() > 4) Projectile_List.back()->GFXObj = FX_Bitmap[4];
-        }
-    }
-    Pointer.X = 700;
-    Pointer.Y = 300;
-    Pointer.Focus = FOCUS_NONE;
+    qvtest::Crowd_The_View();
     state = 1;
     return true;
 }

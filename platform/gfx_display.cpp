@@ -35,18 +35,67 @@ void SetVsync(bool on) {
     if (SDL_RenderSetVSync(g_display.renderer, on ? 1 : 0) == 0) g_display.vsync = on;
 }
 
-// Waits until a full period has passed since the previous present. The wait goes through
-// the layer's clock so that a test's fake clock sees it.
+// Milliseconds from `then` to `now` on the wrapping 32-bit clock.
+std::int32_t Elapsed(std::int32_t now, std::int32_t then) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(then));
+}
+
+// The beat of a display paced by the clock: each present is due at the start of its
+// period, and the periods follow each other at exactly 1000 / hz ms, so the rate holds on
+// average even though the clock counts whole milliseconds. A moment on the beat is `ms` +
+// `part` / hz, with `part` from 0 to hz - 1.
+struct Beat {
+    std::int32_t ms = 0;
+    int part = 0;
+};
+struct Pacing {
+    std::uint64_t generation = 0; // the display it paces
+    int hz = 0;
+    Beat due; // the start of the period of the last paced present
+};
+Pacing g_pacing;
+
+Beat NextPeriod(Beat b, int hz) {
+    const int parts = b.part + 1000;
+    b.ms = static_cast<std::int32_t>(static_cast<std::uint32_t>(b.ms) + static_cast<std::uint32_t>(parts / hz));
+    b.part = parts % hz;
+    return b;
+}
+
+// Whole milliseconds from `now` until the clock reaches `b`; 0 or less once it has.
+std::int32_t MsUntil(Beat b, std::int32_t now) {
+    return Elapsed(b.ms, now) + (b.part > 0 ? 1 : 0);
+}
+
+// Holds the present until its period begins. A frame that comes late goes at once: within
+// one period of lateness it keeps the beat (the next frame then comes sooner), later than
+// that the beat starts anew at this frame, so a slow stretch is never made up by a burst.
+// A clock that went back starts the beat anew too; one that jumped on (by a second, say)
+// is a frame more than a period late.
+// The wait goes through the layer's clock so that a test's fake clock sees it.
 void PaceByTimer(int hz) {
-    if (hz <= 0 || !g_display.presented) return;
-    const std::int32_t period = 1000 / hz;
-    for (;;) {
-        const auto elapsed = static_cast<std::int32_t>(static_cast<std::uint32_t>(sys::Millisecs()) -
-                                                       static_cast<std::uint32_t>(g_display.last_present));
-        // A clock that went backwards (or wrapped past a long pause) does not hold the frame.
-        if (elapsed < 0 || elapsed >= period) return;
-        sys::Delay(period - elapsed);
+    if (hz <= 0) return;
+    std::int32_t now = sys::Millisecs();
+    Pacing& p = g_pacing;
+    const auto restart = [&] { p.due = Beat{now, 0}; };
+    if (!g_display.presented || p.generation != g_display.generation || p.hz != hz) {
+        p.generation = g_display.generation;
+        p.hz = hz;
+        return restart();
     }
+    const Beat next = NextPeriod(p.due, hz);
+    if (Elapsed(now, p.due.ms) < 0) return restart();
+    if (MsUntil(next, now) <= 0) {
+        if (MsUntil(NextPeriod(next, hz), now) <= 0) return restart();
+        p.due = next;
+        return;
+    }
+    for (std::int32_t wait = MsUntil(next, now); wait > 0; wait = MsUntil(next, now)) {
+        sys::Delay(wait);
+        now = sys::Millisecs();
+        if (Elapsed(now, p.due.ms) < 0) return restart();
+    }
+    p.due = next;
 }
 } // namespace
 
@@ -101,6 +150,10 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     const bool vsync = full && hz > 0;
     const Uint32 vflag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
+    // The software renderer draws into the window's own pixels, which SDL would otherwise
+    // keep in a texture of a second, OpenGL renderer and copy at every present: on a
+    // machine without a graphics card that copy costs more than the whole frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!detail::WantsSoftwareRenderer())
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vflag);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -267,8 +320,12 @@ void Flip(int sync) {
             // the window again: a GL driver that finds the window gone may go on with a
             // size it never got back.
             if (detail::WindowStillThere()) {
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                SDL_RenderClear(r);
+                // Black bars only where the window is larger than the back buffer's copy.
+                int ow = 0, oh = 0;
+                if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow != g_display.width || oh != g_display.height) {
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                    SDL_RenderClear(r);
+                }
                 SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
                 SDL_RenderPresent(r);
                 SDL_SetRenderTarget(r, g_display.target);
@@ -279,7 +336,6 @@ void Flip(int sync) {
             SDL_SetWindowTitle(g_display.window, detail::g_shown_app_title.c_str());
         }
         g_display.presented = true;
-        g_display.last_present = sys::Millisecs();
     }
     // A copy, so the hook may replace itself.
     if (g_flip_hook) {

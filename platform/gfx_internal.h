@@ -40,6 +40,9 @@ struct TextureSlot {
     struct Place {
         int page = 0;
         SDL_Rect src{};
+        // Where the cell has a visible pixel: bands of rows, each cut to the columns its
+        // rows show, in the cell's own coordinates; none for a cell that shows nothing.
+        std::vector<SDL_Rect> parts;
     };
     std::uint64_t generation = 0;
     std::vector<SDL_Texture*> pages;
@@ -66,7 +69,6 @@ struct Display {
     int hz = 0;
     bool vsync = false;     // the renderer currently waits for the vertical refresh
     bool presented = false; // a frame has been presented since the display opened
-    std::int32_t last_present = 0;
     int max_texture = 4096;
     // Counts displays opened; a texture slot of another generation is stale.
     std::uint64_t generation = 0;
@@ -127,7 +129,11 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm);
 // screen point (x, y) (origin already added), under the drawing state's scale, rotation,
 // colour, alpha and blend. Without rotation the quad snaps to whole pixels as a pixel
 // centre rule would rasterise it, so all back ends agree.
-void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy);
+// With `parts` (the visible parts of the region, as a texture slot's place has them) a quad
+// copied one to one in a mode where a pixel without alpha changes nothing puts only those
+// parts on the screen: the same pixels for less work.
+void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
+              const std::vector<SDL_Rect>* parts = nullptr);
 
 // The draw log: records a call with the state in force. Off, it costs one test.
 extern bool g_draw_logging;

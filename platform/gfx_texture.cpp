@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -47,6 +48,43 @@ void CopyCellWithGutter(const Pixmap* cell, int w, int h, PixelVector& page, int
     }
 }
 
+// What a band of rows may hold of pixels that show nothing before it is cut in two: about
+// the cost of one more copy.
+constexpr int kBandSlack = 512;
+
+std::vector<SDL_Rect> VisibleParts(const Pixmap* cell, int w, int h) {
+    std::vector<SDL_Rect> parts;
+    const bool ok = cell && cell->width == w && cell->height == h &&
+                    cell->pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (!ok) return parts;
+    // Each row's visible columns, from its first to its last pixel with alpha.
+    std::vector<int> first(static_cast<std::size_t>(h), w), end(static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (cell->At(x, y) >> 24 != 0) {
+                first[y] = std::min(first[y], x);
+                end[y] = x + 1;
+            }
+    for (int y = 0; y < h;) {
+        if (end[y] == 0) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        int l = first[y], r = end[y], own = end[y] - first[y];
+        for (++y; y < h && end[y] != 0; ++y) {
+            const int nl = std::min(l, first[y]), nr = std::max(r, end[y]);
+            const int row = end[y] - first[y];
+            if ((nr - nl) * (y - top + 1) - (own + row) > kBandSlack) break;
+            l = nl;
+            r = nr;
+            own += row;
+        }
+        parts.push_back(SDL_Rect{l, top, r - l, y - top});
+    }
+    return parts;
+}
+
 } // namespace
 
 TextureSlot* EnsureTexture(Image& img) {
@@ -79,7 +117,8 @@ TextureSlot* EnsureTexture(Image& img) {
         for (int i = 0; i < count; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;
             CopyCellWithGutter(img.cells[done + i].get(), w, h, pixels, pw, ox, oy);
-            slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h}};
+            slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h},
+                                                       VisibleParts(img.cells[done + i].get(), w, h)};
         }
         for (int i = count; i < cols * rows; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;
@@ -127,14 +166,16 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm) {
     return t->texture;
 }
 
-void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy) {
+void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
+              const std::vector<SDL_Rect>* parts) {
     const float sx = g_state.scale_x, sy = g_state.scale_y;
     if (!tex || sx == 0.0f || sy == 0.0f || w <= 0.0f || h <= 0.0f) return;
     if (!BeginDraw()) return;
     SDL_SetTextureColorMod(tex, static_cast<Uint8>(g_state.r), static_cast<Uint8>(g_state.g),
                            static_cast<Uint8>(g_state.b));
     SDL_SetTextureAlphaMod(tex, AlphaByte());
-    SDL_SetTextureBlendMode(tex, SdlBlend(g_state.blend));
+    const SDL_BlendMode mode = SdlBlend(g_state.blend);
+    SDL_SetTextureBlendMode(tex, mode);
 
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
     const double ax = std::fabs(sx), ay = std::fabs(sy);
@@ -150,7 +191,22 @@ void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, 
         const double l = edge(left), t = edge(top), r = edge(left + qw), b = edge(top + qh);
         if (r <= l || b <= t) return;
         const SDL_Rect dst{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
-        SDL_RenderCopyEx(g_display.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip != 0) {
+            SDL_RenderCopyEx(g_display.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        // Blended or added, a pixel without alpha leaves the screen as it is: a copy one to
+        // one needs only the parts of the cell that show.
+        const bool one_to_one = dst.w == src.w && dst.h == src.h;
+        if (parts && one_to_one && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) {
+            for (const SDL_Rect& p : *parts) {
+                const SDL_Rect from{src.x + p.x, src.y + p.y, p.w, p.h};
+                const SDL_Rect to{dst.x + p.x, dst.y + p.y, p.w, p.h};
+                SDL_RenderCopy(g_display.renderer, tex, &from, &to);
+            }
+            return;
+        }
+        SDL_RenderCopy(g_display.renderer, tex, &src, &dst);
         return;
     }
     const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(qw),

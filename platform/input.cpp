@@ -330,6 +330,13 @@ void PollEvents() {
     }
 }
 
+bool WaitForInput(int ms) {
+    if (!S().queue.empty()) return true;
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || ms <= 0) return false;
+    // Without an event to fill in, SDL only looks: what arrives stays in its queue.
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
 bool KeyDown(int code) {
     PollEvents();
     return ValidKey(code) && S().key_down[code];

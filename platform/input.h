@@ -43,6 +43,9 @@ enum : int {
 
 // Processes the waiting events (SDL's and injected ones).
 void PollEvents();
+// Sleeps until an event waits (input, or anything the window system sends) or `ms`
+// milliseconds pass; true when one waits. The events stay queued for the next read.
+bool WaitForInput(int ms);
 
 bool KeyDown(int code);
 // How many times the key went down since the last call for it (or since a flush).

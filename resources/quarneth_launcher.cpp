@@ -25,6 +25,9 @@ constexpr int FALLBACK_HEIGHT = 460;
 // The labels are centred on this column of the picture.
 constexpr int LABEL_CENTRE_X = 165;
 constexpr int FRAME_PAUSE_MS = 5;
+// Nothing on the menu moves by itself, so between frames it sleeps until the player or
+// the window system has something for it, drawing afresh at least this often.
+constexpr int IDLE_WAIT_MS = 250;
 
 struct RowBand {
     int top, bottom; // pointer heights, inclusive
@@ -133,6 +136,7 @@ void TLauncher::Draw_Label(const std::string& text, int row, float y) const {
 }
 
 bool TLauncher::Frame() {
+    if (drawn_) input::WaitForInput(IDLE_WAIT_MS);
     row_ = Launch_Row(input::MouseY());
     // A click quicker than a frame counts as well as a held button.
     if (input::MouseHit(1) > 0 || input::MouseDown(1)) {
@@ -148,6 +152,7 @@ bool TLauncher::Frame() {
     Draw_Label(Depth_Label(), LAUNCH_ROW_DEPTH, ROW_BANDS[LAUNCH_ROW_DEPTH].label_y);
     Draw_Label(Screen_Label(), LAUNCH_ROW_SCREEN, ROW_BANDS[LAUNCH_ROW_SCREEN].label_y);
     gfx::Flip();
+    drawn_ = true;
     plat::sys::Delay(FRAME_PAUSE_MS);
 
     if (input::AppTerminate()) plat::sys::End(0);

@@ -56,8 +56,9 @@ public:
     // window, reads the configuration in `folder` (ending in "/"), and starts the launch sound.
     TLauncher(std::string folder, int fromPak);
 
-    // One frame: acts on a press of the left button, draws and presents the menu and
-    // pauses 5 ms. True once launch was clicked. Closing the window ends the program.
+    // One frame: after the first, waits (a quarter of a second at most) for input; then
+    // acts on a press of the left button, draws and presents the menu and pauses 5 ms.
+    // True once launch was clicked. Closing the window ends the program.
     bool Frame();
     // Writes the configuration and stops the launch sound.
     void Finish();
@@ -82,6 +83,7 @@ private:
     bool shows_full_screen_ = false;
     int row_ = LAUNCH_ROW_NONE;
     bool launch_ = false;
+    bool drawn_ = false; // a frame is on the screen
 };
 
 // Runs the menu until the player launches, then writes folder + "quarneth.cfg" and returns

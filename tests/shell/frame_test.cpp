@@ -41,13 +41,16 @@ TEST_F(Frame, UpToSixtyHertzTheDisplayAlonePaces) {
         clock_.Set(5000);
         Sys->LastLoop = 1234;
         FrameTime();
-        EXPECT_EQ(FrameTime(), 1000 / hz);
+        // The display's own beat: hz frames fill a second.
+        std::int32_t second = 0;
+        for (int i = 0; i < hz; ++i) second += FrameTime();
+        EXPECT_EQ(second, 1000);
         EXPECT_EQ(Sys->LastLoop, 1234); // neither read nor changed
     }
 }
 
 TEST_F(Frame, AboveSixtyHertzFramesStayAtLeastSixteenMillisecondsApart) {
-    for (int hz : {61, 75, 144}) {
+    for (int hz : {75, 144}) {
         SCOPED_TRACE(hz);
         Open(hz);
         clock_.Set(5000);
@@ -63,6 +66,25 @@ TEST_F(Frame, AboveSixtyHertzFramesStayAtLeastSixteenMillisecondsApart) {
         EXPECT_EQ(FrameTime(), 1);
         EXPECT_EQ(Sys->LastLoop, clock_.Now());
     }
+}
+
+TEST_F(Frame, AtSixtyOneHertzTheWindowsOwnBeatIsTheSlowerOne) {
+    // The window's timer gives periods of 1000 / 61 = 16.39 ms, a little more than the 16
+    // of the fast-display rule: 61 frames fill a second, none closer than 16 ms.
+    Open(61);
+    clock_.Set(5000);
+    Sys->LastLoop = 0;
+    FrameTime();
+    std::int32_t second = 0;
+    for (int i = 0; i < 61; ++i) {
+        const std::int32_t gap = FrameTime();
+        EXPECT_GE(gap, 16);
+        EXPECT_LE(gap, 17);
+        second += gap;
+        // Read before the present, which the window's timer may hold.
+        EXPECT_LE(Sys->LastLoop, clock_.Now());
+    }
+    EXPECT_EQ(second, 1000);
 }
 
 TEST_F(Frame, FastDisplayPacingSurvivesTheClockWrapping) {

@@ -73,7 +73,7 @@ TEST_F(Initialize, ShortFileStillPacesAtSixtyHertz) {
     clock.Set(100);
     Sys->Xflip();
     Sys->Xflip();
-    EXPECT_EQ(clock.Now(), 116);
+    EXPECT_EQ(clock.Now(), 117); // the first period of 16 2/3 ms has ended
     EXPECT_EQ(Sys->TGTicks, 2);
 }
 

@@ -1,0 +1,134 @@
+// The pacing of a windowed display by the clock: presents keep the beat of the rate the
+// display was opened with, on the layer's fake clock (a sleep advances it). The times
+// below are worked out from the rate: at 60 Hz period k begins k * 16 2/3 ms after the
+// first present, and a present goes at the first whole millisecond of its period.
+#include "platform/gfx.h"
+#include "platform/sys.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+namespace gfx = plat::gfx;
+
+class Pacing : public ::testing::Test {
+protected:
+    ~Pacing() override { gfx::CloseDisplay(); }
+    void Open(int hz) { ASSERT_TRUE(gfx::OpenDisplay(16, 16, 0, hz)); }
+    // Draws for `work` ms of clock, presents, and gives the moment of the present.
+    std::int32_t Frame(std::int32_t work) {
+        clock_.Advance(work);
+        gfx::Flip();
+        return clock_.Now();
+    }
+    plat::sys::FakeClock clock_;
+};
+
+TEST_F(Pacing, SixHundredFramesAtSixtyHertzKeepTheRate) {
+    clock_.Set(10'000);
+    Open(60);
+    std::vector<std::int32_t> at;
+    for (int i = 0; i < 600; ++i) at.push_back(Frame(5));
+    EXPECT_EQ(at.front(), 10'005); // the first present does not wait
+    // Period 599 begins 599 * 1000 / 60 = 9983 1/3 ms on: its present goes at 9984.
+    EXPECT_EQ(at.back() - at.front(), 9984);
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const std::int32_t gap = at[i] - at[i - 1];
+        ASSERT_TRUE(gap == 16 || gap == 17) << "frame " << i << " came " << gap << " ms after the one before";
+    }
+    // Each second holds exactly 60 presents: periods 60 and 120 begin on whole milliseconds.
+    EXPECT_EQ(at[60] - at[0], 1000);
+    EXPECT_EQ(at[120] - at[0], 2000);
+}
+
+TEST_F(Pacing, RatesThatDivideTheSecondUnevenlyAverageOut) {
+    // period k begins k * 1000 / hz after the first present; 3 * hz frames span 3 seconds.
+    for (int hz : {24, 50, 59, 75, 144}) {
+        SCOPED_TRACE(hz);
+        clock_.Set(50'000);
+        Open(hz);
+        const std::int32_t first = Frame(1);
+        std::int32_t last = first;
+        for (int i = 0; i < 3 * hz; ++i) last = Frame(1);
+        EXPECT_EQ(last - first, 3000);
+        gfx::CloseDisplay();
+    }
+}
+
+TEST_F(Pacing, ALateFrameGoesAtOnceAndTheRateResumesWithoutABurst) {
+    clock_.Set(1000);
+    Open(60);
+    const std::int32_t t0 = Frame(0);
+    EXPECT_EQ(Frame(5), t0 + 17); // period 1 begins at 16 2/3
+    // That present takes 40 ms: the next one, due at 33 1/3, is more than a period late
+    // and goes at once.
+    const std::int32_t late = Frame(40);
+    EXPECT_EQ(late, t0 + 57);
+    // The beat starts again at the late frame: 16 2/3 and 33 1/3 ms after it.
+    EXPECT_EQ(Frame(5), late + 17);
+    EXPECT_EQ(Frame(5), late + 34);
+    EXPECT_EQ(Frame(5), late + 50);
+}
+
+TEST_F(Pacing, ALittleLatenessIsMadeUpWithinOnePeriod) {
+    // 50 Hz: periods of 20 ms from 2000.
+    clock_.Set(2000);
+    Open(50);
+    EXPECT_EQ(Frame(0), 2000);
+    EXPECT_EQ(Frame(5), 2020);
+    EXPECT_EQ(Frame(28), 2048); // due at 2040, 8 ms late: at once, the beat kept
+    EXPECT_EQ(Frame(2), 2060);  // so the next period still begins at 2060
+    EXPECT_EQ(Frame(39), 2099); // due at 2080, 19 ms late: still within one period
+    EXPECT_EQ(Frame(0), 2100);
+    EXPECT_EQ(Frame(41), 2141); // due at 2120, 21 ms late: the beat starts anew here
+    EXPECT_EQ(Frame(0), 2161);
+}
+
+TEST_F(Pacing, AClockThatJumpsStartsTheBeatAnew) {
+    clock_.Set(5000);
+    Open(50);
+    Frame(0);
+    Frame(5); // 5020
+    // Backwards: the frame goes at once and the periods count from it.
+    clock_.Set(300);
+    EXPECT_EQ(Frame(0), 300);
+    EXPECT_EQ(Frame(5), 320);
+    // On by more than a second: the same.
+    clock_.Advance(4000);
+    const std::int32_t on = Frame(0);
+    EXPECT_EQ(Frame(5), on + 20);
+    EXPECT_EQ(Frame(5), on + 40);
+}
+
+TEST_F(Pacing, TheBeatHoldsAcrossTheClockWrapping) {
+    clock_.Set(std::numeric_limits<std::int32_t>::max() - 30);
+    Open(60);
+    const std::int32_t first = Frame(0);
+    std::int32_t last = first;
+    for (int i = 0; i < 6; ++i) last = Frame(5);
+    // Six periods are 100 ms, across the wrap of the 32-bit count.
+    EXPECT_EQ(static_cast<std::int32_t>(static_cast<std::uint32_t>(last) - static_cast<std::uint32_t>(first)), 100);
+}
+
+TEST_F(Pacing, OnlyWindowedDisplaysWithARateArePacedByTheClock) {
+    clock_.Set(7000);
+    Open(0); // no rate: at once
+    Frame(0);
+    EXPECT_EQ(Frame(1), 7001);
+    gfx::CloseDisplay();
+    Open(60);
+    Frame(0);
+    const std::int32_t before = clock_.Now();
+    gfx::Flip(0); // unpaced on request
+    EXPECT_EQ(clock_.Now(), before);
+    // A new display starts its own beat: its first present does not wait.
+    gfx::CloseDisplay();
+    Open(60);
+    EXPECT_EQ(Frame(1), before + 1);
+}
+
+} // namespace
