@@ -103,26 +103,23 @@ MapHeader Current_Header() {
     return h;
 }
 
-// The cells as the file keeps them. The marks of the live map are cleared; the player's
-// own mark is given back afterwards, so that no creature steps onto his cell until his
-// next step marks it again.
+// The cells as the file keeps them.
 std::vector<MapCell> Current_Cells() {
     std::vector<MapCell> cells(MAP_FILE_CELLS);
-    const int player_tile = Player && ValidTile(Player->Tile) ? Player->Tile : -1;
-    const bool player_marked =
-        player_tile >= 0 && Map_Tile[static_cast<std::size_t>(player_tile)].Barrier == BARRIER_PLAYER;
     for (int t = 0; t < MAP_TILES && t < static_cast<int>(Map_Tile.size()); ++t) {
-        TTile& c = Map_Tile[static_cast<std::size_t>(t)];
-        if (c.Barrier >= BARRIER_MARK && c.Barrier <= BARRIER_PLAYER) c.Barrier = BARRIER_FREE;
+        const TTile& c = Map_Tile[static_cast<std::size_t>(t)];
         MapCell& out = cells[static_cast<std::size_t>(t)];
-        out.Barrier = static_cast<std::uint8_t>(c.Barrier);
+        // The marks of the player and the creatures are written as free cells, as a saved
+        // map holds no one on it; the live map keeps them, so that after a save no one can
+        // step onto a cell a creature or the player stands on.
+        const bool marked = c.Barrier >= BARRIER_MARK && c.Barrier <= BARRIER_PLAYER;
+        out.Barrier = static_cast<std::uint8_t>(marked ? BARRIER_FREE : c.Barrier);
         out.Base = static_cast<std::uint8_t>(c.Base);
         out.Base_Decal = static_cast<std::uint8_t>(c.Base_Decal);
         out.Obj = static_cast<std::uint16_t>(c.Obj);
         out.Obj_Decal = static_cast<std::uint8_t>(c.Obj_Decal);
         out.Tile_Code = static_cast<std::uint8_t>(c.Tile_Code);
     }
-    if (player_marked) Map_Tile[static_cast<std::size_t>(player_tile)].Barrier = BARRIER_PLAYER;
     return cells;
 }
 

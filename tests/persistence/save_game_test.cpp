@@ -1,5 +1,6 @@
 // Saving a game: what the cache and the slot hold afterwards, and that no single failing
 // file operation, nor a run ended between the two renames, loses the save being replaced.
+#include "persistence/formats/map_file.h"
 #include "persistence/map_load.h"
 #include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
@@ -7,6 +8,7 @@
 #include "persistence/save_world.h"
 #include "persistence/slot_commit.h"
 #include "platform/fs.h"
+#include "platform/stream.h"
 #include "shell/system.h"
 #include "tests/persistence/save_fixture.h"
 #include "tests/support/scheduled_input.h"
@@ -412,3 +414,28 @@ TEST_F(SaveGame, AMapTheCacheCannotTakeIsKeptAndNoGameIsSavedWithoutIt) {
 }
 
 } // namespace
+
+// A saved map holds no one on it, but the running game keeps everyone's place: after a save
+// the cells of the player and of the creatures are still marked on the live map, so nobody
+// can step onto them before they move.
+TEST_F(SaveGame, TheSavedCellsHoldNoMarksAndTheLiveMapKeepsThem) {
+    Map_Filename = "marks";
+    Map_Name = "Marks";
+    Map_Tile[300].Barrier = BARRIER_MARK;
+    Map_Tile[301].Barrier = 3;
+    Map_Tile[302].Barrier = BARRIER_PLAYER;
+    Map_Tile[303].Barrier = 1;
+    Map_Tile[304].Barrier = 5;
+    Map_Tile[305].Barrier = 6;
+    ASSERT_TRUE(Save_World_Files());
+    const std::vector<int> live = {BARRIER_MARK, 3, BARRIER_PLAYER, 1, 5, 6};
+    const std::vector<int> saved = {0, 0, 0, 1, 5, 6};
+    const auto bytes = plat::LoadCheckedFile(Cache() + "/marks.map", 1 << 24);
+    ASSERT_TRUE(bytes);
+    plat::LEStream in(std::make_shared<plat::MemoryStream>(std::make_shared<const plat::Bytes>(*bytes)));
+    const MapFile file = Read_MapFile(in, MapVariant::Saved);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Map_Tile[300 + k].Barrier, live[k]) << "live cell " << 300 + k;
+        EXPECT_EQ(file.Cells[300 + k].Barrier, saved[k]) << "saved cell " << 300 + k;
+    }
+}
