@@ -301,7 +301,9 @@ TEST_F(SharedSave, ARunEndedBeforeAnyOperationLeavesOneWholeSaveAndTheOldBytes) 
         Recover_Save_Slots();
         const auto slot = qvtest::Read_Tree(Slot(3));
         // The old save or the new one, whole.
-        if (slot != SHARED_SLOT) EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n;
+        if (slot != SHARED_SLOT) {
+            EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n;
+        }
         EXPECT_EQ(Witnessed(), before) << n;
         EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".new")) << n;
         EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".old")) << n;
@@ -320,7 +322,9 @@ TEST_F(SharedSave, ARunEndedBeforeAnyOperationLeavesOneWholeSaveAndTheOldBytes) 
             EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n << ops->Failed();
         else
             EXPECT_EQ(slot, SHARED_SLOT) << n << ops->Failed();
-        if (ops->Failed().rfind("link ", 0) == 0) EXPECT_TRUE(saved) << n;
+        if (ops->Failed().rfind("link ", 0) == 0) {
+            EXPECT_TRUE(saved) << n;
+        }
     }
 }
 
