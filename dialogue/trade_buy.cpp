@@ -19,9 +19,10 @@ namespace {
 
 constexpr int FLARE_TORCH = 1;            // the torch button of the menu bar
 constexpr std::size_t SCROLL_PREFIX = 10; // "Scroll of "
+constexpr int LAST_PACK_SLOT = 69;        // bought items go into the pack proper only
 
 int First_Free_Pack_Slot() {
-    for (int s = 1; s <= MERCHANT_LAST_STOCK; ++s)
+    for (int s = 1; s <= LAST_PACK_SLOT; ++s)
         if (static_cast<std::size_t>(s) < Player_Inventory.size() && !Slot_Filled(s)) return s;
     return 0;
 }

@@ -1,12 +1,18 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
-#include "dialogue/merchant_stock.h"
+#include "dialogue/merchant_stock.h" // Merchant
 #include "dialogue/merchant_table.h"
 #include "dialogue/trade_mode.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 
 namespace qv {
+
+namespace {
+
+constexpr int LAST_PACK_SLOT = 69; // the pack proper, without the gold cell, gear and quick slots
+
+} // namespace
 
 void Trade_Identify(int slot, const TMerchantRow& row) {
     const TItemPtr item = Slot_Ptr(slot);
@@ -27,7 +33,7 @@ void Trade_Identify(int slot, const TMerchantRow& row) {
         return;
     }
     item->Rarity = 1;
-    for (int s = 1; s <= MERCHANT_LAST_STOCK; ++s) {
+    for (int s = 1; s <= LAST_PACK_SLOT; ++s) {
         const TItemPtr other = Slot_Ptr(s);
         if (other && other->Description == item->Description) other->Rarity = 1;
     }
