@@ -161,6 +161,27 @@ TEST_F(TradeScreen, TheLeaveButtonAndAHeldClick) {
     EXPECT_EQ(in.Frame(), 7);
 }
 
+TEST_F(TradeScreen, TheEquipmentButtonAndAClickInTheFrameOfEsc) {
+    bool open_while_trading = false;
+    Player_Inventory[71] = Item("Iron Helm", IC_HELM, 40); // worn
+    plat::input::ResetInput();
+    qvtest::ScheduledInput in;
+    in.OnFrame([&](int frame) {
+        if (frame == 4) open_while_trading = GUI_Paperdoll != nullptr;
+    });
+    in.Click(1, 400, 353); // the equipment button
+    // The worn helm sold in the frame that Esc closes the screen: the click still counts.
+    in.At(12).Move(35 + 35 + 20, 40 + 31 + 20).KeyDown(plat::input::KEY_ESCAPE).Press();
+    in.NextModal().At(1).Type('y');
+    Sys->TGDays = 0;
+    EXPECT_EQ(Trade_Mode("erik"), 0);
+    EXPECT_TRUE(open_while_trading);
+    EXPECT_FALSE(GUI_Paperdoll) << "the exit closes the equipment window";
+    EXPECT_TRUE(Player_Inventory[71]->Description.empty());
+    EXPECT_TRUE(Logged_In_Order({"Iron Helm removed from inventory.", "Erik: Pleasure doing business with you!",
+                                 "Erik: Thank you for your business!"}));
+}
+
 TEST_F(TradeScreen, HoverAtTheStrictEdges) {
     Merchant = std::make_shared<TMerchant>();
     const struct {
