@@ -8,6 +8,7 @@
 //                            frame / replay, the cost the game's drawing adds to the layer's.
 #include "animation/effects.h"
 #include "animation/line_plot.h"
+#include "bench/quick_start.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "persistence/map_load.h"
@@ -44,16 +45,6 @@ namespace gfx = plat::gfx;
 constexpr int CREATURES = 20;
 constexpr int PARTICLES = 40;
 
-// The start-up writes its save folder into the documents folder: a scratch home keeps it
-// away from the user's.
-void Scratch_Home() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qv_render_bench_XXXXXX").string();
-    const char* made = ::mkdtemp(tmpl.data());
-    if (!made) return;
-    std::filesystem::create_directories(std::string(made) + "/Documents");
-    ::setenv("HOME", made, 1);
-}
-
 // Free floor around the player, nearest rows first, inside the view.
 std::vector<int> Free_Tiles_Around_Player() {
     std::vector<int> out;
@@ -77,32 +68,7 @@ bool Busy_View() {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
-    plat::UseHeadlessDrivers();
-    plat::sys::SetHeadless(true);
-    plat::Startup();
-    // As the game's main does at its end: the sound stops before anything it plays from
-    // goes, since the mixer runs on a thread of its own.
-    std::atexit([] {
-        if (Sys) Sys->Stop_Sound();
-        plat::audio::CloseAudio();
-        gfx::CloseDisplay();
-        plat::Shutdown();
-    });
-    Scratch_Home();
-    if (::chdir(QV_GAME_DIR) != 0) return false;
-    gfx::SetRasterEnabled(false);
-    FastLaunch = 1;
-    // The launch window's LAUNCH button.
-    plat::input::InjectMouseMove(165, 420);
-    plat::input::InjectMouseButton(1, true);
-    try {
-        if (!Main_Startup()) return false;
-    } catch (const plat::ProgramEnd&) {
-        return false;
-    }
-    plat::input::InjectMouseButton(1, false);
-    plat::input::ResetInput();
-    if (!Player || Map_Filename != "35") return false;
+    if (!qvbench::Quick_Start_On_35("qv_render_bench")) return false;
     // Twenty creatures of the kinds the map already holds, each on a free cell near him.
     std::vector<int> kinds;
     for (const auto& e : Entity_List) kinds.push_back(e->ID);
