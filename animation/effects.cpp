@@ -27,9 +27,12 @@ void Reset_Animation_State() {
     FX_List.clear();
     Projectile_List.clear();
     Reset_Landed_Targets();
+    Reset_Controller_State();
+}
+
+void Reset_Animation_Run_State() {
     TScreenFX::List.clear();
     Reset_Overlay_State();
-    Reset_Controller_State();
 }
 
 namespace {

@@ -40,7 +40,11 @@ std::vector<std::string> Named_Effect_Names();
 // Recomputes the equipment layers drawn over the player.
 int Overlay_Update();
 
-// Drops every map effect, projectile and screen particle; the view slide back to rest.
+// Drops every map effect and projectile; the view slide back to rest.
 void Reset_Animation_State();
+// The screen particles and the equipment layers live for the run: a map load, a new game
+// and a loaded game leave them, and Overlay_Update brings the layers up to the new
+// equipment. This puts them back as the program starts them; only the tests call it.
+void Reset_Animation_Run_State();
 
 } // namespace qv

@@ -106,6 +106,8 @@ std::shared_ptr<gfx::Image> Load_Sheet(const CataloguePicture& picture) {
     if (sheet)
         gfx::SetImageHandle(sheet, static_cast<float>(picture.cell_w - BODY_CELL) / 2.0f,
                             static_cast<float>(picture.cell_h - BODY_CELL / 2));
+    // Nothing reads an equipment layer's pixels: it is held in the display's texture alone.
+    gfx::DropPixelsOnUpload(sheet);
     return sheet;
 }
 

@@ -1,7 +1,7 @@
-// The game started as a player starts it for the benchmarks that measure a running game:
-// the headless layer, a scratch home for the save folder, the built game folder as the
-// working folder, nothing rasterised, and the developer's quick start through the launch
-// window, which puts the premade fighter on "35".
+// The game started as a player starts it, for the benchmarks that measure play: the
+// developer's quick start puts the premade fighter on "35" of the built game folder, the
+// layer runs headless and draws without rasterising. Header-only: each benchmark program
+// is one source file.
 #pragma once
 
 #include "creatures/entity.h"
@@ -11,18 +11,36 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/program/startup.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "world/map_geometry.h"
+#include "world/map_model.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace qvbench {
 
-// False when the game folder is not built or the start did not end on "35".
-inline bool Quick_Start_On_35(const char* scratch_name) {
+// The start-up writes its save folder into the documents folder: a scratch home keeps it
+// away from the user's.
+inline void Scratch_Home() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qv_bench_home_XXXXXX").string();
+    const char* made = ::mkdtemp(tmpl.data());
+    if (!made) return;
+    std::filesystem::create_directories(std::string(made) + "/Documents");
+    ::setenv("HOME", made, 1);
+}
+
+// True when the game runs on "35" with the premade fighter; tried once a run.
+inline bool Quick_Start_On_35() {
+    static int state = 0; // 0 not tried, 1 ready, -1 failed
+    if (state != 0) return state == 1;
+    state = -1;
     plat::UseHeadlessDrivers();
     plat::sys::SetHeadless(true);
     plat::Startup();
@@ -34,13 +52,7 @@ inline bool Quick_Start_On_35(const char* scratch_name) {
         plat::gfx::CloseDisplay();
         plat::Shutdown();
     });
-    // The start-up writes its save folder into the documents folder: a scratch home keeps
-    // it away from the user's.
-    std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(scratch_name) + "_XXXXXX")).string();
-    const char* made = ::mkdtemp(tmpl.data());
-    if (!made) return false;
-    std::filesystem::create_directories(std::string(made) + "/Documents");
-    ::setenv("HOME", made, 1);
+    Scratch_Home();
     if (::chdir(QV_GAME_DIR) != 0) return false;
     plat::gfx::SetRasterEnabled(false);
     qv::FastLaunch = 1;
@@ -54,7 +66,28 @@ inline bool Quick_Start_On_35(const char* scratch_name) {
     }
     plat::input::InjectMouseButton(1, false);
     plat::input::ResetInput();
-    return qv::Player && qv::Map_Filename == "35";
+    if (!qv::Player || qv::Map_Filename != "35") return false;
+    state = 1;
+    return true;
+}
+
+// Free floor cells (no object, no barrier, nobody on them) whose column lies within
+// `columns` and row within `rows` of the player, row by row from the top.
+inline std::vector<int> Free_Tiles_Around_Player(int columns, int rows) {
+    using namespace qv;
+    std::vector<int> out;
+    for (int dy = -rows; dy <= rows; ++dy)
+        for (int dx = -columns; dx <= columns; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            const int col = Player->X + dx, row = Player->Y + dy;
+            if (col < 0 || col > 99 || row < 0 || row > 199) continue;
+            const int t = TileAt(col, row);
+            const TTile& cell = Map_Tile[t];
+            if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != BARRIER_FREE) continue;
+            if (CheckBit(cell.Flag, TILE_OCCUPIED)) continue;
+            out.push_back(t);
+        }
+    return out;
 }
 
 } // namespace qvbench

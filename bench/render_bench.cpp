@@ -6,9 +6,10 @@
 //   BM_Frame_Against_Replay  the frame against the very draw calls it makes, recorded once
 //                            and replayed straight into the layer; counter `ratio` is
 //                            frame / replay, the cost the game's drawing adds to the layer's.
+#include "bench/quick_start.h"
+
 #include "animation/effects.h"
 #include "animation/line_plot.h"
-#include "bench/quick_start.h"
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "persistence/map_load.h"
@@ -29,12 +30,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,35 +43,18 @@ namespace gfx = plat::gfx;
 constexpr int CREATURES = 20;
 constexpr int PARTICLES = 40;
 
-// Free floor around the player, nearest rows first, inside the view.
-std::vector<int> Free_Tiles_Around_Player() {
-    std::vector<int> out;
-    for (int dy = -8; dy <= 8; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            const int col = Player->X + dx, row = Player->Y + dy;
-            if (col < 0 || col > 99 || row < 0 || row > 199) continue;
-            const int t = TileAt(col, row);
-            const TTile& cell = Map_Tile[t];
-            if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != BARRIER_FREE) continue;
-            if (CheckBit(cell.Flag, TILE_OCCUPIED)) continue;
-            out.push_back(t);
-        }
-    return out;
-}
-
 // The busy view, made once: the game started as a player starts it, then the crowd, fog
 // and the effects put in.
 bool Busy_View() {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
-    if (!qvbench::Quick_Start_On_35("qv_render_bench")) return false;
+    if (!qvbench::Quick_Start_On_35()) return false;
     // Twenty creatures of the kinds the map already holds, each on a free cell near him.
     std::vector<int> kinds;
     for (const auto& e : Entity_List) kinds.push_back(e->ID);
     if (kinds.empty()) kinds.push_back(1);
-    const std::vector<int> free = Free_Tiles_Around_Player();
+    const std::vector<int> free = qvbench::Free_Tiles_Around_Player(4, 8);
     for (int i = 0; i < CREATURES && i < static_cast<int>(free.size()); ++i) {
         auto e = Generate_Entity(kinds[i % kinds.size()], free[i]);
         if (!e) continue;

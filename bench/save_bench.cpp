@@ -1,118 +1,118 @@
-// Saving and loading a full map (2,000 object records, 200 creatures) into and out of the
-// cache, and one whole quick save with its load, every file flushed to the disk.
-#include "creatures/entity.h"
-#include "creatures/entity_factory.h"
+// Saving as a player pays for it, on "35" with the premade fighter (the developer's quick
+// start against the built game folder and its picture archive), every file flushed to the
+// disk of the scratch home. Every result is checked; a benchmark whose save or load failed
+// reports an error instead of a time.
+//   BM_SaveWorld          the current map written into the working cache;
+//   BM_LoadMapFromCache   the current map read back from the cache;
+//   BM_QuickSave/maps:M   F2's quick save into slot 1 with M maps in the cache (the current
+//                         one and M - 1 left earlier), each save after the first changing
+//                         the current map only, as a save during play does;
+//   BM_QuickLoad/maps:M   loading that slot back.
+// The growth is what matters: a save with 18 maps over a save with one.
+//
+// Results, Release, this machine under load, milliseconds of wall time (the disk's):
+//                    1 map   6 maps   18 maps   18 / 1
+//   QuickSave before  87.4    183      467       5.3     (every file copied and flushed)
+//   QuickSave after   65.5    68.6     69.4      1.06    (unchanged files shared)
+#include "bench/quick_start.h"
+
 #include "persistence/load_game.h"
 #include "persistence/map_load.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
 #include "persistence/save_world.h"
+#include "persistence/slot_list.h"
 #include "platform/fs.h"
-#include "platform/gfx.h"
-#include "platform/pixmap.h"
-#include "platform/platform.h"
-#include "platform/stream.h"
-#include "platform/sys.h"
-#include "shell/game_state.h"
-#include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "ui/message_log.h"
 #include "world/map_model.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 namespace {
 
 using namespace qv;
 
-constexpr int OBJECTS = 2000;
-constexpr int CREATURES = 200;
-constexpr int NOXIMANDER = 4;
-
-std::string Scratch() {
-    static const std::string dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv_save_bench_XXXXXX").string();
-        const char* made = ::mkdtemp(tmpl.data());
-        return std::string(made ? made : "/tmp/qv_save_bench");
-    }();
-    return dir;
-}
-
-void Once() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    plat::UseHeadlessDrivers();
-    plat::sys::SetHeadless(true);
-    plat::Startup();
-    static std::string sheet = [] {
-        std::ifstream in(std::string(QV_SOURCE_DIR) + "/content/embedded/entities.csv", std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }();
-    plat::RegisterIncbin("incbin/entities.csv", reinterpret_cast<const std::uint8_t*>(sheet.data()), sheet.size());
-    SavePath = Scratch() + "/";
-    for (int n = 1; n <= SAVE_SLOTS; ++n) std::filesystem::create_directories(SaveSlot(n));
-    std::filesystem::create_directories(MapStateCache());
-    std::filesystem::create_directories(Scratch() + "/gfx");
-    GFXpath = Scratch() + "/gfx/";
-    plat::SavePixmapPNG(*plat::CreatePixmap(52 * 10, 52 * 12), GFXpath + "MO4.png");
-    Sys = std::make_shared<TSystem>();
-}
-
-// A full map as the game holds it after a while in it.
-void Full_Map() {
-    Once();
-    Reset_Game_State();
-    Player = std::make_shared<TEntity>();
-    // A character a load accepts: a name, a level and hit points.
-    Player->Name = "Bench";
-    Player->Current_Level = 1;
-    Player->GROSS_HP = 20;
-    Player->Current_HP = 20;
-    Player->X = 50;
-    Player->Y = 100;
-    Player->Tile = TileAt(50, 100);
-    Map_Filename = "bench";
-    Map_Name = "Bench";
-    for (int i = 0; i < OBJECTS; ++i) {
-        auto r = std::make_shared<TTInfo>();
-        r->Tile = 300 + i * 7;
-        r->Description = "a chest";
-        for (auto& item : r->Item) {
-            item = std::make_shared<TItem>();
-            item->Description = i % 2 ? "Random" : "";
+std::map<std::string, std::string> Read_Folder(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    if (const auto names = plat::fs::ReadDir(dir))
+        for (const std::string& n : *names) {
+            std::ifstream in(dir + "/" + n, std::ios::binary);
+            out[n] = std::string(std::istreambuf_iterator<char>(in), {});
         }
-        Ext_Tile_List.push_back(r);
+    return out;
+}
+
+bool Saved() {
+    const std::string ok = std::string("Game '") + QUICK_SAVE_NAME + "' successfully saved.";
+    return !Message_List.empty() && Message_List.front()->TextLine.rfind(ok, 0) == 0;
+}
+
+// The cache holds the game files and `maps` maps: "35" and copies of it left earlier under
+// names of their own. Slot 1 holds that cache as committed once.
+bool Cache_Of(int maps) {
+    if (!qvbench::Quick_Start_On_35()) return false;
+    if (!plat::fs::DeleteDir(MapStateCache(), true) || !plat::fs::CreateDir(MapStateCache())) return false;
+    const std::string current = Map_Filename;
+    for (int i = 1; i < maps; ++i) {
+        Map_Filename = "left" + std::to_string(i);
+        if (!Save_World_Files()) return false;
     }
-    for (int i = 0; i < CREATURES; ++i) Entity_List.push_back(Generate_Entity(NOXIMANDER, 1000 + i * 50));
+    Map_Filename = current;
+    Message_List.clear();
+    Save_Game(1);
+    return Saved();
 }
 
 void BM_SaveWorld(benchmark::State& state) {
-    Full_Map();
-    for (auto _ : state) benchmark::DoNotOptimize(Save_World_Files());
+    if (!Cache_Of(1)) return state.SkipWithError("no quick start, or the first save failed");
+    for (auto _ : state)
+        if (!Save_World_Files()) return state.SkipWithError("the map was not written");
 }
 BENCHMARK(BM_SaveWorld)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapFromCache(benchmark::State& state) {
-    Full_Map();
-    Save_World_Files();
-    for (auto _ : state) Load_Dungeon_Level("bench", 0);
+    if (!Cache_Of(1) || !Save_World_Files()) return state.SkipWithError("no quick start, or the map was not written");
+    const std::size_t creatures = Entity_List.size();
+    for (auto _ : state) {
+        Load_Dungeon_Level(Map_Filename, 0);
+        if (Map_Filename != "35" || Entity_List.size() != creatures)
+            return state.SkipWithError("the map did not load back as it was");
+    }
 }
 BENCHMARK(BM_LoadMapFromCache)->Unit(benchmark::kMillisecond);
 
-void BM_QuickSaveAndLoad(benchmark::State& state) {
-    Full_Map();
+void BM_QuickSave(benchmark::State& state) {
+    const int maps = static_cast<int>(state.range(0));
+    if (!Cache_Of(maps)) return state.SkipWithError("no quick start, or the first save failed");
     for (auto _ : state) {
+        Message_List.clear();
         Save_Game(1);
-        benchmark::DoNotOptimize(Load_Slot(1));
+        if (!Saved()) return state.SkipWithError("a save failed");
     }
+    const auto slot = Read_Folder(SaveSlot(1));
+    if (slot != Read_Folder(MapStateCache())) return state.SkipWithError("the slot is not the cache");
+    std::int64_t bytes = 0;
+    for (const auto& [name, b] : slot) bytes += static_cast<std::int64_t>(b.size());
+    state.counters["files"] = static_cast<double>(slot.size());
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_QuickSaveAndLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickSave)->ArgName("maps")->Arg(1)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond);
+
+void BM_QuickLoad(benchmark::State& state) {
+    const int maps = static_cast<int>(state.range(0));
+    if (!Cache_Of(maps)) return state.SkipWithError("no quick start, or the first save failed");
+    const auto slot = Read_Folder(SaveSlot(1));
+    for (auto _ : state)
+        if (Load_Slot(1) != 1 || Map_Filename != "35") return state.SkipWithError("the load failed");
+    if (Read_Folder(MapStateCache()) != slot) state.SkipWithError("the cache is not the slot");
+}
+BENCHMARK(BM_QuickLoad)->ArgName("maps")->Arg(1)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,7 +42,7 @@ bool Game_Started() {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
-    if (!qvbench::Quick_Start_On_35("qv_trade_bench")) return false;
+    if (!qvbench::Quick_Start_On_35()) return false;
     Pointer.X = 600;
     Pointer.Y = 200;
     // His file as a first visit leaves it.

@@ -75,7 +75,9 @@ TEntityList::iterator TEntityList::end() {
 }
 
 void TEntityList::push_back(Ptr entity) {
-    if (entity) slots_.push_back(std::move(entity));
+    if (!entity) return;
+    slots_.push_back(std::move(entity));
+    ++changes_;
 }
 
 bool TEntityList::Remove(const TEntity* entity) {
@@ -84,6 +86,7 @@ bool TEntityList::Remove(const TEntity* entity) {
         if (slot.get() == entity) {
             slot.reset();
             holes_ = true;
+            ++changes_;
             if (walkers_ == 0) Compact();
             return true;
         }
@@ -97,6 +100,7 @@ bool TEntityList::Contains(const TEntity* entity) const {
 
 void TEntityList::clear() {
     ++generation_;
+    ++changes_;
     if (walkers_ == 0) {
         slots_.clear();
         holes_ = false;

@@ -61,6 +61,9 @@ public:
     bool empty() const { return size() == 0; }
     // The live entries as they are now, to walk while the list changes.
     std::vector<Ptr> Snapshot() const;
+    // Counts every change of the list's entries (an entry added or removed, an emptying), so
+    // that what was worked out from the list can tell whether it still holds.
+    unsigned Changes() const { return changes_; }
 
 private:
     void Compact();
@@ -68,6 +71,7 @@ private:
     int walkers_ = 0;
     unsigned generation_ = 0; // counts the emptyings
     bool holes_ = false;
+    unsigned changes_ = 0;
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 // start of the player's attack or bash with every refusal.
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
+#include "creatures/target_index.h"
 #include "render/game_screen.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
@@ -12,8 +13,13 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -64,6 +70,101 @@ void Refuse(const std::string& text, int style) {
     Play_Notice();
 }
 
+// A rival for a creature's choice of target: its distance and its place in the list.
+struct Rival {
+    int distance;
+    int order;
+    std::shared_ptr<TEntity> entity;
+};
+
+// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
+bool Farther(const Rival& a, const Rival& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+}
+
+// The rival a creature chooses from those in the heap: the nearest in sight, and of equals
+// the first in the list. `more` adds the next batch of rivals and gives the distance that
+// no rival not yet added can come under (INT_MAX when none are left).
+template <class More> const Rival* Nearest_In_Sight(int from, std::vector<Rival>& heap, More&& more) {
+    int bound = more();
+    for (;;) {
+        // A rival not yet added could be as near as `bound` and come first in the list.
+        if (heap.empty() || heap.front().distance >= bound) {
+            if (bound == INT_MAX) return nullptr;
+            bound = more();
+            continue;
+        }
+        std::pop_heap(heap.begin(), heap.end(), Farther);
+        if (LineOfSight(from, heap.back().entity->Tile, 0) == 0) return &heap.back();
+        heap.pop_back();
+    }
+}
+
+// Map cells grouped into blocks of one column by two rows for the index: 26 by 26 pixels
+// where the distance is measured, 52 apart from one block to the next either way.
+constexpr int BLOCK_COLUMNS = 1;
+constexpr int BLOCK_ROWS = 2;
+constexpr int BLOCKS_ACROSS = (MAP_WIDTH + BLOCK_COLUMNS - 1) / BLOCK_COLUMNS;
+constexpr int BLOCKS_DOWN = (MAP_HEIGHT + BLOCK_ROWS - 1) / BLOCK_ROWS;
+
+// How near a cell of a block k + 1 blocks away (across, down or both) can lie to a cell of
+// the block the seeker stands in, in Distance's pixels: the gap between the blocks.
+int Ring_Reach(int k) {
+    const long long across =
+        static_cast<long long>(k + 1) * BLOCK_COLUMNS * CELL_W - ((BLOCK_COLUMNS - 1) * CELL_W + ODD_ROW_SHIFT);
+    const long long down = static_cast<long long>(k + 1) * BLOCK_ROWS * CELL_H - (BLOCK_ROWS - 1) * CELL_H;
+    const long long gap = std::max<long long>(0, std::min(across, down));
+    return gap >= INT_MAX ? INT_MAX - 1 : static_cast<int>(gap);
+}
+
+struct TTarget_Index {
+    int scopes = 0;
+    bool built = false;
+    unsigned list_changes = 0;
+    // The live list, in order; held weakly, so that one taken out of the list goes now.
+    std::vector<std::weak_ptr<TEntity>> entries;
+    std::vector<int> next;      // the next entry of the same block
+    std::vector<int> first;     // by block: its first entry, -1 for none
+    std::vector<int> blocks;    // the blocks that hold anyone
+    std::vector<int> elsewhere; // entries off the map: always looked at
+
+    void Forget() {
+        for (int b : blocks) first[static_cast<std::size_t>(b)] = -1;
+        blocks.clear();
+        elsewhere.clear();
+        entries.clear();
+        next.clear();
+        built = false;
+    }
+
+    void Build() {
+        Forget();
+        first.resize(static_cast<std::size_t>(BLOCKS_ACROSS) * BLOCKS_DOWN, -1);
+        const std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
+        entries.assign(live.begin(), live.end());
+        next.assign(entries.size(), -1);
+        for (std::size_t i = entries.size(); i-- > 0;) {
+            const int t = live[i]->Tile;
+            if (!ValidTile(t)) {
+                elsewhere.insert(elsewhere.begin(), static_cast<int>(i));
+                continue;
+            }
+            const int b = TileRow(t) / BLOCK_ROWS * BLOCKS_ACROSS + TileColumn(t) / BLOCK_COLUMNS;
+            int& head = first[static_cast<std::size_t>(b)];
+            if (head < 0) blocks.push_back(b);
+            next[i] = head;
+            head = static_cast<int>(i);
+        }
+        list_changes = Entity_List.Changes();
+        built = true;
+    }
+};
+
+TTarget_Index& Target_Index() {
+    static TTarget_Index index;
+    return index;
+}
+
 // The action of the player's weapon: a bow shot, a throw or a swing.
 int Weapon_Action() {
     const int s = Slot_Item(SLOT_WEAPON).Skill_Req;
@@ -73,6 +174,16 @@ int Weapon_Action() {
 }
 
 } // namespace
+
+TTarget_Index_Scope::TTarget_Index_Scope() {
+    ++Target_Index().scopes;
+    Target_Index().built = false;
+}
+
+TTarget_Index_Scope::~TTarget_Index_Scope() {
+    --Target_Index().scopes;
+    Target_Index().Forget();
+}
 
 int TEntity::Face(int tile) {
     // The plain direction between the tiles: the view's horizontal slide while the pack
@@ -94,18 +205,72 @@ int TEntity::Find_Target() {
             ADVANCED_SFX(SND_ATTACK, Tile);
         }
     }
-    for (const auto& e : Entity_List) {
-        if (e.get() == this) continue;
-        if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) continue;
-        if (LineOfSight(Tile, e->Tile, 0) == 1) continue;
-        if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) continue;
-        if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) continue;
-        if (Species == e->Species && Effect[EFF_CHARMED] == 0) continue;
+    // The cheap tests first; the line of sight, which walks the map, only for the rivals
+    // nearer than the target so far, nearest first, until one is in sight. That is the
+    // nearest rival in sight, and of equals the first in the list, as a walk of the list
+    // that tried each one in full would find.
+    auto rival = [&](const std::shared_ptr<TEntity>& e) {
+        if (e.get() == this) return false;
+        if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) return false;
+        if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) return false;
+        if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) return false;
+        return Species != e->Species || Effect[EFF_CHARMED] != 0;
+    };
+    std::vector<Rival> heap;
+    auto add = [&](const std::shared_ptr<TEntity>& e, int order) {
+        if (!e || !rival(e)) return;
         const int d = Distance(Tile, e->Tile);
         if (d < best) {
-            Attk_Entity = e;
-            Attk_Range = best = d;
+            heap.push_back({d, order, e});
+            std::push_heap(heap.begin(), heap.end(), Farther);
         }
+    };
+    const Rival* chosen = nullptr;
+    TTarget_Index& index = Target_Index();
+    if (index.scopes == 0 || !ValidTile(Tile)) {
+        chosen = Nearest_In_Sight(Tile, heap, [&, done = false]() mutable {
+            if (done) return INT_MAX;
+            int order = 0;
+            for (const auto& e : Entity_List) add(e, order++);
+            done = true;
+            return INT_MAX;
+        });
+    } else {
+        if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
+        // The blocks around the seeker's, ring by ring outward; a ring that lies no nearer
+        // than the best so far holds no rival.
+        const int bx = TileColumn(Tile) / BLOCK_COLUMNS, by = TileRow(Tile) / BLOCK_ROWS;
+        auto add_block = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= BLOCKS_ACROSS || y >= BLOCKS_DOWN) return;
+            for (int i = index.first[static_cast<std::size_t>(y) * BLOCKS_ACROSS + x]; i >= 0;
+                 i = index.next[static_cast<std::size_t>(i)])
+                add(index.entries[static_cast<std::size_t>(i)].lock(), i);
+        };
+        int ring = -1;
+        chosen = Nearest_In_Sight(Tile, heap, [&]() {
+            if (ring < 0)
+                for (int i : index.elsewhere) add(index.entries[static_cast<std::size_t>(i)].lock(), i);
+            ++ring;
+            if (ring == 0) {
+                add_block(bx, by);
+            } else {
+                for (int x = bx - ring; x <= bx + ring; ++x) {
+                    add_block(x, by - ring);
+                    add_block(x, by + ring);
+                }
+                for (int y = by - ring + 1; y <= by + ring - 1; ++y) {
+                    add_block(bx - ring, y);
+                    add_block(bx + ring, y);
+                }
+            }
+            const int reach = Ring_Reach(ring);
+            const bool beyond_map = ring >= BLOCKS_ACROSS && ring >= BLOCKS_DOWN;
+            return reach >= best || beyond_map ? INT_MAX : reach;
+        });
+    }
+    if (chosen) {
+        Attk_Entity = chosen->entity;
+        Attk_Range = chosen->distance;
     }
     return 0;
 }

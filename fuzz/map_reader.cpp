@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the map file reader, read both as a shipped and as a saved map.
 // A broken map must end in the reader's error, never in a crash, a hang or a huge
 // allocation; a map that reads has all its cells and a new item in every slot. An input
-// whose first byte is odd is put behind a whole header and blank cells, so that the rest
-// reaches the object records despite the fuzzer's length limit.
+// whose first byte is 255 (never the first byte of a map's name) goes, without that byte,
+// to the reader of the object records that follow the cells: the records are where a
+// map's variety is, and reaching them through 140,000 bytes of cells made every input a
+// whole map's size and slow to run.
 #include "persistence/formats/map_file.h"
 #include "platform/stream.h"
 
@@ -10,30 +12,34 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::uint8_t RECORDS_ONLY = 255;
+
+void Check_Objects(const std::vector<qv::MapObject>& objects) {
+    for (const auto& o : objects)
+        for (const auto& slot : o.Item)
+            if (!slot) std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    plat::Bytes input;
-    if (size > 0 && (data[0] & 1) != 0) {
-        input.assign(10 * 2 + 2 + 8 * 4, 0);
-        for (std::size_t i = 0; i < 10; ++i) {
-            input[2 * i] = '\r';
-            input[2 * i + 1] = '\n';
-        }
-        input.resize(input.size() + static_cast<std::size_t>(qv::MAP_FILE_CELLS) * 7, 0);
-        input.insert(input.end(), data + 1, data + size);
-    } else {
-        input.assign(data, data + size);
-    }
-    auto bytes = std::make_shared<const plat::Bytes>(std::move(input));
+    const bool records = size > 0 && data[0] == RECORDS_ONLY;
+    const std::uint8_t* from = records ? data + 1 : data;
+    auto bytes = std::make_shared<const plat::Bytes>(from, data + size);
     for (const auto variant : {qv::MapVariant::Shipped, qv::MapVariant::Saved}) {
         plat::LEStream stream(std::make_shared<plat::MemoryStream>(bytes));
         try {
-            const qv::MapFile map = qv::Read_MapFile(stream, variant);
-            if (map.Cells.size() != static_cast<std::size_t>(qv::MAP_FILE_CELLS)) std::abort();
-            for (const auto& o : map.Objects)
-                for (const auto& slot : o.Item)
-                    if (!slot) std::abort();
+            if (records) {
+                Check_Objects(qv::Read_MapObjects(stream, variant));
+            } else {
+                const qv::MapFile map = qv::Read_MapFile(stream, variant);
+                if (map.Cells.size() != static_cast<std::size_t>(qv::MAP_FILE_CELLS)) std::abort();
+                Check_Objects(map.Objects);
+            }
         } catch (const qv::MapFileError&) {
         }
     }

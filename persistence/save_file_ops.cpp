@@ -43,6 +43,10 @@ bool SaveFileOps::Rename(const std::string& from, const std::string& to) {
     return plat::fs::RenameFile(from, to);
 }
 
+bool SaveFileOps::Link(const std::string& from, const std::string& to) {
+    return plat::fs::LinkFile(from, to);
+}
+
 bool SaveFileOps::Make_Dir(const std::string& path) {
     return plat::fs::CreateDir(path);
 }

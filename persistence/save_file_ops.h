@@ -25,6 +25,8 @@ public:
     // One file copied, replacing a file of that name.
     virtual bool Copy(const std::string& from, const std::string& to);
     virtual bool Rename(const std::string& from, const std::string& to);
+    // A second name `to` for the regular file `from`, which shares its bytes.
+    virtual bool Link(const std::string& from, const std::string& to);
     // One folder level; an existing folder counts as success.
     virtual bool Make_Dir(const std::string& path);
 };

@@ -8,19 +8,40 @@ namespace qv {
 
 namespace {
 
-// Copies the cache's files one by one through the save's operations, each file flushed.
+// Fills the new slot `to` from the cache `from`, file by file. A file whose bytes the slot
+// being replaced (`kept`) already holds under that name gets a second name in the new slot:
+// committed files are never written again, by anyone, so the two slots can share it, and
+// it went to the disk when that slot was committed. Any other file is copied and flushed.
+// A save with many maps in the cache so writes what changed since the slot's last commit.
 // Only regular files: a link, folder, device or pipe in the cache is nothing the game
 // wrote, and is neither followed nor carried into a save.
-bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to) {
+bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to, const std::string& kept) {
     const auto names = plat::fs::ReadDir(from);
     if (!names) return false;
     for (const std::string& name : *names) {
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
+        const std::string old = kept + "/" + name;
         if (plat::fs::IsLink(src) || plat::fs::FileType(src) != plat::fs::FILETYPE_FILE) continue;
+        // A file system without second names copies instead.
+        if (plat::fs::SameRegularFiles(src, old) && ops.Link(old, dst)) continue;
         if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
     }
     return true;
+}
+
+// A real folder, not a link to one.
+bool Is_Folder(const std::string& path) {
+    return plat::fs::FileType(path) == plat::fs::FILETYPE_DIR && !plat::fs::IsLink(path);
+}
+
+// Whatever stands at a name beside a slot: a folder with all it holds, a file, or a link
+// (never followed).
+void Remove_Beside(const std::string& path) {
+    if (Is_Folder(path))
+        plat::fs::DeleteDir(path, true);
+    else if (plat::fs::IsLink(path) || plat::fs::FileType(path) == plat::fs::FILETYPE_FILE)
+        plat::fs::DeleteFile(path);
 }
 
 } // namespace
@@ -42,7 +63,7 @@ SlotCommit Commit_Cache_To_Slot(int n) {
 
     if (plat::fs::FileType(fresh) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(fresh, true);
     if (!ops.Make_Dir(fresh)) return SlotCommit::Folder_Failed;
-    if (!Copy_Tree(ops, MapStateCache(), fresh) || !ops.Sync(fresh)) {
+    if (!Copy_Tree(ops, MapStateCache(), fresh, slot) || !ops.Sync(fresh)) {
         plat::fs::DeleteDir(fresh, true);
         return SlotCommit::Copy_Failed;
     }
@@ -68,13 +89,15 @@ SlotCommit Commit_Cache_To_Slot(int n) {
 
 void Recover_Save_Slots() {
     for (int n = 1; n <= SAVE_SLOTS; ++n) {
-        if (plat::fs::FileType(SaveSlot_New(n)) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(SaveSlot_New(n), true);
+        const std::string slot = SaveSlot(n);
         const std::string old = SaveSlot_Old(n);
-        if (plat::fs::FileType(old) != plat::fs::FILETYPE_DIR) continue;
-        if (plat::fs::FileType(SaveSlot(n)) == plat::fs::FILETYPE_NONE)
-            plat::fs::RenameFile(old, SaveSlot(n));
-        else
-            plat::fs::DeleteDir(old, true);
+        if (plat::fs::FileType(slot) == plat::fs::FILETYPE_NONE && !plat::fs::IsLink(slot) && Is_Folder(old))
+            plat::fs::RenameFile(old, slot);
+        // The new folder never holds the only copy of a save (the swap sets the slot aside
+        // first), and a file or a link cannot be one: whatever stands there would make
+        // every later save into the slot fail.
+        Remove_Beside(SaveSlot_New(n));
+        if (Is_Folder(slot) || !Is_Folder(old)) Remove_Beside(old);
     }
 }
 

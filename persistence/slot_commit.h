@@ -1,6 +1,8 @@
 // Putting a saved game into its slot without ever losing the save it replaces: the copy of
 // the cache is made whole in a new folder beside the slot, flushed to the disk, and only
-// then swapped in by renaming.
+// then swapped in by renaming. Files the slot already holds byte for byte are not copied
+// again: the new folder gives them a second name, which is safe because no file of a
+// committed slot is ever written again.
 #pragma once
 
 #include <string>
@@ -22,8 +24,9 @@ std::string SaveSlot_Old(int n);
 // Replaces slot n by a copy of the working cache.
 SlotCommit Commit_Cache_To_Slot(int n);
 
-// After a run that ended in the middle of a commit: a new folder left beside a slot is
-// removed; an old one is put back when its slot is missing, and removed otherwise.
+// After a run that ended in the middle of a commit: an old folder is put back when its slot
+// is missing; then whatever stands at "slotN.new" (a folder, a file, a link) is removed, and
+// at "slotN.old" too once the slot itself is a folder.
 void Recover_Save_Slots();
 
 } // namespace qv

@@ -363,4 +363,50 @@ bool IsLink(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool LinkFile(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (from.empty() || to.empty() || ::lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+namespace {
+
+// Reads up to n bytes; fewer only at the end of the file. -1 on an error.
+ssize_t ReadFull(int fd, char* p, std::size_t n) {
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t k = ::read(fd, p + got, n - got);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (k == 0) break;
+        got += static_cast<std::size_t>(k);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+} // namespace
+
+bool SameRegularFiles(const std::string& a, const std::string& b) {
+    Fd fa(::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fb(::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fa.Ok() || !fb.Ok()) return false;
+    struct stat sa {
+    }, sb{};
+    if (::fstat(fa.Get(), &sa) != 0 || ::fstat(fb.Get(), &sb) != 0) return false;
+    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+    if (SameFile(sa, sb)) return true;
+    static constexpr std::size_t CHUNK = 65536;
+    const auto bufa = std::make_unique<char[]>(CHUNK);
+    const auto bufb = std::make_unique<char[]>(CHUNK);
+    for (;;) {
+        const ssize_t ka = ReadFull(fa.Get(), bufa.get(), CHUNK);
+        const ssize_t kb = ReadFull(fb.Get(), bufb.get(), CHUNK);
+        if (ka < 0 || ka != kb) return false;
+        if (ka == 0) return true;
+        if (std::memcmp(bufa.get(), bufb.get(), static_cast<std::size_t>(ka)) != 0) return false;
+    }
+}
+
 } // namespace plat::fs

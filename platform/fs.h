@@ -50,5 +50,10 @@ bool IsLink(const std::string& path);
 // not empty, and no "/", "\\", ".." or NUL in it, so that it names a file of that folder
 // and nothing outside it.
 bool PlainFileName(const std::string& name);
+// A second name for a regular file (a hard link): `to` must not exist. Fails on a link, a
+// folder, or a file system that has no such names.
+bool LinkFile(const std::string& from, const std::string& to);
+// Whether both paths are regular files (not links) with the same bytes.
+bool SameRegularFiles(const std::string& a, const std::string& b);
 
 } // namespace plat::fs

@@ -39,10 +39,19 @@ struct Image {
     // alpha have alpha 0).
     std::vector<PixmapPtr> cells;
     std::shared_ptr<TextureSlot> texture;
+    // Set by DropPixelsOnUpload: once a texture holds the cells, their pixels go (each cell
+    // is null), and they are decoded again from the picture at `name` should a texture have
+    // to be made again. `first_cell` is where the cells begin in that picture.
+    bool pixels_on_demand = false;
+    int first_cell = 0;
     // Marks the cells changed so the texture is made again.
     void Invalidate();
 };
 using ImagePtr = std::shared_ptr<Image>;
+// For a picture loaded from its URL whose pixels nobody reads once it is drawn: its cells'
+// pixels are freed when its texture is made, so that it is not held twice. What reads an
+// image's pixels (pixel-exact picking, collisions) finds no cell in it from then on.
+void DropPixelsOnUpload(const ImagePtr& img);
 
 // ---- display ----
 // depth 0: a window of w x h; otherwise desktop full screen showing a letterboxed w x h.

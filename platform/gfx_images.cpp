@@ -138,7 +138,8 @@ ImagePtr LoadImage(const std::string& url, int flags) {
     return detail::MakeImage(std::move(pm), w, h, 0, 1, flags, url);
 }
 
-ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
+namespace {
+ImagePtr DecodeAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
     plat::detail::PictureBytes bytes;
     if (!plat::detail::ReadPictureBytes(url, bytes)) return nullptr;
     // A plain picture is decoded row by row straight into its cells.
@@ -154,6 +155,32 @@ ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int co
     PixmapPtr pm = DecodePNG(bytes.data, bytes.size);
     if (!pm) return nullptr;
     return detail::MakeImage(std::move(pm), cw, ch, first, count, flags, url);
+}
+} // namespace
+
+ImagePtr LoadAnimImage(const std::string& url, int cw, int ch, int first, int count, int flags) {
+    ImagePtr img = DecodeAnimImage(url, cw, ch, first, count, flags);
+    if (img) img->first_cell = first;
+    return img;
+}
+
+void DropPixelsOnUpload(const ImagePtr& img) {
+    if (img) img->pixels_on_demand = true;
+}
+
+bool detail::RestorePixels(Image& img) {
+    if (!img.pixels_on_demand) return true;
+    const bool whole = std::all_of(img.cells.begin(), img.cells.end(), [](const PixmapPtr& c) { return c != nullptr; });
+    if (whole && !img.cells.empty()) return true;
+    const ImagePtr again = DecodeAnimImage(img.name, img.width, img.height, img.first_cell, img.frames, img.flags);
+    if (!again || again->cells.size() != img.cells.size()) return false;
+    img.cells = again->cells;
+    return true;
+}
+
+void detail::DropPixels(Image& img) {
+    if (!img.pixels_on_demand) return;
+    for (PixmapPtr& cell : img.cells) cell.reset();
 }
 
 ImagePtr ImageFromPixmap(const PixmapPtr& pm, int flags, const std::string& name) {

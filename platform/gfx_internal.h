@@ -113,6 +113,11 @@ bool Unrotated(); // rotation is a whole number of turns
 // The texture slot of an image for the open display, made when missing or stale.
 // Null when no display is open or the textures cannot be made.
 TextureSlot* EnsureTexture(Image& img);
+// For an image whose pixels go once uploaded (DropPixelsOnUpload): RestorePixels decodes
+// them again from its picture when they are gone (false when it cannot), DropPixels frees
+// them. Both leave any other image as it is.
+bool RestorePixels(Image& img);
+void DropPixels(Image& img);
 // The texture of a pixmap's current pixels for the open display: the one it has while its
 // pixels are unchanged, updated in place when only they changed, otherwise made anew.
 // Null when no display is open or the texture cannot be made.

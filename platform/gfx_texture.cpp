@@ -56,6 +56,8 @@ TextureSlot* EnsureTexture(Image& img) {
     const int w = img.width, h = img.height;
     const int n = static_cast<int>(img.cells.size());
     if (w < 1 || h < 1 || n < 1) return nullptr;
+    // A picture that gave its pixels up for an earlier texture reads them again.
+    if (!RestorePixels(img)) return nullptr;
 
     auto slot = std::make_shared<TextureSlot>();
     slot->generation = g_display.generation;
@@ -94,6 +96,7 @@ TextureSlot* EnsureTexture(Image& img) {
         done += count;
     }
     img.texture = std::move(slot);
+    DropPixels(img);
     return img.texture.get();
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace plat::audio::detail {
@@ -33,33 +32,6 @@ std::size_t ReadMem(void* ptr, std::size_t size, std::size_t nmemb, void* source
     return items;
 }
 
-int SeekMem(void* source, ogg_int64_t offset, int whence) {
-    auto& m = *static_cast<Memory*>(source);
-    ogg_int64_t base;
-    switch (whence) {
-    case SEEK_SET:
-        base = 0;
-        break;
-    case SEEK_CUR:
-        base = static_cast<ogg_int64_t>(m.pos);
-        break;
-    case SEEK_END:
-        base = static_cast<ogg_int64_t>(m.size);
-        break;
-    default:
-        return -1;
-    }
-    const ogg_int64_t size = static_cast<ogg_int64_t>(m.size);
-    // Compared without forming base + offset, which could overflow.
-    if (offset < -base || offset > size - base) return -1;
-    m.pos = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-long TellMem(void* source) {
-    return static_cast<long>(static_cast<Memory*>(source)->pos);
-}
-
 // Owns an opened OggVorbis_File.
 struct VorbisFile {
     OggVorbis_File vf{};
@@ -74,7 +46,11 @@ struct VorbisFile {
 SoundPtr DecodeOgg(const std::uint8_t* data, std::size_t size) {
     if (!data || size == 0) return nullptr;
     Memory mem{data, size, 0};
-    const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+    // Read as a stream that cannot seek: the sound is decoded once from start to end, and
+    // vorbisfile's seeking open, which walks the links of a chained file first, loses a
+    // list it made when a later link's headers are broken (a leak for every such file,
+    // which no call can free). A broken later link then only ends the decoding there.
+    const ov_callbacks callbacks{ReadMem, nullptr, nullptr, nullptr};
     VorbisFile file;
     // On failure vorbisfile has already cleared the structure itself.
     if (ov_open_callbacks(&mem, &file.vf, nullptr, 0, callbacks) != 0) return nullptr;

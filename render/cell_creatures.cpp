@@ -12,6 +12,10 @@
 #include "ui/pointer.h"
 #include "world/map_model.h"
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -81,7 +85,72 @@ void Draw_Creature(const TEntityPtr& entity, const TObject_Cell& cell, const TTi
     e.Pixel_Y = static_cast<int>(y);
 }
 
+// The creatures of each tile, in list order, while an object pass runs: one walk of the
+// list a pass, not one per occupied cell. A list that changes during the pass (a kill by a
+// projectile, a creature spawned at a death) is walked again before the next cell. Creatures
+// change tiles only in the animation's pass, which never runs inside a drawing; so a pass,
+// and the frames a blast or a message box draws inside it, find every creature where it
+// stands.
+struct TCreature_Index {
+    int passes = 0; // object passes under way: a blast's frames run inside a pass
+    bool built = false;
+    unsigned list_changes = 0; // the list's count of changes when it was built
+    std::vector<int> first;    // by tile: the first entry standing on it, -1 for none
+    std::vector<int> next;     // by entry: the next entry on the same tile
+    std::vector<int> tile;     // by entry: the tile it was filed under
+    // The list's live entries, in order; held weakly, so that one a projectile's kill takes
+    // out of the list goes at once, as it would without the index.
+    std::vector<std::weak_ptr<TEntity>> entries;
+
+    void Forget() {
+        for (int t : tile)
+            if (t >= 0) first[static_cast<std::size_t>(t)] = -1;
+        next.clear();
+        tile.clear();
+        entries.clear();
+        built = false;
+    }
+
+    void Build() {
+        Forget();
+        first.resize(MAP_TILES, -1);
+        const std::vector<TEntityPtr> live = Entity_List.Snapshot();
+        entries.assign(live.begin(), live.end());
+        next.assign(entries.size(), -1);
+        tile.assign(entries.size(), -1);
+        // Filed from the last entry to the first, each in front of those after it.
+        for (std::size_t i = entries.size(); i-- > 0;) {
+            const int t = live[i]->Tile;
+            if (!ValidTile(t)) continue;
+            tile[i] = t;
+            next[i] = first[static_cast<std::size_t>(t)];
+            first[static_cast<std::size_t>(t)] = static_cast<int>(i);
+        }
+        list_changes = Entity_List.Changes();
+        built = true;
+    }
+};
+
+TCreature_Index& Creature_Index() {
+    static TCreature_Index index;
+    return index;
+}
+
 } // namespace
+
+TCreature_Index_Scope::TCreature_Index_Scope() {
+    TCreature_Index& index = Creature_Index();
+    ++index.passes;
+    index.built = false; // built at the pass's first occupied cell
+}
+
+TCreature_Index_Scope::~TCreature_Index_Scope() {
+    TCreature_Index& index = Creature_Index();
+    --index.passes;
+    // The pass that ran inside another may have seen the world change: the outer one
+    // files the creatures again.
+    index.Forget();
+}
 
 void Cell_Creatures(const TObject_Cell& cell) {
     // A view cell beside the map shows a clamped tile that another view cell shows too: its
@@ -89,8 +158,19 @@ void Cell_Creatures(const TObject_Cell& cell) {
     if (cell.Off_Map()) return;
     const TTile& tile = Map_Tile[cell.Cell_Tile];
     if (!CheckBit(tile.Flag, TILE_OCCUPIED)) return;
-    for (const TEntityPtr e : Entity_List)
+    TCreature_Index& index = Creature_Index();
+    if (index.passes == 0) {
+        // Called on its own, outside a pass: nothing is filed, the list is walked.
+        for (const TEntityPtr e : Entity_List)
+            if (e && e->Tile == cell.Cell_Tile) Draw_Creature(e, cell, tile);
+        return;
+    }
+    if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
+    for (int i = index.first[static_cast<std::size_t>(cell.Cell_Tile)]; i >= 0;
+         i = index.next[static_cast<std::size_t>(i)]) {
+        const TEntityPtr e = index.entries[static_cast<std::size_t>(i)].lock();
         if (e && e->Tile == cell.Cell_Tile) Draw_Creature(e, cell, tile);
+    }
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "render/floor_pass.h"
 #include "render/frame_preparation.h"
 #include "render/frame_setup.h"
+#include "render/hud.h"
 #include "render/later_passes.h"
 #include "render/object_pass.h"
 #include "shell/system.h"
@@ -31,11 +32,15 @@ void Reset_Render_State() {
     Global_Map_HandleX = 0;
     Global_Map_HandleY = 0;
     Render_Frame = TRender_Frame{};
-    // The cycles start over, so that a new game, and each test, sees the same frames.
+}
+
+void Reset_Render_Run_State() {
     Flame_Cycle = 0;
     Water_Phase = 0;
     Water_Phase2 = 10;
     Fire_Phase = 0;
+    MenuRot1 = 0.0f;
+    MenuRot2 = 0.0f;
 }
 
 void End_Of_Frame_Picking() {

@@ -39,5 +39,8 @@ extern int Fire_Phase;   // 0 to 9: flames of burning cells
 
 // Nothing under the pointer, no last pick and the view at the map's corner.
 void Reset_Render_State();
+// The counters above and the turn of the button flares' stars as the program starts them.
+// They live for the run: only the tests call this, so that each test sees the same frames.
+void Reset_Render_Run_State();
 
 } // namespace qv

@@ -27,6 +27,7 @@ void Object_Cell_Head(TObject_Cell& cell) {
 }
 
 void Object_Pass(TRender_Frame& frame) {
+    const TCreature_Index_Scope creatures_by_tile;
     const int last_row = frame.View_Ymax;
     for (int r = frame.View_Ymin; r <= last_row; ++r) {
         const int last_column = frame.View_Xmax;

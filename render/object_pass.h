@@ -14,6 +14,16 @@ struct TObject_Cell : TView_Cell {
     bool Object_Skip = false; // the cell's own object is withheld
 };
 
+// While one lives, the creatures step finds the creatures of a cell through an index of the
+// list by tile, made once for the pass (cell_creatures.cpp); without one it walks the list.
+class TCreature_Index_Scope {
+public:
+    TCreature_Index_Scope();
+    ~TCreature_Index_Scope();
+    TCreature_Index_Scope(const TCreature_Index_Scope&) = delete;
+    TCreature_Index_Scope& operator=(const TCreature_Index_Scope&) = delete;
+};
+
 // Walks the frame's window and runs each cell's steps.
 void Object_Pass(TRender_Frame& frame);
 

@@ -59,7 +59,8 @@ bool CopyStoredStream(const std::uint8_t* src, std::size_t src_len, std::vector<
         pos += len;
         total += len;
     }
-    if (src_len - pos < 4 || total > keep) return false;
+    // Exactly the checksum follows: bytes after it are left to zlib, which refuses them.
+    if (src_len - pos != 4 || total > keep) return false;
     const std::uint32_t want = static_cast<std::uint32_t>(src[pos]) << 24 |
                                static_cast<std::uint32_t>(src[pos + 1]) << 16 |
                                static_cast<std::uint32_t>(src[pos + 2]) << 8 | src[pos + 3];
@@ -95,6 +96,12 @@ InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::ve
     thread_local InflateStream in;
     z_stream& zs = in.zs;
     if (inflateReset(&zs) != Z_OK) throw std::bad_alloc();
+    // inflateReset leaves the input and output fields as the last block left them: input
+    // that block did not use would otherwise be read from this block's smaller buffer.
+    zs.next_in = nullptr;
+    zs.avail_in = 0;
+    zs.next_out = nullptr;
+    zs.avail_out = 0;
     // zlib writes into this piece, which stays in the cache, and what it wrote is appended
     // to `out`: the entry's own memory is written once, and never zero-filled first.
     std::array<std::uint8_t, 32768> piece;
@@ -129,7 +136,9 @@ InflateResult InflateBlock(const std::uint8_t* src, std::size_t src_len, std::ve
         result.produced = kept + discarded;
 
         if (rc == Z_STREAM_END) {
-            result.status = InflateStatus::Ok;
+            // Bytes after the stream's end are no part of it: the block's size and its
+            // stream disagree, so the block is broken.
+            result.status = zs.avail_in == 0 && in_left == 0 ? InflateStatus::Ok : InflateStatus::Trailing;
             return result;
         }
         if (rc == Z_MEM_ERROR) throw std::bad_alloc();

@@ -12,6 +12,7 @@ enum class InflateStatus {
     Ok,       // the stream ended within the room allowed
     Corrupt,  // not a zlib stream, a bad checksum, or the bytes end before the stream does
     Overflow, // the stream inflates to more than the room allowed
+    Trailing, // the stream ends before the block's bytes do
 };
 
 struct InflateResult {

@@ -111,8 +111,14 @@ private:
     }
 
     [[noreturn]] void FailInflate(const std::string& entry, InflateStatus status) const {
-        Fail(entry + (status == InflateStatus::Overflow ? " inflates to more than its real size allows"
-                                                        : " is not valid zlib data"));
+        switch (status) {
+        case InflateStatus::Overflow:
+            Fail(entry + " inflates to more than its real size allows");
+        case InflateStatus::Trailing:
+            Fail(entry + " holds bytes after its zlib stream ends");
+        default:
+            Fail(entry + " is not valid zlib data");
+        }
     }
 
     // Reads and inflates one entry's block: Data is exactly `real` bytes, its tail zero

@@ -26,4 +26,10 @@ void Reset_Game_State() {
     Reset_Turns_State();
 }
 
+void Reset_Run_State() {
+    Reset_Render_Run_State();
+    Reset_UI_Run_State();
+    Reset_Animation_Run_State();
+}
+
 } // namespace qv

@@ -12,4 +12,9 @@ namespace qv {
 // cache, the pointer, and Sys itself with its options and clocks.
 void Reset_Game_State();
 
+// What lives for the whole run and no game resets: the animation phases, the button
+// flares and their stars' turn, the screen particles and the equipment layers, put back as
+// the program starts them. The program never calls it; the tests do, between tests.
+void Reset_Run_State();
+
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "shell/sound_effects.h"
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -94,6 +95,16 @@ void Load_Particle_Images() {
     }
 }
 
+// The pictures whose pixels a rule reads once they are drawn: the map objects, the trees
+// and the object decals are picked pixel by pixel under the pointer. (The creature sheets
+// are too; the creature factory loads those.)
+bool Pixels_Read(const CataloguePicture& picture) {
+    for (const CataloguePicture* picked : {&PIC_ISO_TILESET_OBJ_A, &PIC_ISO_TILESET_OBJ_B, &PIC_ISO_TILESET_OBJ_C,
+                                           &PIC_ISO_TREES, &PIC_ISO_TILESET_OBJ_DECALS})
+        if (std::string_view(picture.file) == picked->file) return true;
+    return false;
+}
+
 } // namespace
 
 ImagePtr LoadPicture(const CataloguePicture& picture) {
@@ -101,6 +112,8 @@ ImagePtr LoadPicture(const CataloguePicture& picture) {
                        ? gfx::LoadImage(GFXpath + picture.file)
                        : gfx::LoadAnimImage(GFXpath + picture.file, picture.cell_w, picture.cell_h, 0, picture.cells);
     if (picture.mid_handle) gfx::MidHandleImage(img);
+    // Held once: in the display's texture, not also decoded beside it.
+    if (!Pixels_Read(picture)) gfx::DropPixelsOnUpload(img);
     return img;
 }
 

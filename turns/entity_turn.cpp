@@ -5,6 +5,7 @@
 #include "turns/entity_turn.h"
 
 #include "creatures/entity.h"
+#include "creatures/target_index.h"
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/sound_effects.h"
@@ -237,6 +238,8 @@ int Entity_Turn() {
     if (Sys && Player) {
         Player->FLAG_SILENT = 1;
         Sys->NearbyEnt = 0;
+        // Each creature looks for its target among its neighbours first.
+        const TTarget_Index_Scope targets;
         // The list's own walk: a creature that dies or leaves during the pass leaves a hole
         // that is skipped, and each visit holds its creature for as long as it runs.
         for (const TEntityPtr c : Entity_List) {

@@ -13,8 +13,11 @@ void Reset_UI_State() {
     GUI_Stats = nullptr;
     GUI_Container = nullptr;
     Held_Item = nullptr;
-    LowAlphaFlare.fill(0.0f);
     Reset_Message_Log();
+}
+
+void Reset_UI_Run_State() {
+    LowAlphaFlare.fill(0.0f);
 }
 
 } // namespace qv

@@ -74,15 +74,25 @@ MapObject Read_Object(plat::LEStream& in, MapVariant variant) {
 
 } // namespace
 
+std::vector<MapObject> Read_MapObjects(plat::LEStream& in, MapVariant variant) {
+    std::vector<MapObject> objects;
+    try {
+        while (!in.Eof()) objects.push_back(Read_Object(in, variant));
+    } catch (const plat::StreamReadError&) {
+        throw MapFileError("the file ends too early");
+    }
+    return objects;
+}
+
 MapFile Read_MapFile(plat::LEStream& in, MapVariant variant) {
     MapFile map;
     try {
         map.Header = Read_Header(in);
         map.Cells = Read_Cells(in);
-        while (!in.Eof()) map.Objects.push_back(Read_Object(in, variant));
     } catch (const plat::StreamReadError&) {
         throw MapFileError("the file ends too early");
     }
+    map.Objects = Read_MapObjects(in, variant);
     return map;
 }
 

@@ -90,6 +90,10 @@ struct MapFile {
 // header or the cells are cut short, or when the file ends inside an object record.
 MapFile Read_MapFile(plat::LEStream& in, MapVariant variant);
 
+// The object records from the stream's position to its end, as they follow the cells.
+// Throws MapFileError when the file ends inside a record.
+std::vector<MapObject> Read_MapObjects(plat::LEStream& in, MapVariant variant);
+
 // The saved variant; Cells must hold MAP_FILE_CELLS entries.
 void Write_MapHeader(plat::LEStream& out, const MapHeader& header);
 void Write_MapCells(plat::LEStream& out, const std::vector<MapCell>& cells);

@@ -13,7 +13,7 @@ inline constexpr const char* GAME_TITLE = "Quarneth: Vorn I";
 // program ends by ending itself. A second call returns 0 at once.
 int Main();
 // Main's start-up under its run-once flag: false, doing nothing, when it has run before.
-// Play tests run it and then the frame loop a pass at a time.
+// Play tests, each a run of its own, call Startup_Sequence itself instead.
 bool Main_Startup();
 
 // The start-up steps from the embedded files to the way into the game, in their fixed

@@ -11,6 +11,7 @@
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 #include "render/player_figure.h"
+#include "tests/support/content_skip.h"
 #include "turns/use_item.h"
 
 #include <string>
@@ -70,7 +71,7 @@ protected:
 };
 
 TEST_F(EquippedFigure, SwordShieldAndHelmAreDrawnOverTheBody) {
-    if (!Built()) GTEST_SKIP() << "pictures not built in " << ART_DIR;
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "pictures not built in " << ART_DIR;
     Dress();
     ASSERT_EQ(COL_Helm, 1);
     ASSERT_EQ(COL_Weapon, 3);
@@ -101,7 +102,7 @@ TEST_F(EquippedFigure, SwordShieldAndHelmAreDrawnOverTheBody) {
 // Every facing a row, standing then the ready stance and the swing; the pixels drawn by the
 // real rasteriser from the built pictures.
 TEST_F(EquippedFigure, TheSwingInEveryFacingAsTheStoredPicture) {
-    if (!Built()) GTEST_SKIP() << "pictures not built in " << ART_DIR;
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "pictures not built in " << ART_DIR;
     Dress();
     gfx::SetRasterEnabled(true);
     constexpr int FRAMES[] = {11, 12, 13, 14, 15, 16, 17};
@@ -127,7 +128,7 @@ TEST_F(EquippedFigure, TheSwingInEveryFacingAsTheStoredPicture) {
 // The torch lit and put out: the frame that each presents shows the off hand as it now is,
 // and a thrown weapon used up leaves the weapon hand bare.
 TEST_F(EquippedFigure, TheCallersReachTheLayers) {
-    if (!Built()) GTEST_SKIP() << "pictures not built in " << ART_DIR;
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "pictures not built in " << ART_DIR;
     Dress();
     auto drawn = [](const char* file) {
         for (const auto& d : Images())

@@ -5,6 +5,7 @@
 #include "animation/animation_controller.h"
 #include "animation/map_slide.h"
 #include "platform/audio.h"
+#include "platform/sys.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "tests/support/flat_wav.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +182,7 @@ TEST_F(PlayerStep, FootstepsSoundTheGroundBeingEntered) {
         // Consecutive footsteps alternate between the ground's two sounds, the second first.
         int heard = 0;
         Only_Step_Sound(g.first + 1);
+        plat::sys::ScriptedRandom rnd;
         while (Player->Travel_Dir != 0) {
             const auto channel = Step_Channel;
             Pass();
@@ -190,6 +193,12 @@ TEST_F(PlayerStep, FootstepsSoundTheGroundBeingEntered) {
             Only_Step_Sound(g.first + (heard % 2 == 0 ? 1 : 0));
         }
         EXPECT_EQ(heard, 2) << g.base;
+        // Each footstep plays at a rate drawn from 0.8 up to 1.2 (the ground's own effects
+        // draw the rest).
+        std::vector<std::pair<double, double>> rates;
+        for (const auto& r : rnd.AskedReal())
+            if (r.first == 0.8) rates.push_back(r);
+        EXPECT_EQ(rates, (std::vector<std::pair<double, double>>(2, {0.8, 1.2}))) << g.base;
         plat::audio::StopChannel(Step_Channel);
     }
 }

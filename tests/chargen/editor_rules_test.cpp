@@ -6,9 +6,11 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
+#include "platform/sys.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/chargen/editor_fixture.h"
+#include "tests/support/content_skip.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,42 @@ TEST_F(EditorRules, TheDiceRollTwentyFiveTimesOnAGrowingDelay) {
     EXPECT_EQ(roll_times[1], 11);
     EXPECT_EQ(std::vector<int>(roll_times.end() - 4, roll_times.end()), (std::vector<int>{421, 561, 748, 997}));
     EXPECT_FALSE(ed.Rolling);
+}
+
+// A held arrow steps its list once more than 80 ms have passed since the last step, at 80
+// ms exactly not yet; the down arrow of the list of all skills stops at 15, its up arrow at 1.
+TEST_F(EditorRules, AHeldScrollArrowRepeatsOnlyAfterMoreThan80Ms) {
+    plat::sys::FakeClock clock;
+    clock.Set(1000);
+    Pointer.M1 = MOUSE_HELD;
+    ed.PX = 224, ed.PY = 336; // the down arrow of the list of all skills
+    ed.Scroll_Time = 1000 - 80;
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 1) << "80 ms: not yet";
+    clock.Set(1001);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 2);
+    EXPECT_EQ(ed.Scroll_Time, 1001);
+    clock.Set(1081);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 2);
+    for (int t = 1082; ed.Top_All < 15; t += 81) {
+        clock.Set(t);
+        Editor_Scroll_Arrows(ed);
+    }
+    EXPECT_EQ(ed.Top_All, 15);
+    const int last = ed.Scroll_Time;
+    clock.Advance(1000);
+    Editor_Scroll_Arrows(ed);
+    EXPECT_EQ(ed.Top_All, 15) << "the last rows shown";
+    EXPECT_EQ(ed.Scroll_Time, last) << "at a bound the clock is not touched";
+    ed.PY = 213; // the up arrow
+    for (int i = 0; i < 20; ++i) {
+        clock.Advance(81);
+        Editor_Scroll_Arrows(ed);
+    }
+    EXPECT_EQ(ed.Top_All, 1);
+    Pointer.M1 = MOUSE_UP;
 }
 
 TEST_F(EditorRules, ALevelUpNeverRolls) {
@@ -570,6 +608,50 @@ TEST_F(EditorRules, TheKnownSkillsStandOnTheirPlaquesWithTheirLevels) {
     EXPECT_TRUE(has("12", static_cast<float>(116 - gfx::TextWidth("12") / 2), 280, 255));
     EXPECT_TRUE(has("Weapon, Swords", 130, 280, 255));
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const auto& d) { return std::get<0>(d) == "plaque"; }), 2);
+}
+
+// The name's caret as a player sees it: the picture drawn from (170 + the name's width, 42),
+// 36 pixels above the name's text, blinking every 300 ms; what the blink changes on the
+// rasterised panel is the caret's bar, and it lies along the name inside the name's well.
+TEST_F(EditorRules, TheNamesCaretBlinksInsideTheNameField) {
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the built pictures are missing";
+    ed.Res.Panel_Image = gfx::LoadImage(GFXpath + "ChEd.png");
+    ed.Res.Name_Cursor_Image = gfx::LoadImage(GFXpath + "cursor.png");
+    ed.Res.Font_16 = gfx::LoadImageFont("incbin::incbin/f1.ttf", 16, 0);
+    ASSERT_TRUE(ed.Res.Panel_Image && ed.Res.Name_Cursor_Image && ed.Res.Font_16);
+    gfx::SetRasterEnabled(true);
+    const auto frame = [&] {
+        gfx::ResetDrawState();
+        gfx::Cls();
+        gfx::DrawImage(ed.Res.Panel_Image, 80, 60);
+        Editor_Stats_Draw(ed);
+        return gfx::GrabPixmap(0, 0, 800, 600);
+    };
+    for (const std::string name : {"", "Brandok", "Wwwwwwwwwwwww"}) {
+        SCOPED_TRACE(name);
+        Player->Name = name;
+        ed.Name_Cursor_Time = 0;
+        ed.Name_Cursor_On = false;
+        clock_.Set(5000);
+        const auto shown = frame(); // the first frame shows the caret
+        ASSERT_TRUE(ed.Name_Cursor_On);
+        clock_.Advance(301);
+        const auto hidden = frame();
+        ASSERT_FALSE(ed.Name_Cursor_On);
+        ASSERT_TRUE(shown && hidden);
+        gfx::SetImageFont(ed.Res.Font_16);
+        const int left = 170 + gfx::TextWidth(name), top = 78, bottom = 78 + gfx::TextHeight(name);
+        int changed = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                if (shown->At(x, y) == hidden->At(x, y)) continue;
+                ++changed;
+                // Inside the name's text box, and so inside the well (screen 164..432, 72..98).
+                EXPECT_TRUE(x >= left && x < left + 3 && y >= top && y < bottom) << x << ", " << y;
+            }
+        EXPECT_GE(changed, 14) << "the bar is at least a pixel wide and 14 high";
+    }
+    gfx::SetRasterEnabled(false);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "content/catalogue.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::uint32_t Red(const plat::Pixmap& pm, int x, int y) {
 }
 
 TEST(ArtManifest, EveryPictureHoldsItsCells) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << kArtDir;
     std::vector<Line> lines = ReadManifest();
     ASSERT_FALSE(lines.empty());
     for (const Line& l : lines) {
@@ -171,7 +172,7 @@ TEST(ArtManifest, ListsEveryPictureTheGameLoadsWithItsCells) {
 }
 
 TEST(ArtManifest, MouseMapCodesTheFourCornerNeighbours) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << kArtDir;
     plat::PixmapPtr mm = plat::LoadPixmap(kArtDir + "iso_mousemap.png");
     ASSERT_TRUE(mm);
     ASSERT_GE(mm->width, 52);
@@ -198,7 +199,7 @@ TEST(ArtManifest, MouseMapCodesTheFourCornerNeighbours) {
 }
 
 TEST(ArtManifest, MouseMapMatchesNearestDiamondAndTheFloorTiles) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << kArtDir;
     plat::PixmapPtr mm = plat::LoadPixmap(kArtDir + "iso_mousemap.png");
     plat::PixmapPtr floor = plat::LoadPixmap(kArtDir + "iso_tileset_base.png");
     ASSERT_TRUE(mm);
@@ -232,7 +233,7 @@ TEST(ArtManifest, MouseMapMatchesNearestDiamondAndTheFloorTiles) {
 namespace {
 
 TEST(ArtManifest, CursorsAreDrawnOnTheirHotSpots) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << kArtDir;
     struct Hot {
         const char* file;
         int x, y;
@@ -251,7 +252,7 @@ TEST(ArtManifest, CursorsAreDrawnOnTheirHotSpots) {
 }
 
 TEST(ArtManifest, FloorDecalsStayOnTheirDiamond) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << kArtDir;
     plat::PixmapPtr mm = plat::LoadPixmap(kArtDir + "iso_mousemap.png");
     plat::PixmapPtr decals = plat::LoadPixmap(kArtDir + "iso_tileset_base_decals.png");
     ASSERT_TRUE(mm);

@@ -9,6 +9,7 @@
 
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int Span(const Cell& c, int y) {
 // viewer, span at least 9 pixels with the outline, and the stride at its longest shows the
 // legs apart, at least 12 pixels across the two shins and feet.
 TEST(ReadableArt, SideViewFiguresHaveShouldersAndStride) {
-    if (!Built("player.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("player.png")) << "pictures not built in " << kArtDir;
     plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + "player.png");
     ASSERT_TRUE(pm);
     for (int facing : {3, 7})
@@ -120,7 +121,7 @@ TEST(ReadableArt, CreatureKindsOfOneFamilyDifferInShape) {
     const Sheet mo9{"MO9.png", 52, 52}, mo10{"MO10.png", 52, 52}, mo19{"MO19.png", 52, 52};
     const Sheet mo13{"MO13.png", 52, 78}, mo20{"MO20.png", 52, 78};
     const Pair pairs[] = {{mo1, mo4}, {mo8, mo17}, {mo13, mo20}, {mo9, mo10}, {mo9, mo19}, {mo10, mo19}};
-    if (!Built("MO1.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("MO1.png")) << "pictures not built in " << kArtDir;
     for (const Pair& p : pairs) {
         plat::PixmapPtr a = plat::LoadPixmap(kArtDir + p.a.file), b = plat::LoadPixmap(kArtDir + p.b.file);
         ASSERT_TRUE(a && b) << p.a.file << " " << p.b.file;
@@ -134,7 +135,7 @@ TEST(ReadableArt, CreatureKindsOfOneFamilyDifferInShape) {
 // Each tree of iso_trees.png stands whole in its 52 x 130 cell: nothing solid on the cell's
 // top row or on its left and right columns, where the picture would be cut off.
 TEST(ReadableArt, TreesStayInsideTheirCells) {
-    if (!Built("iso_trees.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("iso_trees.png")) << "pictures not built in " << kArtDir;
     plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + "iso_trees.png");
     ASSERT_TRUE(pm);
     for (int i = 0; i < 5; ++i) {

@@ -15,6 +15,7 @@
 #include "content/catalogue.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -101,7 +102,7 @@ int Differing(const Cell& a, const Cell& b) {
 
 TEST(CreatureSheets, EveryCellHoldsAFigureThatFitsAndStandsOnItsTile) {
     std::vector<Sheet> sheets = CreatureSheets();
-    if (sheets.empty() || !Built(sheets[0].file)) GTEST_SKIP() << "no creature sheets built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(!(sheets.empty() || !Built(sheets[0].file))) << "no creature sheets built in " << kArtDir;
     for (const Sheet& s : sheets) {
         SCOPED_TRACE("manifest:" + std::to_string(s.lineno) + " " + s.file + " body=" + s.body);
         plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
@@ -127,7 +128,7 @@ TEST(CreatureSheets, EveryCellHoldsAFigureThatFitsAndStandsOnItsTile) {
 
 TEST(CreatureSheets, FacingsAndActionsLookDifferent) {
     std::vector<Sheet> sheets = CreatureSheets();
-    if (sheets.empty() || !Built(sheets[0].file)) GTEST_SKIP() << "no creature sheets built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(!(sheets.empty() || !Built(sheets[0].file))) << "no creature sheets built in " << kArtDir;
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.file + " body=" + s.body);
         plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
@@ -160,7 +161,7 @@ TEST(CreatureSheets, FacingsAndActionsLookDifferent) {
 }
 
 TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
-    if (!Built(qv::PIC_TUMBLER_FRAME.file)) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built(qv::PIC_TUMBLER_FRAME.file)) << "pictures not built in " << kArtDir;
     plat::PixmapPtr frame = plat::LoadPixmap(kArtDir + qv::PIC_TUMBLER_FRAME.file);
     plat::PixmapPtr trap = plat::LoadPixmap(kArtDir + qv::PIC_TRAP.file);
     plat::PixmapPtr pins = plat::LoadPixmap(kArtDir + qv::PIC_TUMBLER_ANIM.file);
@@ -199,7 +200,7 @@ TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
 }
 
 TEST(ContainerWindows, SlotsAndButtonsLieOnTheirHitRegions) {
-    if (!Built("container_chest.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("container_chest.png")) << "pictures not built in " << kArtDir;
     for (const char* file : {"container_chest.png", "container_rock.png"}) {
         SCOPED_TRACE(file);
         plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + file);
@@ -239,7 +240,7 @@ TEST(ContainerWindows, SlotsAndButtonsLieOnTheirHitRegions) {
 }
 
 TEST(WorldPictures, AutomapIsDarkAndOpaqueAndLaunchWellsAreDark) {
-    if (!Built("Automap_Window.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("Automap_Window.png")) << "pictures not built in " << kArtDir;
     plat::PixmapPtr am = plat::LoadPixmap(kArtDir + "Automap_Window.png");
     ASSERT_TRUE(am);
     ASSERT_EQ(am->width, 200);
@@ -261,7 +262,7 @@ TEST(WorldPictures, AutomapIsDarkAndOpaqueAndLaunchWellsAreDark) {
 
 // The generator refuses creature lines it cannot draw, naming the line.
 TEST(CreatureStyle, RefusesBadLinesWithTheirLine) {
-    if (plat::fs::FileType(kArtgen) != 1) GTEST_SKIP() << "qv_artgen not built";
+    QV_SKIP_WITHOUT_CONTENT(!(plat::fs::FileType(kArtgen) != 1)) << "qv_artgen not built";
     struct Case {
         const char* line;
         const char* says;

@@ -9,6 +9,7 @@
 
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int Brightness(std::uint32_t argb) {
 }
 
 TEST(DialogPictures, PanelButtonsAndKnobFitWhereTheyAreUsed) {
-    if (!Built("msg_window.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("msg_window.png")) << "pictures not built in " << kArtDir;
     const auto panel = plat::LoadPixmap(kArtDir + "msg_window.png");
     ASSERT_TRUE(panel);
     EXPECT_GE(panel->width, 320);

@@ -10,6 +10,7 @@
 #include "content/catalogue.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "tests/support/content_skip.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(OverlaySheets, HoldEightFacingsOfTheirFrames) {
 // Standing (body frame 11) and the ready stance (12, hips 1 pixel lower): the head's centre
 // stands 31 and 30 pixels above the feet, which the body cell has on row 40, in column 26.
 TEST(OverlaySheets, HeadwearCoversTheCrownOfTheHead) {
-    if (!Built("player.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("player.png")) << "pictures not built in " << kArtDir;
     plat::PixmapPtr body = plat::LoadPixmap(kArtDir + "player.png");
     ASSERT_TRUE(body);
     struct Wear {
@@ -220,7 +221,7 @@ TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
         {"ol_lantern_off.png", 52, 20, false, 7.5f}, {"ol_shield.png", 52, 20, false, 10.0f},
         {"ol_shield2.png", 52, 20, false, 14.0f},
     };
-    if (!Built("ol_sword.png")) GTEST_SKIP() << "pictures not built in " << kArtDir;
+    QV_SKIP_WITHOUT_CONTENT(Built("ol_sword.png")) << "pictures not built in " << kArtDir;
     for (const Held& h : held) {
         plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + h.file);
         ASSERT_TRUE(pm) << h.file;

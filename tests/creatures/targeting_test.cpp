@@ -1,6 +1,8 @@
 // Facing, a creature's choice of target, and the start of the player's attack and bash.
 #include "tests/creatures/creature_fixture.h"
 
+#include "creatures/target_index.h"
+
 #include "render/game_screen.h"
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
@@ -8,6 +10,9 @@
 #include "ui/windows.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
+
+#include <optional>
+#include <vector>
 
 namespace qvtest {
 namespace {
@@ -182,6 +187,178 @@ TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
     Map_Tile[TileAt(32, 60)].Barrier = BARRIER_WALL;
     seeker->Find_Target();
     EXPECT_EQ(seeker->Attk_Entity.lock(), nullptr);
+}
+
+// The rule as written, walked in its own order: the player first, then every creature of
+// the list, each with all its tests, the nearer one taking the place.
+struct Choice {
+    const TEntity* target = nullptr;
+    int range = 0;
+};
+Choice Chosen_By_Rule(const TEntity& c, const TEntity& player) {
+    Choice out{nullptr, c.Attk_Range};
+    if (c.FrameCount < 15) return out;
+    int best = 500;
+    if (c.Alignment == ALIGN_WILD || c.Alignment == ALIGN_HOSTILE) {
+        const bool front = [&] {
+            const int px = player.X, py = player.Y, cx = c.X, cy = c.Y;
+            switch (c.Facing) {
+            case 1:
+                return py <= cy;
+            case 2:
+                return py <= cy || px >= cx;
+            case 3:
+                return px >= cx;
+            case 4:
+                return py >= cy || px >= cx;
+            case 5:
+                return py >= cy;
+            case 6:
+                return py >= cy || px <= cx;
+            case 7:
+                return px <= cx;
+            case 8:
+                return py <= cy || px <= cx;
+            default:
+                return false;
+            }
+        }();
+        const bool hidden = player.FLAG_HIDDEN != 0 || player.Effect[EFF_INVISIBLE] != 0;
+        if (LineOfSight(c.Tile, player.Tile, 0) == 0 && (!hidden || c.ID == 15) && (c.CanHearPlayer != 0 || front)) {
+            out.target = &player;
+            best = out.range = Distance(c.Tile, player.Tile);
+        }
+    }
+    for (const auto& e : Entity_List) {
+        if (e.get() == &c) continue;
+        if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) continue;
+        if (LineOfSight(c.Tile, e->Tile, 0) == 1) continue;
+        if (c.Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) continue;
+        if (c.Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) continue;
+        if (c.Species == e->Species && c.Effect[EFF_CHARMED] == 0) continue;
+        const int d = Distance(c.Tile, e->Tile);
+        if (d < best) {
+            out.target = e.get();
+            out.range = best = d;
+        }
+    }
+    return out;
+}
+
+TEST_F(TargetingTest, ACrowdChoosesAsTheRuleSaysAndTiesGoToTheFirstInTheList) {
+    // A block of 16 columns by 40 rows around (30, 60), a creature on every second cell of
+    // it, of three kinds and three alignments, some dying, fixed, charmed, still or deaf,
+    // with walls through the block; the player stands amid them. A grid of cells
+    // puts many rivals at exactly the same distance, so the first in the list must stay.
+    Global_Map_HandleX = 30 - 8;
+    Global_Map_HandleY = 60 - 18;
+    Place(*hero_, TileAt(30, 61));
+    for (int r = 40; r <= 80; ++r) Map_Tile[TileAt(27, r)].Barrier = (r % 7 == 0) ? BARRIER_FREE : BARRIER_WALL;
+    for (int c = 22; c <= 38; ++c) Map_Tile[TileAt(c, 70)].Barrier = (c % 5 == 0) ? BARRIER_FREE : BARRIER_WALL;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    std::vector<std::shared_ptr<TEntity>> crowd;
+    for (int r = 40; r < 80; ++r)
+        for (int c = 22; c < 38; ++c) {
+            if ((r + c) % 2 != 0 || Map_Tile[TileAt(c, r)].Barrier == BARRIER_WALL) continue;
+            static constexpr int KINDS[] = {4, 9, 10};
+            auto e = Creature(KINDS[next(3)], TileAt(c, r));
+            e->Alignment = static_cast<int>(next(3));
+            e->Facing = 1 + static_cast<int>(next(9)); // 9: a facing that sees nothing
+            e->CanHearPlayer = next(4) == 0 ? 1 : 0;
+            if (next(12) == 0) e->Action = ACTION_DYING;
+            if (next(12) == 0) e->Mobility = MOBILITY_FIXED;
+            if (next(8) == 0) e->Effect[EFF_CHARMED] = 5;
+            if (next(20) == 0) e->FrameCount = 2;
+            if (next(30) == 0) e->ID = 15;
+            e->Attk_Range = -1;
+            crowd.push_back(e);
+        }
+    ASSERT_GT(crowd.size(), 250u);
+    const struct { int hidden, invisible; } players[] = {{0, 0}, {0, 4}};
+    int rivals = 0, players_taken = 0, nobody = 0;
+    // Walking the whole list, and, as in the creatures' stage, through the index by place.
+    for (const bool indexed : {false, true}) {
+        std::optional<TTarget_Index_Scope> stage;
+        if (indexed) stage.emplace();
+        for (const auto& p : players) {
+            hero_->FLAG_HIDDEN = p.hidden;
+            hero_->Effect[EFF_INVISIBLE] = p.invisible;
+            for (const auto& e : crowd) {
+                e->Attk_Entity.reset();
+                e->Attk_Range = -1;
+                const Choice want = Chosen_By_Rule(*e, *hero_);
+                e->Find_Target();
+                ASSERT_EQ(e->Attk_Entity.lock().get(), want.target)
+                    << e->Tile << " hidden " << p.hidden << " indexed " << indexed;
+                ASSERT_EQ(e->Attk_Range, want.range) << e->Tile;
+                if (!want.target)
+                    ++nobody;
+                else if (want.target == hero_.get())
+                    ++players_taken;
+                else
+                    ++rivals;
+            }
+        }
+        if (!indexed) continue;
+        // A creature that comes during the stage, nearest of all, is seen; one that leaves
+        // is not.
+        hero_->FLAG_HIDDEN = 1;
+        const auto& seeker = crowd[crowd.size() / 2];
+        auto newcomer = Creature(seeker->Species == 9 ? 10 : 9, seeker->Tile); // at 0 pixels
+        seeker->FrameCount = 15;
+        seeker->Alignment = ALIGN_WILD;
+        seeker->Effect[EFF_CHARMED] = 0;
+        seeker->Attk_Entity.reset();
+        seeker->Find_Target();
+        EXPECT_EQ(seeker->Attk_Entity.lock(), newcomer);
+        Entity_List.Remove(newcomer.get());
+        seeker->Attk_Entity.reset();
+        seeker->Attk_Range = -1;
+        const Choice want = Chosen_By_Rule(*seeker, *hero_);
+        seeker->Find_Target();
+        EXPECT_EQ(seeker->Attk_Entity.lock().get(), want.target);
+        EXPECT_NE(seeker->Attk_Entity.lock(), newcomer);
+    }
+    // The scene has all three outcomes.
+    EXPECT_GT(rivals, 200);
+    EXPECT_GT(players_taken, 0);
+    EXPECT_GT(nobody, 10);
+
+    // Worked out by hand, in the middle of the block: (30, 60) among rivals two columns or
+    // four rows away (104 pixels), listed west, north, east, south, behind a dying one and
+    // a fixed one that are nearer.
+    Entity_List.clear();
+    Map_Tile.assign(MAP_TILES, TTile{});
+    hero_->FLAG_HIDDEN = 1;
+    auto seeker = Creature(4, TileAt(30, 60));
+    auto dying = Creature(9, TileAt(31, 60));
+    dying->Action = ACTION_DYING;
+    auto fixed = Creature(9, TileAt(29, 60));
+    fixed->Mobility = MOBILITY_FIXED;
+    auto kin = Creature(4, TileAt(30, 62)); // its own kind: 52 pixels, passed over
+    auto west = Creature(9, TileAt(28, 60));
+    auto north = Creature(10, TileAt(30, 56));
+    auto east = Creature(9, TileAt(32, 60));
+    auto south = Creature(10, TileAt(30, 64));
+    for (const auto& e : {west, north, east, south}) ASSERT_EQ(Distance(seeker->Tile, e->Tile), 104);
+    seeker->Find_Target();
+    EXPECT_EQ(seeker->Attk_Entity.lock(), west);
+    EXPECT_EQ(seeker->Attk_Range, 104);
+    // A wall before the first: the next one in the list.
+    Map_Tile[TileAt(29, 60)].Barrier = BARRIER_WALL;
+    seeker->Attk_Entity.reset();
+    seeker->Find_Target();
+    EXPECT_EQ(seeker->Attk_Entity.lock(), north);
+    // A friendly first one for a hostile seeker: passed over too.
+    north->Alignment = ALIGN_FRIENDLY;
+    seeker->Alignment = ALIGN_HOSTILE;
+    seeker->Attk_Entity.reset();
+    seeker->Find_Target();
+    EXPECT_EQ(seeker->Attk_Entity.lock(), east);
 }
 
 class AttackStartTest : public TargetingTest {

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(GameOptions, EachRowsClicksStepTheirOptionWithinItsBounds) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     enum Button { LEFT, RIGHT, BOTH };
     const struct {
         int option, start;
@@ -98,7 +99,7 @@ TEST_F(GameOptions, EachRowsClicksStepTheirOptionWithinItsBounds) {
 }
 
 TEST_F(GameOptions, RowsHoverInTheirBandsAndReturnGlowsUpInTenAndDownInTwenty) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     gfx::StartDrawLog();
     gfx::ClearDrawLog();
     qvtest::ScheduledInput in;
@@ -144,7 +145,7 @@ TEST_F(GameOptions, RowsHoverInTheirBandsAndReturnGlowsUpInTenAndDownInTwenty) {
 }
 
 TEST_F(GameOptions, PerformanceRatingIsTheTruncatedMeanOfTheLastTwentyFrames) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         int mean, r, g, b;
     } colours[] = {{0, 180, 180, 180}, {8, 180, 180, 180}, {9, 200, 150, 0}, {12, 200, 150, 0}, {13, 255, 0, 0}};

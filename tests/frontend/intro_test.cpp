@@ -5,6 +5,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
@@ -42,7 +43,7 @@ bool Only_White(const std::vector<gfx::DrawCall>& frame) {
 }
 
 TEST_F(IntroTest, WithoutInputItRunsTillPast37500MsThenOneWhiteFrame) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;
     // Frame k is drawn at t = 20 k: the first past 37500 is frame 1876.
     EXPECT_EQ(Run(in), 1877 + 1);
@@ -56,7 +57,7 @@ TEST_F(IntroTest, WithoutInputItRunsTillPast37500MsThenOneWhiteFrame) {
 }
 
 TEST_F(IntroTest, SpaceAt5000MsEndsItAfterThatFrameWithItsValuesInPlace) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;
     in.At(250).KeyDown(input::KEY_SPACE);
     EXPECT_EQ(Run(in), 251 + 1);
@@ -85,7 +86,7 @@ TEST_F(IntroTest, SpaceAt5000MsEndsItAfterThatFrameWithItsValuesInPlace) {
 }
 
 TEST_F(IntroTest, EscSpaceAndEitherOuterButtonSkipButNothingElseDoes) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         const char* what;
         std::function<void(qvtest::InputFrame)> give;

@@ -8,6 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
@@ -49,7 +50,7 @@ TEST(MainMenuRows, BandsOfThePointerHeight) {
 }
 
 TEST_F(MainMenu, NewGameFadesIntoTheEditorAndSetsUpTheNewGame) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 1; // the menu clears it: the new game plays its awakening
     int accepted_at = -1;
     qvtest::ScheduledInput in;
@@ -95,7 +96,7 @@ TEST_F(MainMenu, NewGameFadesIntoTheEditorAndSetsUpTheNewGame) {
 }
 
 TEST_F(MainMenu, CreditsCloseOnAClickOrAKeyAndChooseNothing) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;
     // A character typed while the rows show waits, and closes the credits at once.
     in.At(1).Type('a');
@@ -128,7 +129,7 @@ TEST_F(MainMenu, CreditsCloseOnAClickOrAKeyAndChooseNothing) {
 }
 
 TEST_F(MainMenu, AHoveredRowGlowsUpInTenFramesAndFadesInTwentySix) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;
     in.At(1).Move(400, QUIT_Y);
     in.At(21).Move(400, 300);
@@ -152,7 +153,7 @@ TEST_F(MainMenu, AHoveredRowGlowsUpInTenFramesAndFadesInTwentySix) {
 }
 
 TEST_F(MainMenu, QuitEndsTheProgramAtOnce) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;
     in.Click(3, 100, QUIT_Y);
     int status = -100;
@@ -170,7 +171,7 @@ TEST_F(MainMenu, QuitEndsTheProgramAtOnce) {
 // leads to, as Quit does, on the frame that shows after the request; no later screen is
 // left to act on a request made long before.
 TEST_F(MainMenu, ClosingTheWindowEndsTheProgramInTheMenuAndInTheEditor) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     for (const int close_at : {3, 1 + FADE_FRAMES + 6}) {
         qvtest::ScheduledInput in;
         in.Click(1, 5, NEW_GAME_Y); // the second case is in the editor by then

@@ -9,6 +9,7 @@
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(NewGame, StartsAFreshGameOnTheFirstMap) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 1;
     clock_.Set(9000);
     // What an earlier game of the same run left behind.
@@ -112,7 +113,7 @@ TEST_F(NewGame, StartsAFreshGameOnTheFirstMap) {
 }
 
 TEST_F(NewGame, TheClassChestHoldsTheClassItems) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 1;
     const struct {
         const char* cls;
@@ -154,7 +155,7 @@ TEST_F(NewGame, TheClassChestHoldsTheClassItems) {
 }
 
 TEST_F(NewGame, OnlyAVirtuousCharacterKnowsBless) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 1;
     for (const char* axiom : {"Atheistic", "Druidic", "Virtuous", "Nefarious", "Agnostic"}) {
         SCOPED_TRACE(axiom);
@@ -171,7 +172,7 @@ TEST_F(NewGame, OnlyAVirtuousCharacterKnowsBless) {
 }
 
 TEST_F(NewGame, AClassItemTheSheetLacksLeavesItsSlotEmptyAndIsLogged) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 1;
     Player->Class = "Ranger";
     // The sheet without the bow: the arrows still come.
@@ -188,7 +189,7 @@ TEST_F(NewGame, AClassItemTheSheetLacksLeavesItsSlotEmptyAndIsLogged) {
 }
 
 TEST_F(NewGame, TheAwakeningPlaysItsStormInTwoHundredAndTenFrames) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     FastLaunch = 0;
     gfx::StartDrawLog();
     gfx::ClearDrawLog();

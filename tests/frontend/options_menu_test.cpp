@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/held_item.h"
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(OptionsMenu, OpensOnlyForAReadyPlayerSixtyFramesAfterAnAttackWithAnEmptyHand) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         const char* what;
         int action, ticks, last_attack;
@@ -85,7 +86,7 @@ TEST_F(OptionsMenu, OpensOnlyForAReadyPlayerSixtyFramesAfterAnAttackWithAnEmptyH
 }
 
 TEST_F(OptionsMenu, TheReturnButtonActsInsideItsBandAndThePanelsWidthOnly) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         int x, y;
         bool closes;
@@ -114,7 +115,7 @@ TEST_F(OptionsMenu, TheReturnButtonActsInsideItsBandAndThePanelsWidthOnly) {
 }
 
 TEST_F(OptionsMenu, SaveAndLoadReturnAtOnceAndAnEscapedDialogKeepsTheRequest) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     for (const int button : {2, 3}) {
         SCOPED_TRACE(button);
         input::ResetInput();

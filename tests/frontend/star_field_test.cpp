@@ -113,6 +113,11 @@ TEST_F(StarField, AFrameTwinklesRisesAndDropsTheStarsAboveTheTop) {
     EXPECT_EQ(field[3]->LumR, 155);
     EXPECT_EQ(field[3]->LumG, 165);
     EXPECT_EQ(field[3]->LumB, 195);
+    // A twinkle is 1 in 30 for each star; a new star 1 in 7, anywhere across the screen, on
+    // one of three layers, red and green each from 210 to 240.
+    const std::vector<std::pair<int, int>> asked = {{1, 30}, {1, 30},  {1, 30}, {1, 30},    {1, 30},
+                                                    {1, 7},  {1, 800}, {1, 3},  {210, 240}, {210, 240}};
+    EXPECT_EQ(rnd.Asked(), asked);
 
     // A second frame removes the two stars at 0, and an empty field may still gain one.
     plat::sys::ScriptedRandom none({2, 2, 2, 2, 7});

@@ -129,6 +129,20 @@ TEST(MapCompiler, FixtureGivesTheShippedBytes) {
     EXPECT_EQ(r.bytes.ent, ent);
 }
 
+// Tiled writes a colour property as "#aarrggbb": its alpha is dropped, the colour kept.
+TEST(MapCompiler, TiledsColourWithAlphaGivesTheSameColour) {
+    for (const char* colour : {"#ff102030", "#00102030"}) {
+        TempFolder dir;
+        FixtureMap m = Golden_Fixture();
+        for (auto& [name, value] : m.properties)
+            if (name == "Map_Color") value = colour;
+        const Result r = Compile(m, dir);
+        ASSERT_TRUE(r.ok) << colour << ": " << r.errors;
+        // Map_Color is the second int after the ten lines (60 bytes) and the two bytes.
+        EXPECT_EQ(Bytes(r.bytes.map.begin() + 66, r.bytes.map.begin() + 70), Bytes({0x30, 0x20, 0x10, 0})) << colour;
+    }
+}
+
 // A point of a tile's diamond near its corners still names that tile; a point past the
 // corner names the neighbour.
 TEST(MapCompiler, PointsFallInTheTileWhoseDiamondHoldsThem) {

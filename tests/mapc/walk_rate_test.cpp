@@ -11,10 +11,9 @@ namespace {
 
 // A row as the sheet reader splits it: an empty cell 0, the name in 1, the kind in 2.
 std::vector<std::string> Row(const std::string& speed, const std::string& rate) {
-    std::vector<std::string> row(35, "0");
-    row[0] = "";
-    row[1] = "Walker";
-    row[2] = "7";
+    // Built cell by cell, each from its own text, rather than by overwriting short texts.
+    std::vector<std::string> row = {"", "Walker", "7"};
+    row.resize(35, "0");
     row[qv::mapc::SHEET_SPEED] = speed;
     row[qv::mapc::SHEET_RATE] = rate;
     return row;

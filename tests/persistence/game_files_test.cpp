@@ -185,6 +185,7 @@ CharacterFile Small_Character(bool late) {
     f.ID = 7;
     f.Name = "Ab";
     f.Sex = "M";
+    f.Origin = "Or";
     f.Axiom = "x";
     f.Class = "Fighter";
     f.Alignment = 2;
@@ -193,6 +194,13 @@ CharacterFile Small_Character(bool late) {
     f.SKILL[1] = 3;
     f.SKILL[24] = 4;
     f.GROSS_HP = 30;
+    f.GROSS_MP = 31;
+    f.Current_HP = 32;
+    f.Current_MP = 33;
+    f.Current_XP = 34;
+    f.Current_Level = 35;
+    f.Gold = 36;
+    f.Available_Attribute_Points = 37;
     f.Available_Skill_Points = 5;
     f.Effect[1] = -1;
     f.Effect_Level[34] = 6;
@@ -212,6 +220,8 @@ CharacterFile Small_Character(bool late) {
     f.Light = 2;
     f.Light_Falloff = 0.5f;
     f.LightR = 200;
+    f.LightG = 201;
+    f.LightB = 202;
     f.RoundsPerTurn = 1;
     f.Portrait = 3;
     f.FLAG_AILMENT = 0x84;
@@ -230,23 +240,25 @@ CharacterFile Small_Character(bool late) {
     return f;
 }
 
-constexpr std::size_t SHEET_END = 773; // fields 1 to 35
-constexpr std::size_t PACK_END = 10265;
+constexpr std::size_t SHEET_END = 775; // fields 1 to 35
+constexpr std::size_t PACK_END = 10267;
 
 Bytes Small_Character_Bytes(bool late) {
     Bytes b;
     Int(b, 7);
-    for (const char* s : {"Ab", "M", "", "x", "Fighter"}) Line(b, s);
-    EXPECT_EQ(b.size(), 25u);
+    for (const char* s : {"Ab", "M", "Or", "x", "Fighter"}) Line(b, s);
+    EXPECT_EQ(b.size(), 27u);
     // Fields 7 to 19: 440 bytes.
     const std::size_t f7 = b.size();
     Zeros(b, 440);
-    b[f7] = 2;                        // Alignment
-    b[f7 + 4] = 15;                   // ATTRIBUTE 1
-    b[f7 + 32] = 9;                   // ATTRIBUTE 8
-    b[f7 + 36] = 3;                   // SKILL 1
-    b[f7 + 36 + 23 * 4] = 4;          // SKILL 24
-    b[f7 + 132] = 30;                 // GROSS_HP
+    b[f7] = 2;               // Alignment
+    b[f7 + 4] = 15;          // ATTRIBUTE 1
+    b[f7 + 32] = 9;          // ATTRIBUTE 8
+    b[f7 + 36] = 3;          // SKILL 1
+    b[f7 + 36 + 23 * 4] = 4; // SKILL 24
+    // GROSS_HP, GROSS_MP, Current_HP, Current_MP, Current_XP, Current_Level, Gold,
+    // Available_Attribute_Points: 30 to 37.
+    for (std::size_t k = 0; k < 8; ++k) b[f7 + 132 + 4 * k] = static_cast<std::uint8_t>(30 + k);
     b[f7 + 164] = 5;                  // Available_Skill_Points
     Put_Int(b, f7 + 168, 0xFFFFFFFF); // Effect 1
     b[f7 + 168 + 33 * 8 + 4] = 6;     // Effect_Level 34
@@ -259,7 +271,7 @@ Bytes Small_Character_Bytes(bool late) {
         Line(b, "");
         Line(b, "");
     }
-    EXPECT_EQ(b.size(), 519u);
+    EXPECT_EQ(b.size(), 521u);
     // Fields 21 to 23: 152 bytes.
     const std::size_t f21 = b.size();
     Zeros(b, 152);
@@ -274,14 +286,14 @@ Bytes Small_Character_Bytes(bool late) {
         Line(b, "");
         Int(b, 0);
     }
-    EXPECT_EQ(b.size(), 735u);
+    EXPECT_EQ(b.size(), 737u);
     // Fields 25 to 35: 38 bytes.
     Int(b, 4);
     Int(b, 10);
     Int(b, 0x102);
     Add(b, {2});
-    Add(b, {0, 0, 0, 0x3F}); // 0.5f
-    for (std::uint32_t v : {200u, 0u, 0u, 1u, 3u}) Int(b, v);
+    Add(b, {0, 0, 0, 0x3F});                                      // 0.5f
+    for (std::uint32_t v : {200u, 201u, 202u, 1u, 3u}) Int(b, v); // red, green, blue, rounds, portrait
     Add(b, {0x84});
     EXPECT_EQ(b.size(), SHEET_END);
     // The pack: 93 records, empty ones 102 bytes.
@@ -321,6 +333,13 @@ void Expect_Same_Character(const CharacterFile& a, const CharacterFile& b) {
     EXPECT_EQ(a.ATTRIBUTE, b.ATTRIBUTE);
     EXPECT_EQ(a.SKILL, b.SKILL);
     EXPECT_EQ(a.GROSS_HP, b.GROSS_HP);
+    EXPECT_EQ(a.GROSS_MP, b.GROSS_MP);
+    EXPECT_EQ(a.Current_HP, b.Current_HP);
+    EXPECT_EQ(a.Current_MP, b.Current_MP);
+    EXPECT_EQ(a.Current_XP, b.Current_XP);
+    EXPECT_EQ(a.Current_Level, b.Current_Level);
+    EXPECT_EQ(a.Gold, b.Gold);
+    EXPECT_EQ(a.Available_Attribute_Points, b.Available_Attribute_Points);
     EXPECT_EQ(a.Available_Skill_Points, b.Available_Skill_Points);
     EXPECT_EQ(a.Effect, b.Effect);
     EXPECT_EQ(a.Effect_Level, b.Effect_Level);
@@ -338,6 +357,8 @@ void Expect_Same_Character(const CharacterFile& a, const CharacterFile& b) {
     EXPECT_EQ(a.Light, b.Light);
     EXPECT_EQ(a.Light_Falloff, b.Light_Falloff);
     EXPECT_EQ(a.LightR, b.LightR);
+    EXPECT_EQ(a.LightG, b.LightG);
+    EXPECT_EQ(a.LightB, b.LightB);
     EXPECT_EQ(a.RoundsPerTurn, b.RoundsPerTurn);
     EXPECT_EQ(a.Portrait, b.Portrait);
     EXPECT_EQ(a.FLAG_AILMENT, b.FLAG_AILMENT);
@@ -347,7 +368,7 @@ void Expect_Same_Character(const CharacterFile& a, const CharacterFile& b) {
 TEST(CharacterFileTest, BytesLaidOutByHandBothWays) {
     for (bool late : {true, false}) {
         const Bytes bytes = Small_Character_Bytes(late);
-        EXPECT_EQ(bytes.size(), late ? 10281u : PACK_END);
+        EXPECT_EQ(bytes.size(), late ? 10283u : PACK_END);
         if (late) {
             EXPECT_EQ(Written([](plat::LEStream& out) { Write_CharacterFile(out, Small_Character(true)); }), bytes);
         }

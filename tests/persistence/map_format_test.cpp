@@ -69,8 +69,10 @@ TEST(MapFormat, ObjectRecordBytes) {
     o.Resistance = 0.5;
     o.Lock = 5;
     o.Trap = 2;
-    o.State = 1;
+    o.Value = 3;
+    o.State = 4;
     o.Discovered = 1;
+    o.Remove_if_Empty = 6;
     o.Item[0] = std::make_shared<TItem>();
     o.Item[0]->Description = "Random";
     // Slots 1 to 7 left null are written as empty items.
@@ -79,7 +81,7 @@ TEST(MapFormat, ObjectRecordBytes) {
     Add(expected, "Chest\r\n\r\n");
     Add(expected, {0, 0, 0, 0, 0, 0, 0x34, 0x40});
     Add(expected, {0, 0, 0, 0, 0, 0, 0xe0, 0x3f});
-    Add(expected, {5, 2, 0, 1, 1, 0});
+    Add(expected, {5, 2, 3, 4, 1, 6}); // lock, trap, value, state, discovered, removed if empty
     Add(expected, "\r\n");
     Placeholder_Record(expected, "Random");
     for (int s = 1; s < 8; ++s) Placeholder_Record(expected, "");

@@ -1,10 +1,12 @@
 #include "persistence/save_folder.h"
+#include "persistence/slot_commit.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -166,6 +168,53 @@ TEST_F(SaveFolder, StartUpPutsBackASaveLeftBesideItsSlot) {
     for (const char* gone : {"slot2.old", "slot2.new", "slot5.old"})
         EXPECT_EQ(fs::FileType(root + gone), fs::FILETYPE_NONE) << gone;
     EXPECT_EQ(fs::ReadDir(SavePath)->size(), 11u);
+}
+
+// Whatever a crash or a copy by hand leaves at the names beside a whole slot goes at the
+// next start, so saving into that slot works again; the slot keeps its save.
+TEST_F(SaveFolder, StartUpClearsWhateverStandsBesideAWholeSlot) {
+    namespace sfs = std::filesystem;
+    const std::string root = Folder();
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path, const std::string& root);
+    } kinds[] = {
+        {"a file", [](const std::string& p, const std::string&) { qvtest::WriteFile(p, "stale"); }},
+        {"a folder", [](const std::string& p, const std::string&) { qvtest::WriteFile(p + "/savename", "x"); }},
+        {"a link to a folder",
+         [](const std::string& p, const std::string& r) { sfs::create_directory_symlink(r + "elsewhere", p); }},
+        {"a dangling link", [](const std::string& p, const std::string& r) { sfs::create_symlink(r + "nothing", p); }},
+    };
+    for (const auto& k : kinds) {
+        for (const char* beside : {".new", ".old"}) {
+            SCOPED_TRACE(std::string(k.what) + " at slot3" + beside);
+            fs::DeleteDir(root, true);
+            qvtest::WriteFile(root + "slot3/savename", "Kept\r\n");
+            qvtest::WriteFile(root + "elsewhere/keep", "k");
+            k.make(root + "slot3" + beside, root);
+            Make_Save_Folder();
+            EXPECT_FALSE(sfs::exists(sfs::symlink_status(root + "slot3" + beside)));
+            EXPECT_EQ(qvtest::ReadFileText(SaveSlot(3) + "/savename"), "Kept\r\n");
+            // A link is removed, never followed.
+            EXPECT_EQ(qvtest::ReadFileText(root + "elsewhere/keep"), "k");
+            qvtest::WriteFile(MapStateCache() + "/savename", "Next\r\n");
+            EXPECT_EQ(Commit_Cache_To_Slot(3), SlotCommit::Done);
+            EXPECT_EQ(qvtest::ReadFileText(SaveSlot(3) + "/savename"), "Next\r\n");
+        }
+    }
+}
+
+// With its slot missing, a file at "slotN.old" is no save to put back: the slot is made
+// anew, empty, and the file goes.
+TEST_F(SaveFolder, AFileBesideAMissingSlotIsNotPutBack) {
+    const std::string root = Folder();
+    qvtest::WriteFile(root + "slot6.old", "stale");
+    qvtest::WriteFile(root + "slot6.new", "stale");
+    Make_Save_Folder();
+    EXPECT_EQ(fs::FileType(SaveSlot(6)), fs::FILETYPE_DIR);
+    EXPECT_TRUE(fs::ReadDir(SaveSlot(6))->empty());
+    EXPECT_EQ(fs::FileType(root + "slot6.old"), fs::FILETYPE_NONE);
+    EXPECT_EQ(fs::FileType(root + "slot6.new"), fs::FILETYPE_NONE);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +46,9 @@ public:
         return !Fail("rename " + a) && SaveFileOps::Rename(a, b);
     }
     bool Make_Dir(const std::string& p) override { return !Fail("mkdir " + p) && SaveFileOps::Make_Dir(p); }
+    bool Link(const std::string& a, const std::string& b) override {
+        return !Fail("link " + a) && SaveFileOps::Link(a, b);
+    }
 
     struct Killed {};
 
@@ -193,6 +197,129 @@ TEST_F(SaveGame, ARunEndedBetweenTheRenamesKeepsTheOldSaveForTheNextStart) {
     Recover_Save_Slots();
     EXPECT_EQ(qvtest::Read_Tree(Slot(3)), qvtest::Read_Tree(Cache()));
     EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".old"));
+}
+
+// The identity of a file on the disk; 0 when there is none.
+ino_t Inode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A save into a slot that already holds most of the cache: the maps left earlier are the
+// same files in the old slot and the cache, the current map and the game files are not.
+class SharedSave : public SaveGame {
+protected:
+    void Shared_State() {
+        qvtest::Write_Tree(Slot(3), SHARED_SLOT);
+        qvtest::Write_Tree(Cache(), SHARED_CACHE);
+    }
+    // Keeps a second name of every file of the slot in a folder of the test's, with the
+    // file's bytes as they are now: whatever later happens to the slot's folder, a byte
+    // written into one of its files shows there.
+    qvtest::FolderBytes Witness(const std::string& folder) {
+        const std::string w = Slot(3) + "-witness";
+        std::filesystem::remove_all(w);
+        std::filesystem::create_directories(w);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::create_hard_link(entry.path(), w + "/" + entry.path().filename().string());
+        return qvtest::Read_Tree(w);
+    }
+    qvtest::FolderBytes Witnessed() const { return qvtest::Read_Tree(Slot(3) + "-witness"); }
+
+    const qvtest::FolderBytes SHARED_SLOT = {
+        {"savename", "Before\r\n01 Jan 2020\r\n10:00:00\r\nhome\r\n" + std::string(1676, '\1')},
+        {"char", std::string(900, '\2')},
+        {"home.map", std::string(40, '\3')},
+        {"cellar.map", std::string(20, '\5')},
+        {"cellar.ent", std::string(7, '\6')},
+        {"tower.map", std::string(33, '\7')},
+    };
+    const qvtest::FolderBytes SHARED_CACHE = {
+        {"home.map", std::string(30, '\4')},
+        {"cellar.map", std::string(20, '\5')},
+        {"cellar.ent", std::string(7, '\6')},
+        {"tower.map", std::string(33, '\10')}, // as long as the slot's, other bytes
+    };
+};
+
+TEST_F(SharedSave, FilesTheSlotHoldsAlreadyAreSharedAndNoCommittedByteChanges) {
+    Shared_State();
+    const ino_t cellar = Inode(Slot(3) + "/cellar.map");
+    const ino_t cellar_ent = Inode(Slot(3) + "/cellar.ent");
+    const ino_t tower = Inode(Slot(3) + "/tower.map");
+    const auto before = Witness(Slot(3));
+    auto counter = std::make_shared<FailingOps>(0);
+    Set_Save_File_Ops(counter);
+    ASSERT_TRUE(Save_Into_Slot(3, "Shared"));
+    Set_Save_File_Ops(nullptr);
+    const auto first = qvtest::Read_Tree(Slot(3));
+    EXPECT_EQ(first, qvtest::Read_Tree(Cache()));
+    // The unchanged maps are the very files of the old slot; a file of the same size with
+    // other bytes, and every file the save wrote, are new.
+    EXPECT_EQ(Inode(Slot(3) + "/cellar.map"), cellar);
+    EXPECT_EQ(Inode(Slot(3) + "/cellar.ent"), cellar_ent);
+    EXPECT_NE(Inode(Slot(3) + "/tower.map"), tower);
+    EXPECT_EQ(first.at("tower.map"), std::string(33, '\10'));
+    // The old save's files kept their bytes, the shared ones included.
+    EXPECT_EQ(Witnessed(), before);
+
+    // The player moves on: the cache's maps change as the game changes them, and the next
+    // save shares what it can with this one, which must stay as committed meanwhile.
+    const auto committed = Witness(Slot(3));
+    ASSERT_TRUE(Write_File_Safely(Cache() + "/cellar.map", plat::Bytes(20, 9)));
+    ASSERT_TRUE(Save_Into_Slot(3, "Later"));
+    EXPECT_EQ(Witnessed(), committed);
+    EXPECT_EQ(qvtest::Read_Tree(Slot(3)), qvtest::Read_Tree(Cache()));
+    EXPECT_EQ(Inode(Slot(3) + "/cellar.ent"), cellar_ent);
+    EXPECT_NE(Inode(Slot(3) + "/cellar.map"), cellar);
+}
+
+TEST_F(SharedSave, ARunEndedBeforeAnyOperationLeavesOneWholeSaveAndTheOldBytes) {
+    Shared_State();
+    const ino_t shared = Inode(Slot(3) + "/cellar.map");
+    auto counter = std::make_shared<FailingOps>(0);
+    Set_Save_File_Ops(counter);
+    ASSERT_TRUE(Save_Into_Slot(3, "Counted"));
+    Set_Save_File_Ops(nullptr);
+    const int total = counter->Calls();
+    ASSERT_EQ(Inode(Slot(3) + "/cellar.map"), shared); // the save links as well as copies
+    for (int n = 1; n <= total; ++n) {
+        Shared_State();
+        const auto before = Witness(Slot(3));
+        auto ops = std::make_shared<FailingOps>(n, true);
+        Set_Save_File_Ops(ops);
+        bool killed = false;
+        try {
+            Save_Into_Slot(3, "Counted");
+        } catch (const FailingOps::Killed&) {
+            killed = true;
+        }
+        Set_Save_File_Ops(nullptr);
+        ASSERT_TRUE(killed) << n;
+        Recover_Save_Slots();
+        const auto slot = qvtest::Read_Tree(Slot(3));
+        // The old save or the new one, whole.
+        if (slot != SHARED_SLOT) EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n;
+        EXPECT_EQ(Witnessed(), before) << n;
+        EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".new")) << n;
+        EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".old")) << n;
+    }
+    // Each failing operation, a link included, loses nothing: a failed link copies instead.
+    for (int n = 1; n <= total; ++n) {
+        Shared_State();
+        auto ops = std::make_shared<FailingOps>(n);
+        Set_Save_File_Ops(ops);
+        qvtest::ScheduledInput in;
+        in.NextModal().At(1).KeyDown(13);
+        const bool saved = Save_Into_Slot(3, "New");
+        Set_Save_File_Ops(nullptr);
+        const auto slot = qvtest::Read_Tree(Slot(3));
+        if (saved)
+            EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n << ops->Failed();
+        else
+            EXPECT_EQ(slot, SHARED_SLOT) << n << ops->Failed();
+        if (ops->Failed().rfind("link ", 0) == 0) EXPECT_TRUE(saved) << n;
+    }
 }
 
 TEST_F(SaveGame, ASlotDeletedOutsideTheGameFailsWithDeldir) {

@@ -16,8 +16,10 @@ void Put16(Bytes& b, std::uint16_t v) {
 void Put32(Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
+// A chunk's four-letter name; a shorter name is padded with spaces, as the format pads them,
+// rather than read past its end.
 void PutTag(Bytes& b, const std::string& tag) {
-    b.insert(b.end(), tag.begin(), tag.begin() + 4);
+    for (std::size_t i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(i < tag.size() ? tag[i] : ' '));
 }
 void Append(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());
@@ -91,7 +93,7 @@ int FramesUntilSilent(const plat::audio::ChannelPtr& ch, int limit) {
     return limit + 1;
 }
 
-Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
+Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate, int serial) {
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0) throw std::runtime_error("vorbis_encode_init_vbr");
@@ -102,7 +104,7 @@ Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1);
+    ogg_stream_init(&os, serial);
 
     Bytes out;
     ogg_page og;

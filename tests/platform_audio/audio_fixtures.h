@@ -38,8 +38,9 @@ std::vector<float> Mix(int frames);
 // (or limit + 1 when it still plays after `limit`).
 int FramesUntilSilent(const plat::audio::ChannelPtr& ch, int limit);
 
-// Ogg Vorbis of interleaved samples through libvorbisenc.
-Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate);
+// Ogg Vorbis of interleaved samples through libvorbisenc, as one logical stream with the
+// given serial number (files of two serials one after the other make a chained file).
+Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate, int serial = 1);
 
 // A copy of exactly `size` bytes in a fresh heap block, so that the sanitizer sees any
 // read past the end.

@@ -89,4 +89,31 @@ TEST(AudioOgg, DamagedStreamGivesNothingOrItsDecodablePart) {
     EXPECT_FALSE(au::DecodeSound(junk.data(), junk.size()));
 }
 
+TEST(AudioOgg, ChainedFilesPlayLinkAfterLinkAndABrokenLinkEndsTheSound) {
+    // Two links of one layout play one after the other. A second link that is only its
+    // first page (its headers cut short) ends the sound after the first link; once, such a
+    // file gave no sound and left memory of the failed opening behind.
+    const auto pcm = Sine(5000, 1, 22050, 440.0f);
+    const Bytes first = EncodeOgg(pcm, 1, 22050, 1);
+    const Bytes second = EncodeOgg(pcm, 1, 22050, 2);
+    const std::size_t first_page = 27 + second[26] + [&] {
+        std::size_t n = 0;
+        for (int i = 0; i < second[26]; ++i) n += second[27 + static_cast<std::size_t>(i)];
+        return n;
+    }();
+    struct Case {
+        const char* what;
+        std::size_t second_bytes;
+        std::size_t frames;
+    };
+    for (const Case c : {Case{"whole", second.size(), 10000}, Case{"first page only", first_page, 5000}}) {
+        Bytes file = first;
+        file.insert(file.end(), second.begin(), second.begin() + static_cast<std::ptrdiff_t>(c.second_bytes));
+        const ExactBuffer exact(file, file.size());
+        const auto s = au::DecodeSound(exact.data.data(), exact.data.size());
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_EQ(s->FrameCount(), c.frames) << c.what;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // WAV decoding: the sample formats we read, and the ways a file can be broken.
 #include "tests/platform_audio/audio_fixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -53,9 +54,11 @@ Bytes ExtensibleWav(std::uint16_t channels, const Bytes& pcm) {
     Set16(fmt, 24, 1); // sub-format: PCM
     Bytes body = {'W', 'A', 'V', 'E'};
     for (const Bytes& c : {Chunk("fmt ", fmt), Chunk("data", pcm)}) body.insert(body.end(), c.begin(), c.end());
-    Bytes file = {'R', 'I', 'F', 'F', 0, 0, 0, 0};
+    // The RIFF head, its size, then the body, written into a file of its final size.
+    Bytes file(8 + body.size(), 0);
+    for (std::size_t i = 0; i < 4; ++i) file[i] = static_cast<std::uint8_t>("RIFF"[i]);
     Set32(file, 4, static_cast<std::uint32_t>(body.size()));
-    file.insert(file.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), file.begin() + 8);
     return file;
 }
 

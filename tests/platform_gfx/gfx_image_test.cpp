@@ -108,3 +108,45 @@ TEST(Images, ChangedCellsAreRedrawnAfterInvalidate) {
     EXPECT_EQ(pm->At(5, 5), kBlack); // transparent cell pixels
     gfx::CloseDisplay();
 }
+
+TEST(Images, APictureThatDropsItsPixelsDrawsTheSameOnEveryDisplay) {
+    // Cells 2 and 3 of a 3 x 2 strip, from a file; one whole picture, from another.
+    qvtest::TempDir dir;
+    const std::string strip = SavePng(dir, "strip.png", *Strip(3, 2));
+    auto whole_pm = Solid(3, 2, 0xFF406080u);
+    whole_pm->At(0, 0) = 0x00000000u; // a clear pixel of its own
+    const std::string whole = SavePng(dir, "whole.png", *whole_pm);
+    auto cells = gfx::LoadAnimImage(strip, 2, 2, 2, 2);
+    auto picture = gfx::LoadImage(whole);
+    auto kept = gfx::LoadAnimImage(strip, 2, 2, 2, 2);
+    ASSERT_TRUE(cells && picture && kept);
+    gfx::DropPixelsOnUpload(cells);
+    gfx::DropPixelsOnUpload(picture);
+    for (int display = 0; display < 2; ++display) {
+        SCOPED_TRACE(display);
+        ASSERT_TRUE(gfx::OpenDisplay(8, 8, 0, 0));
+        gfx::SetRasterEnabled(true);
+        gfx::ResetDrawState();
+        gfx::Cls();
+        gfx::DrawImage(cells, 0, 0, 0);
+        gfx::DrawImage(cells, 2, 0, 1);
+        gfx::DrawImage(picture, 4, 0);
+        gfx::DrawImage(kept, 0, 4, 1);
+        auto pm = gfx::GrabPixmap(0, 0, 8, 8);
+        EXPECT_EQ(pm->At(0, 0), 0xFF000003u); // cell 2 of the strip
+        EXPECT_EQ(pm->At(3, 1), 0xFF000004u); // cell 3
+        EXPECT_EQ(pm->At(4, 0), kBlack);      // the picture's clear pixel
+        EXPECT_EQ(pm->At(6, 1), 0xFF406080u);
+        EXPECT_EQ(pm->At(1, 5), 0xFF000004u);
+        // Held in the texture only; the picture that keeps its pixels still has them, for
+        // what reads them (picking).
+        ASSERT_EQ(cells->cells.size(), 2u);
+        EXPECT_EQ(cells->cells[0], nullptr);
+        EXPECT_EQ(cells->cells[1], nullptr);
+        EXPECT_EQ(picture->cells.at(0), nullptr);
+        ASSERT_NE(kept->cells.at(1), nullptr);
+        EXPECT_EQ(kept->cells[1]->At(0, 0), 0xFF000004u);
+        EXPECT_FALSE(gfx::ImagesCollide(cells, 0, 0, 0, kept, 0, 0, 1));
+        gfx::CloseDisplay();
+    }
+}

@@ -12,6 +12,7 @@
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/turns/death_fixture.h"
 #include "turns/death_sequence.h"
@@ -73,7 +74,7 @@ TEntityPtr Salamander() {
 }
 
 TEST(PlayCombat, TheFighterKillsASalamanderThroughTheTurnStages) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(14);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());
@@ -199,7 +200,7 @@ TEST(PlayCombat, TheFighterKillsASalamanderThroughTheTurnStages) {
 }
 
 TEST(PlayCombat, ASalamanderKillsTheFighterAndTheDeathScreenLeadsToANewGame) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(15);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());
@@ -263,6 +264,63 @@ TEST(PlayCombat, ASalamanderKillsTheFighterAndTheDeathScreenLeadsToANewGame) {
     // The new game plays on.
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(Player->Action, ACTION_READY);
+}
+
+// A quick save in any frame of a creature's swing, the blow's own frame included, neither
+// takes back nor doubles the blow: the hit points fall by exactly the damage the log names.
+TEST(PlayCombat, AQuickSaveInAnyFrameOfASwingKeepsItsBlow) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(15);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    plat::input::InjectMouseMove(700, 300);
+    const TEntityPtr beast = Salamander();
+    ASSERT_TRUE(beast);
+    const std::string hero = Player->Name;
+    qvtest::ScheduledInput in;
+    constexpr int SWING_FRAMES = 22; // the swing ends in the pass 22 frames after it began
+    for (int k = 0; k < SWING_FRAMES; ++k) {
+        SCOPED_TRACE("F2 in frame " + std::to_string(k) + " of the swing");
+        for (int i = 0; i < 300 && (beast->Action != ACTION_READY || Player->Action != ACTION_READY || Sys->STAGE != 1);
+             ++i)
+            Frame();
+        ASSERT_EQ(beast->Action, ACTION_READY);
+        ASSERT_EQ(Sys->STAGE, 1); // the player's stage
+        // The fighter waits a turn: the salamander attacks in the creatures' stage that follows.
+        beast->Attk_Entity = Player;
+        beast->Current_HP = beast->MAX_HP;
+        beast->NET_ToHit = 40; // whatever his armour, a roll of 1 hits
+        beast->Base_Damage = 4;
+        Player->Current_HP = 40;
+        Player->SKILL[SK_DODGE] = 0;
+        Player->ActionLastTurn = ACTION_READY;
+        Advance_Stage();
+        Frame();
+        ASSERT_EQ(beast->Action, ACTION_MELEE);
+        const int attack = beast->Event_Point;
+        // The log keeps its newest lines only: each swing reads it from empty.
+        Message_List.clear();
+        const std::size_t from = 0;
+        {
+            // Every draw its lowest: a hit of 1 point, no dodge, no reduction.
+            plat::sys::ScriptedRandom rnd;
+            while (Sys->TGTicks - attack < k) Frame();
+            in.At(in.Frame() + 1).KeyDown(plat::input::KEY_F2);
+            in.At(in.Frame() + 2).KeyUp(plat::input::KEY_F2);
+            for (int i = 0; i < 40 && beast->Action == ACTION_MELEE; ++i) Frame();
+        }
+        int damage = 0;
+        bool saved = false;
+        for (const TLine& l : Lines_Since(from)) {
+            const std::string suffers = hero + " suffers ";
+            if (l.text.rfind(suffers, 0) == 0) damage += std::stoi(l.text.substr(suffers.size()));
+            saved = saved || l.text.rfind("Game 'QuickSave' successfully saved.", 0) == 0;
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_GT(damage, 0);
+        EXPECT_EQ(Player->Current_HP, 40 - damage);
+    }
 }
 
 } // namespace

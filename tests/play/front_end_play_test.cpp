@@ -15,6 +15,7 @@
 #include "shell/program/startup.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/support/temp_home.h"
 #include "world/map_model.h"
@@ -50,9 +51,8 @@ void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
     for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::TempHome home;
     qvtest::RunGuard guard;
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
@@ -99,7 +99,7 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
         in.NextModal().At(1).Type('s');
         in.NextModal().At(1).Type('s');
         in.NextModal().At(1).Type('y');
-        ASSERT_TRUE(Main_Startup());
+        ASSERT_TRUE(qvtest::Start_Run());
         EXPECT_EQ(in.ModalsOpened(), 2 + 3);
     }
     ASSERT_TRUE(Player);

@@ -23,6 +23,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/play/shipped_maps.h"
+#include "tests/support/content_skip.h"
 #include "ui/pointer.h"
 #include "world/alter_map.h"
 #include "world/map_geometry.h"
@@ -128,7 +129,7 @@ int Shown_Percent(int tile, int figure_pixels) {
 }
 
 TEST(PlayHeroVisible, AFifthOfTheFigureShowsOnEveryCellHeCanReachOnEveryShippedMap) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());

@@ -20,6 +20,7 @@
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/turn_stages.h"
 #include "turns/use_item.h"
@@ -84,9 +85,8 @@ int Free_Neighbour() {
     return -1;
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayItemScripts, PotionBookKeyAndLootOfTheShippedContent) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(17);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());

@@ -23,6 +23,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/turns/death_fixture.h"
 #include "ui/held_item.h"
@@ -126,7 +127,7 @@ std::string Pak(const CataloguePicture& p) {
 }
 
 TEST(PlayMainLoop, TheHoveredSlotOverThePackTheQuickSlotsAndTheMap) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -174,7 +175,7 @@ TEST(PlayMainLoop, TheHoveredSlotOverThePackTheQuickSlotsAndTheMap) {
 }
 
 TEST(PlayMainLoop, OneTypedCharacterAPassAndTheNumberKeysInEveryState) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -218,7 +219,7 @@ TEST(PlayMainLoop, OneTypedCharacterAPassAndTheNumberKeysInEveryState) {
 }
 
 TEST(PlayMainLoop, TheCreaturesStageIsHandedOverAndBackWithinOnePass) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -269,7 +270,7 @@ TEST(PlayMainLoop, TheCreaturesStageIsHandedOverAndBackWithinOnePass) {
 }
 
 TEST(PlayMainLoop, AParalysedPlayerKeepsWalkingButNoneOfHisKeysActs) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -313,7 +314,7 @@ TEST(PlayMainLoop, AParalysedPlayerKeepsWalkingButNoneOfHisKeysActs) {
 }
 
 TEST(PlayMainLoop, TheDeathCheckComesFirstAndThePassGoesOn) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -349,7 +350,7 @@ TEST(PlayMainLoop, TheDeathCheckComesFirstAndThePassGoesOn) {
 }
 
 TEST(PlayMainLoop, TheCombatMusicHoldsWhileAnythingButAFriendIsNear) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     ASSERT_EQ(Sys->GameOption[5], 30);
@@ -416,7 +417,7 @@ TEST(PlayMainLoop, TheCombatMusicHoldsWhileAnythingButAFriendIsNear) {
 }
 
 TEST(PlayMainLoop, TheMapMusicFadesInToTheMusicVolume) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     ASSERT_TRUE(Sys->Music_Channel);
@@ -456,7 +457,7 @@ TEST(PlayMainLoop, TheMapMusicFadesInToTheMusicVolume) {
 }
 
 TEST(PlayMainLoop, ReturnSwapsTheWeaponsUnderThePlainArrow) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -494,7 +495,7 @@ TEST(PlayMainLoop, ReturnSwapsTheWeaponsUnderThePlainArrow) {
 }
 
 TEST(PlayMainLoop, TheObjectUnderThePointerIsDrawnAgainInLightUnderThePlainArrow) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -538,7 +539,7 @@ TEST(PlayMainLoop, TheObjectUnderThePointerIsDrawnAgainInLightUnderThePlainArrow
 }
 
 TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsIt) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     qvtest::ScheduledInput in;
@@ -744,7 +745,7 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
 }
 
 TEST(PlayMainLoop, ASecondGameOfTheRunWaitsForNothingOfTheFirst) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
 
@@ -784,7 +785,7 @@ TEST(PlayMainLoop, ASecondGameOfTheRunWaitsForNothingOfTheFirst) {
 }
 
 TEST(PlayMainLoop, ClosingTheWindowEndsTheGame) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(Start(run));
     Passes(2);

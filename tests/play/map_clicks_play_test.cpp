@@ -20,6 +20,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/flat_wav.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/entity_turn.h"
@@ -158,7 +159,7 @@ private:
 class PlayMapClicks : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+        QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
         ASSERT_TRUE(run_.in_game_folder);
         ASSERT_TRUE(qvtest::Quick_Start());
         ASSERT_TRUE(Player);

@@ -20,6 +20,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/camping.h"
 #include "ui/container_window.h"
@@ -117,7 +118,7 @@ struct Started {
 };
 
 TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     Started game;
     ASSERT_TRUE(game.ok);
     qvtest::ScheduledInput in;
@@ -231,7 +232,7 @@ TEST(PlayMapKeys, EveryBindingInEitherStageAndUnderParalysis) {
 }
 
 TEST(PlayMapKeys, TorchSpaceAndEsc) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     Started game;
     ASSERT_TRUE(game.ok);
     qvtest::ScheduledInput in;
@@ -348,7 +349,7 @@ TEST(PlayMapKeys, TorchSpaceAndEsc) {
 }
 
 TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     Started game;
     ASSERT_TRUE(game.ok);
     ASSERT_EQ(SavePath.rfind(game.run.home.Documents(), 0), 0u) << "saves go to the scratch home";
@@ -430,7 +431,7 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
 }
 
 TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     Started game;
     ASSERT_TRUE(game.ok);
     qvtest::ScheduledInput in;

@@ -53,14 +53,26 @@ struct GameRun {
     }
 };
 
+// The program's whole start-up, run afresh by every test that plays a run: the program runs
+// it once, but each test is a run of its own, whatever ran before it in this process. False
+// when the start-up ended the program.
+inline bool Start_Run() {
+    try {
+        qv::Startup_Sequence();
+    } catch (const plat::ProgramEnd&) {
+        return false;
+    }
+    return true;
+}
+
 // The start-up with the quick start set, LAUNCH clicked in the launch window: the premade
-// fighter on the start map. False when the start-up has run before in this program.
+// fighter on the start map.
 inline bool Quick_Start() {
     qv::FastLaunch = 1;
     // The launch button lies below the three rows of the launch window, whatever the column.
     plat::input::InjectMouseMove(165, 420);
     plat::input::InjectMouseButton(1, true);
-    const bool started = qv::Main_Startup();
+    const bool started = Start_Run();
     plat::input::InjectMouseButton(1, false);
     plat::input::ResetInput();
     return started;

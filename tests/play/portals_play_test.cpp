@@ -16,6 +16,7 @@
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
 #include "tests/play/shipped_maps.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/pointer.h"
@@ -48,7 +49,7 @@ struct Point {
 class PlayPortals : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+        QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
         ASSERT_TRUE(run_.in_game_folder);
         ASSERT_TRUE(qvtest::Quick_Start());
         ASSERT_TRUE(Player);

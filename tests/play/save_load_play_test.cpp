@@ -18,6 +18,7 @@
 #include "render/game_screen.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/support/temp_home.h"
 #include "ui/message_log.h"
@@ -201,9 +202,8 @@ std::string Cached(const std::string& file) {
     return qvtest::ReadFileText(MapStateCache() + "/" + file);
 }
 
-// Start-up runs once per program, so this one test carries the whole game.
 TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::TempHome home;
     qvtest::RunGuard guard;
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));

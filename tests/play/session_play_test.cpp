@@ -4,6 +4,8 @@
 // salamander fought to its death, a quick save with F2, and that save loaded back through
 // the options menu's load dialog, with what the save keeps found as it was.
 #include "animation/map_slide.h"
+#include "animation/overlay_layers.h"
+#include "animation/screen_fx.h"
 #include "creatures/entity.h"
 #include "creatures/entity_list.h"
 #include "creatures/entity_support.h"
@@ -18,6 +20,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/container_window.h"
 #include "ui/held_item.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -206,7 +210,7 @@ void Travel_To(int tile) {
 }
 
 TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
-    if (!Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(Game_Built()) << "the game folder is not built";
     GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(Quick_Start());
@@ -419,6 +423,16 @@ TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
         return false;
     };
     ASSERT_FALSE(loaded());
+    // What lives for the run goes through the load untouched: a screen particle still
+    // waiting for its birth, a flare with no button to lower it, and the sword's sheet, which
+    // the load's layer update finds still of the sword's kind.
+    auto waiting = std::make_shared<TScreenFX>();
+    waiting->Birth = 100000;
+    waiting->Death = 100001;
+    TScreenFX::List.push_back(waiting);
+    LowAlphaFlare[11] = 0.5f;
+    const auto sword_sheet = OL_Weapon;
+    ASSERT_TRUE(sword_sheet);
     hands.Type(input::KEY_ESCAPE);
     ASSERT_GT(hands.Until(loaded, 300), 0) << "the game never loaded (options menu seen: " << load_clicked << ")";
     in.OnFrame(nullptr);
@@ -443,6 +457,9 @@ TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
     EXPECT_EQ(back.creatures, saved.creatures);
     EXPECT_EQ(Salamanders(), 1) << "the dead salamander stays dead";
     EXPECT_TRUE(back == saved);
+    EXPECT_NE(std::find(TScreenFX::List.begin(), TScreenFX::List.end(), waiting), TScreenFX::List.end());
+    EXPECT_EQ(LowAlphaFlare[11], 0.5f);
+    EXPECT_EQ(OL_Weapon, sword_sheet);
 
     // And the loaded game plays on.
     ASSERT_TRUE(hands.Settled());

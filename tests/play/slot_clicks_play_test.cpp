@@ -21,6 +21,7 @@
 #include "shell/system.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/entity_turn.h"
 #include "ui/dialog_form.h"
@@ -121,7 +122,7 @@ struct Stand_In_Reset {
 };
 
 TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());

@@ -14,6 +14,8 @@
 #include "shell/program/startup.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/temp_home.h"
 #include "ui/pointer.h"
 #include "world/map_model.h"
@@ -28,11 +30,10 @@ namespace {
 using namespace qv;
 namespace fs = plat::fs;
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
-    if (fs::FileType(QV_GAME_DIR "/gfx.pak") != fs::FILETYPE_FILE) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::TempHome home;
-    const std::string old_dir = fs::CurrentDir();
+    qvtest::RunGuard guard;
     ASSERT_TRUE(fs::ChangeDir(QV_GAME_DIR));
     plat::gfx::SetRasterEnabled(false);
     // The developer's quick start: LAUNCH goes straight into the game.
@@ -41,7 +42,7 @@ TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
     plat::input::InjectMouseMove(165, 420);
     plat::input::InjectMouseButton(1, true);
 
-    ASSERT_TRUE(Main_Startup());
+    ASSERT_TRUE(qvtest::Start_Run());
     plat::input::InjectMouseButton(1, false);
     FastLaunch = 0;
 
@@ -132,16 +133,6 @@ TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
         status = end.status;
     }
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Main(), 0); // start-up never runs twice
-
-    Sys->Stop_Sound();
-    Sys.reset();
-    plat::gfx::CloseDisplay();
-    plat::audio::CloseAudio();
-    plat::gfx::SetRasterEnabled(true);
-    plat::input::ResetInput();
-    plat::input::ShowMouse();
-    fs::ChangeDir(old_dir);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/step_slide.h"
 #include "ui/pointer.h"
 #include "world/map_geometry.h"
@@ -40,9 +41,8 @@ int Step_Sound(int base, bool outdoors, int second) {
     return (soft ? 2 : outdoors ? 0 : 4) + second;
 }
 
-// Start-up runs once per program, so this one test carries the whole run.
 TEST(PlayWalk, TheFighterWalksThreeCellsEastOnMap35FrameByFrame) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
 

@@ -17,6 +17,7 @@
 #include "shell/framework/tw_framework.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/held_item.h"
@@ -114,7 +115,7 @@ bool Logged(const std::string& text) {
 }
 
 TEST(PlayWindows, TheChestThePackTheEquipmentAndEveryButtonOnMap35) {
-    if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());

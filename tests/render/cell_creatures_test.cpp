@@ -279,6 +279,45 @@ TEST_F(CreatureFrames, TheFirstInDrawingOrderIsChosen) {
     }
 }
 
+TEST_F(CreatureFrames, ACrowdIsDrawnCellByCellAndOnATileInListOrder) {
+    // 120 creatures over the view, told apart by their sheet cell (creature i shows cell i),
+    // listed in a shuffled order, several to a tile, some on tiles whose mark is clear. They
+    // must come out row by row from the top, left to right, and on one tile in list order.
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    std::vector<int> order(120);
+    for (int i = 0; i < 120; ++i) order[static_cast<std::size_t>(i)] = i;
+    for (int i = 119; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(next(i + 1))]);
+    for (int i : order) {
+        auto e = Creature_At(1 + next(12), 2 + next(12) * 3, 3 + i % 3);
+        e->Facing = 1 + i / 15;
+        e->Frame = i % 15;
+    }
+    for (int k = 0; k < 6; ++k) ClearBit(View(1 + next(12), 2 + next(12) * 3).Flag, TILE_OCCUPIED);
+    Pointer.Tile = -1;
+    Frame_At(5, 5);
+
+    std::vector<int> expected;
+    const TRender_Frame& f = Render_Frame;
+    for (int r = f.View_Ymin; r <= f.View_Ymax; ++r)
+        for (int c = f.View_Xmin; c <= f.View_Xmax; ++c) {
+            const int t = ViewTile(c, r);
+            if (!CheckBit(Map_Tile[t].Flag, TILE_OCCUPIED)) continue;
+            for (const auto& e : Entity_List)
+                if (e->Tile == t) expected.push_back(e->Frame + (e->Facing - 1) * e->FrameCount);
+        }
+    std::vector<int> drawn;
+    for (const auto& d : Images())
+        if (d.name == "MO3" || d.name == "MO4" || d.name == "MO5") drawn.push_back(d.frame);
+    ASSERT_GT(expected.size(), 80u);
+    EXPECT_LT(expected.size(), 120u); // some stood on a tile without its mark
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(CreatureFrames, NoSpriteAndNoTileChoosesNobody) {
     Creature_At(5, 10, 3);
     Pointer.Tile = ViewTile(6, 10);

@@ -19,7 +19,11 @@ class MessageLogPanel : public qvtest::HudTest {
 protected:
     // Lines "L0" (the newest) to "L<n-1>", with the log at rest on the newest.
     static void Lines(int n) {
-        for (int i = n - 1; i >= 0; --i) Add_Message("L" + std::to_string(i), MSG_STORY);
+        for (int i = n - 1; i >= 0; --i) {
+            std::string line = "L";
+            line += std::to_string(i);
+            Add_Message(line, MSG_STORY);
+        }
         Message_Scroller = 0;
         MSG_WINDOW_HANDLE = 0;
     }

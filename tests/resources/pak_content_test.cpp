@@ -3,6 +3,7 @@
 #include "platform/gfx.h"
 #include "resources/pak_stream_factory.h"
 #include "resources/pakfile.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ const std::string kManifest = QV_SOURCE_DIR "/content/art/manifest";
 class BuiltArchive : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::is_regular_file(kGfxPak)) GTEST_SKIP() << kGfxPak << " is not built yet";
+        QV_SKIP_WITHOUT_CONTENT(std::filesystem::is_regular_file(kGfxPak)) << kGfxPak << " is not built yet";
         auto man = qv::TPakFileManager::Create(empty_.Path(), ".pak");
         man->LoadPakFile(kGfxPak);
         factory_ = qv::RegisterPakFileStream(man, "pak");
@@ -42,7 +43,7 @@ TEST_F(BuiltArchive, TilesetIsAStripOf148Cells) {
 
 TEST_F(BuiltArchive, EveryManifestPictureIsPackedWithItsCells) {
     std::ifstream in(kManifest);
-    if (!in) GTEST_SKIP() << kManifest << " is not written yet";
+    QV_SKIP_WITHOUT_CONTENT(in) << kManifest << " is not written yet";
     std::string line;
     int lineno = 0, checked = 0;
     while (std::getline(in, line)) {
@@ -65,7 +66,7 @@ TEST_F(BuiltArchive, EveryManifestPictureIsPackedWithItsCells) {
 TEST(PakItemFont, MadeFromTheEntrysTrueTypeBytes) {
     const std::string ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::ifstream in(ttf, std::ios::binary);
-    if (!in) GTEST_SKIP() << ttf << " is not installed";
+    QV_SKIP_WITHOUT_CONTENT(in) << ttf << " is not installed";
     qv::TPakItem item;
     item.Name = "f1.ttf";
     item.Data =

@@ -98,6 +98,27 @@ inline Bytes Pak(const std::vector<std::pair<std::string, std::string>>& entries
     return qv::pakwriter::BuildPak(es, v);
 }
 
+// Two archives that, read one after the other, once made the reader take the first one's
+// unused bytes for the second one's: a deflated entry whose block runs 500 bytes past its
+// stream's end, then a stored block cut short. The same bytes are the archive reader's
+// fuzz seeds 00_trailing_bytes.pak and 01_cut_stored_block.pak.
+inline Bytes TrailingBytesPak() {
+    Bytes block = Z("hello hello hello hello");
+    block.resize(block.size() + 500, 0);
+    Raw r;
+    r.Header(qv::PAK_VERSION_1).Int(1);
+    V1Entry(r, "a.txt", 0, block, 23);
+    return r.Get();
+}
+inline Bytes CutStoredPak() {
+    // A stored block that says 16 bytes and holds 3.
+    const Bytes block = {0x78, 0x01, 0x01, 0x10, 0x00, 0xef, 0xff, 'a', 'b', 'c'};
+    Raw r;
+    r.Header(qv::PAK_VERSION_1).Int(1);
+    V1Entry(r, "b.txt", 0, block, 16);
+    return r.Get();
+}
+
 // Reads archive bytes from memory.
 inline std::vector<qv::TPakItemPtr> ReadPak(const Bytes& bytes, const std::string& source = "test.pak") {
     plat::LEStream s(std::make_shared<plat::MemoryStream>(std::make_shared<const Bytes>(bytes)));

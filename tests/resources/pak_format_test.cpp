@@ -155,7 +155,7 @@ TEST(PakFormat, StoredBlocksReadAsZlibReadsThem) {
         {"two blocks", cat({head, first, last, sum}), 3, "abc"},
         {"an empty last block", cat({head, first, {0x00, 0x01, 0x00, 0xfe, 0xff, 'c'}, {0x01, 0, 0, 0xff, 0xff}, sum}),
          3, "abc"},
-        {"bytes after the checksum", cat({head, one, sum, {0x55}}), 3, "abc"},
+        {"bytes after the checksum", cat({head, one, sum, {0x55}}), 3, "holds bytes after its zlib stream ends"},
         {"ends before the real size", cat({head, one, sum}), 5, std::string("abc\0\0", 5)},
         {"runs past the real size", cat({head, one, sum}), 2, "ab"},
         {"wrong checksum", cat({head, one, wrong}), 3, bad},
@@ -254,6 +254,33 @@ TEST(PakFormat, BrokenArchivesAreRefusedNamingArchiveAndEntry) {
             << c.what << ": " << text;
         EXPECT_NE(text.find(c.expect), std::string::npos) << c.what << ": " << text;
     }
+}
+
+TEST(PakFormat, ABlockAndItsStreamEndTogether) {
+    // Each block is read on its own, whatever the block before it left unread: in either
+    // order, and again, each archive of the pair gets its own error.
+    const std::string trailing = "entry \"a.txt\" holds bytes after its zlib stream ends";
+    const std::string cut = "entry \"b.txt\" is not valid zlib data";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(ErrorText([] { ReadPak(TrailingBytesPak()); }).find(trailing), std::string::npos);
+        EXPECT_NE(ErrorText([] { ReadPak(CutStoredPak()); }).find(cut), std::string::npos);
+        EXPECT_NE(ErrorText([] { ReadPak(CutStoredPak()); }).find(cut), std::string::npos);
+    }
+    // Inside one archive the unused bytes of one entry never reach the next, and a table
+    // with bytes after its stream is refused as well.
+    Bytes padded = Z("first");
+    padded.resize(padded.size() + 40, 'x');
+    Raw two;
+    two.Header(qv::PAK_VERSION_1).Int(2);
+    V1Entry(two, "one", 0, padded, 5);
+    V1Entry(two, "two", 0, Z("second"), 6);
+    EXPECT_NE(ErrorText([&] { ReadPak(two.Get()); }).find("entry \"one\" holds bytes after"), std::string::npos);
+    Bytes table = Z(TableBytes({{static_cast<std::int64_t>(Z("x").size()), 0, 1, 0, "x"}}));
+    table.push_back(0);
+    EXPECT_NE(ErrorText([&] { ReadPak(V11(1, table, 272, {Z("x")})); }).find("the table holds bytes after"),
+              std::string::npos);
+    // A block whose stream ends exactly at its last byte still reads, after all of these.
+    EXPECT_EQ(S(*ReadPak(Pak({{"ok", "fine"}}))[0]->Data), "fine");
 }
 
 TEST(PakFormat, ShortFilesAreTheStreamLayersReadFailure) {

@@ -112,6 +112,26 @@ TEST(PakManager, ABrokenArchiveEndsTheLoad) {
     EXPECT_THROW(qv::TPakFileManager::Create(dir.Path(), ".pak"), qv::TPakError);
 }
 
+TEST(PakManager, AGameFolderWithTheTwoArchivesOfTheOverflowIsRefused) {
+    // Whichever of the two the listing gives first ends the load with its own error; the
+    // second, read after the first on its own, has its own too.
+    TempDir dir;
+    WriteFile(dir / "a.pak", S(TrailingBytesPak()));
+    WriteFile(dir / "b.pak", S(CutStoredPak()));
+    WriteFile(dir / "data/x.txt", "x");
+    EXPECT_THROW(qv::TPakFileManager::Create(dir.Path(), ".pak"), qv::TPakError);
+    for (const char* name : {"a.pak", "b.pak"}) {
+        TempDir one;
+        WriteFile(one / name, ReadFileText(dir / name));
+        try {
+            qv::TPakFileManager::Create(one.Path(), ".pak");
+            ADD_FAILURE() << name << " was read";
+        } catch (const qv::TPakError& e) {
+            EXPECT_NE(std::string(e.what()).find(one / name), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(PakManager, ReloadForgetsRemovedFilesAndLoadPakFileAddsOver) {
     TempDir dir;
     WriteFile(dir / "a.txt", "a");

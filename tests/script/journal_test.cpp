@@ -7,6 +7,7 @@
 #include "shell/system.h"
 #include "tests/script/script_fixture.h"
 #include "tests/script/window_log.h"
+#include "tests/support/content_skip.h"
 #include "ui/pointer.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(Journal, PagesHoldTwentyTwoRows) {
 }
 
 TEST_F(Journal, RowsStandFifteenApartAndBulletsMarkEachEntryAndPage) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built";
     // Entries of two lines each, an empty line between them: 0-1, 3-4, ..., 21-22, 24-25.
     Strings lines;
     for (int e = 0; e < 9; ++e) {

@@ -3,6 +3,7 @@
 #include "script/script.h"
 #include "shell/system.h"
 #include "tests/script/script_fixture.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 
@@ -37,7 +38,7 @@ TEST_F(PresentationCommands, DisplayWaitsForAKeyAndAMissingPictureIsSkipped) {
     Run("display (no_such_picture.png) ; quest 99 2");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Script Error! display: no picture \"no_such_picture.png\"."}));
     EXPECT_EQ(Sys->Quest[99], 2);
-    if (!ArtBuilt()) GTEST_SKIP() << "the pictures are not built";
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the pictures are not built";
     qvtest::ScheduledInput in;
     in.At(15).Type('x');
     const int before = Frames();

@@ -14,6 +14,7 @@ namespace qvtest {
 void ResetEverything() {
     // Sys goes last: the game's reset clears its game part while it still exists.
     qv::Reset_Game_State();
+    qv::Reset_Run_State();
     if (qv::Sys) qv::Sys->Stop_Sound();
     qv::Sys = nullptr;
     qv::FastLaunch = 0;

@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "shell/framework/tw_framework.h"
+#include "tests/support/content_skip.h"
 #include "tests/turns/death_fixture.h"
 #include "turns/camping.h"
 #include "ui/message_log.h"
@@ -114,7 +115,7 @@ protected:
 };
 
 TEST_F(Camping, TheSiteChecksAndTheirRefusals) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const int here = TileAt(50, 100);
     const struct {
         const char* what;
@@ -172,7 +173,7 @@ TEST_F(Camping, TheSiteChecksAndTheirRefusals) {
 }
 
 TEST_F(Camping, TheQuestionWordForWord) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     plat::gfx::StartDrawLog();
     plat::gfx::ClearDrawLog();
     EXPECT_TRUE(Camp(input::KEY_ESCAPE).asked);
@@ -215,7 +216,7 @@ TEST_F(Camping, TheQuestionWordForWord) {
 }
 
 TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const std::string cursed =
         "You are cursed. The wounds on your body will not heal while resting until the hex is lifted.";
     const std::string diseased =
@@ -243,7 +244,7 @@ TEST_F(Camping, TheAilmentIsNamedBeforeTheQuestion) {
 }
 
 TEST_F(Camping, EscOrAButtonEndsTheRestAfterThatPass) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         const char* what;
         std::function<void(qvtest::InputFrame)> press;
@@ -272,7 +273,7 @@ TEST_F(Camping, EscOrAButtonEndsTheRestAfterThatPass) {
 }
 
 TEST_F(Camping, TheHourglassTurnsInTheCorner) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     plat::gfx::StartDrawLog();
     plat::gfx::ClearDrawLog();
     // The step time starts at 0: a clock long past it steps on the first pass.
@@ -305,7 +306,7 @@ TEST_F(Camping, TheHourglassTurnsInTheCorner) {
 }
 
 TEST_F(Camping, FullHealthIsReportedOnceAndNeverToOneWhoHadIt) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     Camp('r', [](qvtest::ScheduledInput& in, int frame, int passes) {
         if (passes == 10) Player->Current_HP = Player->Current_MP = 10;
         if (passes == 30) in.At(frame).KeyDown(input::KEY_ESCAPE);
@@ -327,7 +328,7 @@ int Tries(const plat::sys::ScriptedRandom& rnd) {
 }
 
 TEST_F(Camping, TheAmbushByLevel) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     constexpr int HIGH = 99, LOW = 0;
     // Each creature after the first finds the cell its first try gives taken and is left
     // out after its 100 tries: the tries tell the count that was drawn.
@@ -374,7 +375,7 @@ TEST_F(Camping, TheAmbushByLevel) {
 }
 
 TEST_F(Camping, AmbushersStandOnlyWhereTheyMay) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     Player->Current_XP = TEntity::Experience_Levels(6);
     const int px = Player->X, py = Player->Y;
     const auto cell = [&](int dx, int dy) { return TileAt(px + dx, py + dy); };
@@ -417,7 +418,7 @@ TEST_F(Camping, AmbushersStandOnlyWhereTheyMay) {
 // Near the map's corners the tries that fall off it, or on its first or last cell, find no
 // place; the cells next to those do.
 TEST_F(Camping, AmbushersStayOnTheMap) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         int x, y;                // the player
         std::vector<int> column; // each try's column and row, in order
@@ -458,7 +459,7 @@ TEST_F(Camping, AmbushersStayOnTheMap) {
 }
 
 TEST_F(Camping, NoAmbushOnTheQuietMaps) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     for (const char* map :
          {"bs", "25_basement", "zivadozi", "shadowmirk_l1", "shadowmirk_l2", "shadowmirk_l3", "ug_reposit"}) {
         SCOPED_TRACE(map);
@@ -476,7 +477,7 @@ TEST_F(Camping, NoAmbushOnTheQuietMaps) {
 }
 
 TEST_F(Camping, DeathInTheTentLeavesTheNextGameAlone) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const std::weak_ptr<TEntity> camper = Player;
     int passes = 0;
     bool typed = false;
@@ -510,7 +511,7 @@ TEST_F(Camping, DeathInTheTentLeavesTheNextGameAlone) {
 }
 
 TEST_F(Camping, DeathInThePassOfTheAmbushIsLeftToTheMainLoop) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const std::weak_ptr<TEntity> camper = Player;
     plat::sys::ScriptedRandom rnd({1});
     Camp('r', [](qvtest::ScheduledInput&, int, int passes) {

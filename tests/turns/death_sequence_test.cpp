@@ -8,6 +8,7 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/temp_home.h"
 #include "tests/turns/death_fixture.h"
 #include "turns/death_sequence.h"
@@ -65,7 +66,7 @@ std::vector<std::vector<gfx::DrawCall>> Death_Frames() {
 }
 
 TEST_F(DeathSequence, ThePanelOfTheAxiom) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const struct {
         const char* axiom;
         const char* picture;
@@ -100,7 +101,7 @@ TEST_F(DeathSequence, ThePanelOfTheAxiom) {
 }
 
 TEST_F(DeathSequence, NothingIsTakenBeforeTwoSecondsAndTheFadeRunsByTheClock) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     Player_On_Open_Floor();
     TInventory::Create();
     TPaperdoll::Create(15, 20);
@@ -166,7 +167,7 @@ TEST_F(DeathSequence, NothingIsTakenBeforeTwoSecondsAndTheFadeRunsByTheClock) {
 // only while more than 2.5 s and less than 10 s have; the prompt by 0.01 a frame once more
 // than 10 s have; a key typed early waits until more than 2 s have passed.
 TEST_F(DeathSequence, TheFadeOnEitherSideOfItsTimes) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     const std::string prompt = "Press any key to continue.";
     const struct {
         const char* what;
@@ -235,7 +236,7 @@ TEST_F(DeathSequence, TheFadeOnEitherSideOfItsTimes) {
 }
 
 TEST_F(DeathSequence, TheNewGameOwesNothingToTheOldOne) {
-    if (!Built()) GTEST_SKIP() << "the game is not built";
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     Player_On_Open_Floor();
     Add_Message("A line of the old game.", MSG_INFO);
     TInventory::Create();

@@ -1,5 +1,6 @@
 #include "platform/gfx.h"
 #include "shell/startup_assets.h"
+#include "tests/support/content_skip.h"
 #include "tests/support/map_in_view.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
@@ -172,7 +173,7 @@ TEST_F(MessageBox, AButtonHeldWhenTheBoxOpensCountsOnlyOncePressedAgain) {
 }
 
 TEST_F(MessageBox, DrawsThePanelTheButtonsAndTheText) {
-    if (!ArtBuilt()) GTEST_SKIP() << "pictures not built in " << qvtest::ART_DIR;
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << qvtest::ART_DIR;
     ASSERT_TRUE(GameFont) << "the text font is built with the pictures";
     qvtest::ScheduledInput in;
     auto box = in.NextModal();

@@ -69,6 +69,28 @@ TEST_F(Slider, ValueOfTheKnobAtTheEdgesOfItsSteps) {
     }
 }
 
+// The knob answers a press strictly within 15 pixels of its centre across and from y 284 to
+// 312 down: each edge of each axis, pressed just inside and just outside, then dragged to
+// the right end.
+TEST_F(Slider, TheKnobIsGrabbedOnlyWithinItsAreaOnBothAxes) {
+    const struct {
+        int x, y;
+        bool grabbed;
+    } presses[] = {
+        {271, KNOB_Y, true},  {270, KNOB_Y, false},  {299, KNOB_Y, true},  {300, KNOB_Y, false},
+        {TRACK_X, 284, true}, {TRACK_X, 283, false}, {TRACK_X, 312, true}, {TRACK_X, 313, false},
+    };
+    for (const auto& c : presses) {
+        plat::input::ResetInput();
+        qvtest::ScheduledInput in;
+        in.At(0).Move(c.x, c.y).Press();
+        in.At(1).Move(TRACK_X + 230, KNOB_Y);
+        in.At(2).Release();
+        in.At(3).KeyDown('O');
+        EXPECT_EQ(Range_Selector(Stack(10), 0, RANGE_SPLIT), c.grabbed ? 10 : 0) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(Slider, ButtonsAndKeys) {
     const auto chosen = [&](const std::function<void(qvtest::ScheduledInput&)>& script) {
         plat::input::ResetInput(); // Esc leaves the slider with the key still held

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,18 @@ TEST_F(Tips, ATipIsTheHelpfulHeadingAndItsText) {
     EXPECT_TRUE(Playing_Tip[4].ends_with("by just pressing the corresponding number."));
 }
 
-class Potions : public qvtest::UiTest {};
+class Potions : public qvtest::UiTest {
+protected:
+    // What the description of `name` logs, its messages' lines put back together (the log
+    // wraps long texts itself), oldest first.
+    static std::string Shown(const std::string& name) {
+        Message_List.clear();
+        Show_Potion_Description(name);
+        std::string all;
+        for (const auto& line : qvtest::Log()) all += line;
+        return all;
+    }
+};
 
 TEST_F(Potions, TheNameFramedThenTheDescriptionOrTheRareText) {
     const std::string rare = "This seems to be a very rare or unique potions. It's effects are unknown.";
@@ -75,15 +87,65 @@ TEST_F(Potions, TheNameFramedThenTheDescriptionOrTheRareText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Message_List.clear();
-        Show_Potion_Description(c.name);
-        // The log wraps long texts itself; put the lines of each message back together.
-        std::string all;
-        for (const auto& line : qvtest::Log()) all += line;
-        EXPECT_EQ(all, ".: " + c.name + " :." + c.text);
+        EXPECT_EQ(Shown(c.name), ".: " + c.name + " :." + c.text);
         ASSERT_FALSE(Message_List.empty());
         EXPECT_EQ(Message_List.back()->style, MSG_STORY); // the oldest line: the framed name
         EXPECT_EQ(Message_List.front()->style, c.style);
+    }
+}
+
+// The whole table, every one of the 25 descriptions word for word, each found by its name.
+TEST_F(Potions, EveryPotionOfTheTableHasItsOwnText) {
+    const struct {
+        std::string name, text;
+    } table[] = {
+        {"Potion of Cat's Eyes",
+         "Grants the drinker cat-like eyesight to see in the darkest of conditions. Effect lasts 200 rounds."},
+        {"Leatherskin I", "Causes the skin of the drinker to become thick and leathery, increasing Armor Rating +2 and "
+                          "reducing the effects of physical damage. Effect lasts 100 rounds."},
+        {"Potion of Haste I", "Causes the drinker to move at increased speed, allowing an extra action per round. The "
+                              "duration is 30 rounds."},
+        {"Healing Elixir I", "Heals physical wounds when drank. Restores +15 Hit Points."},
+        {"Mana Potion I", "Restores +15 Mana points when drank."},
+        {"Potion of Cure Lesser Disease",
+         "This serum cures common diseases such as Dungeon Fever, Rusty Knuckles, and Eye Fungus."},
+        {"Potion of Cure Greater Disease",
+         "This serum cures serious diseases such as Blister Pox, Insanity Fever, and Fleshrot."},
+        {"Potion of Greater Protection", "Grants the drinker increased protection from elements, magick, disease and "
+                                         "toxins. This protection lasts 120 rounds."},
+        {"Healing Elixir II", "Heals physical wounds when drank. Restores +40 Hit Points."},
+        {"Detox Serum", "This serum removes most poisons and toxins from the drinker's bloodstream."},
+        {"Potion of Ogre Strength", "This potion grants the drinker +15 points of Strength for 120 rounds."},
+        {"Mana Potion II", "Restores +40 Mana points when drank."},
+        {"Potion of Keensight", "This potion grants the drinker steadfast eyesight and concentration, which gives him "
+                                "+8 ToHit abililty. Effect lasts 100 rounds."},
+        {"Potion of Fortified Mana", "When drank, this potion allows a caster to use only half the amount of Mana "
+                                     "normally spent when casting a spell. The effect only lasts 10 rounds."},
+        {"Leatherskin II", "Causes the skin of the user to become thick and leathery, increasing Armor Rating +4 and "
+                           "reducing the effects of physical damage. Effect lasts 100 rounds."},
+        {"Potion of Nimbleness",
+         "This potion grants the drinker +15 points of Dexterity. The effect lasts 120 rounds."},
+        {"Potion of Haste II", "Causes the drinker to move at increased speed, allowing an extra action per round. The "
+                               "duration is 40 rounds."},
+        {"Invisibility I", "Causes the drinker to become completely invisibile. The duration is 10 rounds."},
+        {"Healing Elixir III", "Heals physical wounds when drank. Restores +100 Hit Points."},
+        {"Potion of Stoneskin",
+         "This potion causes the skin of the drinker to become hard like stone, increasing his Armor Rating +8 and "
+         "reducing the effects of physical damage. The duration is 160 rounds."},
+        {"Potion of Haste III", "Causes the drinker to move at increased speed, allowing an extra action per round. "
+                                "The duration is 50 rounds."},
+        {"Invisibility II", "Causes the drinker to become completely invisibile. The duration is 20 rounds."},
+        {"Invisibility III", "Causes the drinker to become completely invisibile. The duration is 30 rounds."},
+        {"Mana Potion III", "Restores +100 Mana points when drank."},
+        {"Leatherskin III", "Causes the skin of the user to become thick and leathery, increasing Armor Rating +6 and "
+                            "reducing the effects of physical damage. Effect lasts 100 rounds."},
+    };
+    static_assert(std::size(table) == 25);
+    for (const auto& p : table) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(Shown(p.name), ".: " + p.name + " :." + p.text);
+        ASSERT_FALSE(Message_List.empty());
+        EXPECT_EQ(Message_List.front()->style, MSG_INFO);
     }
 }
 

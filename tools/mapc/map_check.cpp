@@ -64,7 +64,7 @@ int* IntField(MapHeader& h, const std::string& name) {
 
 // Tiled's own colour property is "#aarrggbb"; the convention's string is "#rrggbb".
 bool ParseMapColour(std::string text, int& out) {
-    if (text.size() == 9 && text[0] == '#') text = "#" + text.substr(3);
+    if (text.size() == 9 && text[0] == '#') text.erase(1, 2);
     tools::Rgb rgb;
     if (!tools::ParseHexColour(text, rgb)) return false;
     out = rgb.r * 65536 + rgb.g * 256 + rgb.b;
@@ -122,7 +122,13 @@ std::string ValueFault(const Context& c, const std::string& layer, int v) {
 } // namespace
 
 std::string CellName(int tile) {
-    return "(" + std::to_string(tile % MAP_W) + ", " + std::to_string(tile / MAP_W) + ")";
+    // Appended in order onto one string: no text is put in front of another.
+    std::string name = "(";
+    name += std::to_string(tile % MAP_W);
+    name += ", ";
+    name += std::to_string(tile / MAP_W);
+    name += ")";
+    return name;
 }
 
 bool LineText(const std::string& text) {
