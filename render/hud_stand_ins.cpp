@@ -1,16 +1,10 @@
-// Stand-ins for the windows and screens still to come: the spell book and the mixer show
-// only the area they cover, as a dark panel, so that the window pass and the stacking of
-// windows can be seen; the trade screen's merchant and pictures are plain globals. Their
-// own subsystems replace these.
-#include "render/hud_stand_ins.h"
+// Stand-ins for the windows still to come: the spell book and the mixer show only the area
+// they cover, as a dark panel, so that the window pass and the stacking of windows can be
+// seen. Their own subsystem replaces these.
 #include "magic/spell_windows.h"
 #include "platform/gfx.h"
 
 namespace qv {
-
-std::shared_ptr<TMerchant> Merchant;
-plat::gfx::ImagePtr Trade_Menu;
-plat::gfx::ImagePtr Inventory_Window;
 
 namespace {
 

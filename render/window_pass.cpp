@@ -2,11 +2,12 @@
 // other windows in their fixed stacking order, and the heads-up display that leads to them.
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
+#include "dialogue/merchant_stock.h"
+#include "dialogue/trade_mode.h"
 #include "magic/spell_windows.h"
 #include "platform/gfx.h"
 #include "render/game_screen.h"
 #include "render/hud.h"
-#include "render/hud_stand_ins.h"
 #include "render/later_passes.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"

@@ -3,8 +3,9 @@
 // merchant's trade screen.
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
+#include "dialogue/merchant_table.h"
+#include "dialogue/trade_mode.h"
 #include "script/script_registry.h"
-#include "script/trade_mode.h"
 #include "shell/framework/tw_framework.h"
 #include "world/map_model.h"
 
@@ -73,7 +74,7 @@ ScriptStep No_Crime(ScriptRun&) {
 // A key that names no merchant has no stock or prices to trade with: one line, no screen.
 ScriptStep Init_Trade(ScriptRun& run) {
     const std::string& key = run.Word(1);
-    if (!Merchant_Key(key)) {
+    if (!Find_Merchant(key)) {
         Script_Error(run, "no merchant is named \"" + key + "\".");
         return ScriptStep::Next;
     }

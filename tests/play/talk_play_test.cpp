@@ -75,6 +75,13 @@ protected:
         next_ = 0;
         pressed_at_ = -10;
         in_->OnFrame([this, picks](int f) {
+            // The trade screen a response opens is left by its button, as a player leaves it.
+            if (Sys && Sys->WINDOW_TRADE != 0 && f > pressed_at_ + 2) {
+                in_->Click(f, 400, 430);
+                pressed_at_ = f;
+                gfx::ClearDrawLog();
+                return;
+            }
             for (const gfx::DrawCall& c : gfx::DrawLog()) {
                 if (c.kind != gfx::DrawKind::Text) continue;
                 const std::string text(c.name);

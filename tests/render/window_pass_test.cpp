@@ -4,9 +4,10 @@
 #include "tests/render/hud_fixture.h"
 
 #include "creatures/entity_support.h"
+#include "dialogue/merchant_stock.h"
+#include "dialogue/trade_mode.h"
 #include "magic/spell_windows.h"
 #include "render/hud.h"
-#include "render/hud_stand_ins.h"
 #include "ui/popup_outline.h"
 #include "ui/windows.h"
 

@@ -2,9 +2,9 @@
 // it against the creature sheet, the item sheet, the scripts' names and the game's font, and
 // with --out writes DIR/<ID>.tre. Every fault is printed as FILE:LINE: reason; any fault
 // fails the run and writes nothing.
+#include "dialogue/merchant_table.h"
 #include "platform/gfx.h"
 #include "platform/stream.h"
-#include "script/trade_mode.h"
 #include "shell/name_tables.h"
 #include "tools/common/values.h"
 #include "tools/scriptcheck/content_scripts.h"
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     treec::TreeContext context;
     context.persons = Sheet_Persons(sheet);
     context.items = content.names.items;
-    context.merchant_key = Merchant_Key;
+    context.merchant_key = [](const std::string& key) { return Find_Merchant(key) != nullptr; };
     context.check_script = [&](const std::string& file, int line, const std::string& script) {
         return scriptcheck::Check_Script({file, line, script}, content.names);
     };
