@@ -13,10 +13,10 @@ PLAY=(
     fonts-liberation2 fonts-klaudia-berenika libpugixml-dev
 )
 # GoogleTest, Google Benchmark, clang for the fuzz targets, Tiled (the check that the editor
-# reads every map), and an X server of their own
-# for the tests of a lost display.
+# reads every map), and an X server of their own for the tests of a lost display and for
+# the play test on a real X server, with xdotool to play it.
 TEST=(
-    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb tiled
+    git libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb tiled xdotool libx11-dev
 )
 
 case "$what" in

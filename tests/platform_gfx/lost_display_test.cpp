@@ -34,7 +34,8 @@ namespace gfx = plat::gfx;
 namespace input = plat::input;
 
 // Exit statuses of a case's child process.
-constexpr int kPassed = 0;
+// Not 0: the layer ends a process stuck after its connection died with status 0.
+constexpr int kPassed = 10;
 constexpr int kNothingToTest = 77; // no X11 window could be had there
 constexpr int kNoTerminate = 2;    // the loss never became a terminate request
 constexpr int kBadEnding = 3;      // End did not give the status asked
@@ -121,6 +122,8 @@ std::string Meaning(int status) {
         return "the game was asked to terminate before the loss";
     case kReopened:
         return "a display opened over the dead connection";
+    case 0:
+        return "status 0: the case did not end by itself after the loss, the layer's last resort ended it";
     case 1:
         return "status 1: Xlib's handler ended the process, or a sanitizer report (output above)";
     default:
