@@ -263,7 +263,7 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
 }
 
 // Ten starts in a row, each with its full-screen window within 10 s of LAUNCH and NEW GAME
-// answering a click where it is drawn; each ends as its display dies under the editor.
+// answering a click where it is drawn; each ends as its display dies under the fade.
 TEST_F(RealX, TenStartsInFullScreen) {
     for (int run = 1; run <= 10; ++run) {
         SCOPED_TRACE("start " + std::to_string(run));
@@ -274,9 +274,11 @@ TEST_F(RealX, TenStartsInFullScreen) {
         x_->Shot("game_window");
         SkipIntro();
         if (HasFatalFailure()) return;
-        NewGameToEditor();
-        if (HasFatalFailure()) return;
-        x_->KillServer();
+        // The menu's fade begins only on New Game.
+        ASSERT_TRUE(x_->Click(400, NEW_GAME_Y));
+        ASSERT_TRUE(x_->WaitFor("new_game_fading", 15000, [&](const plat::Pixmap& p) {
+            return x_->Share(p, MENU_TITLE, Gold) < 0.03;
+        })) << "NEW GAME clicked where it is drawn did not begin the fade";
         ExpectEndWithinTwoSeconds();
         x_.reset();
     }
