@@ -13,6 +13,19 @@ add_custom_command(
     COMMENT "Drawing the pictures of gfx.pak"
     VERBATIM)
 
+# The contact sheet of the item icons, with the names of the items that use each: for a
+# person to look over, beside the pictures and never in the game folder.
+set(QV_ICON_CONTACT ${QV_CONTENT_BUILD}/item_icons_contact_sheet.png)
+add_custom_command(
+    OUTPUT ${QV_ICON_CONTACT}
+    COMMAND qv_artgen --contact-sheet ${CMAKE_CURRENT_SOURCE_DIR}/embedded/master_item_sheet.csv
+            ${QV_ART_OUT}/items_mastersheet.png ${QV_ICON_CONTACT}
+    DEPENDS ${QV_ART_STAMP} qv_artgen ${CMAKE_CURRENT_SOURCE_DIR}/embedded/master_item_sheet.csv
+    COMMENT "Writing the contact sheet of the item icons"
+    VERBATIM)
+add_custom_target(qv_icon_contact_sheet DEPENDS ${QV_ICON_CONTACT})
+add_dependencies(qv_content qv_icon_contact_sheet)
+
 if(TARGET qv_pakwriter)
     add_custom_command(
         OUTPUT ${QV_GAME_DIR}/gfx.pak

@@ -30,4 +30,5 @@ add_dependencies(qv_content qv_fonts)
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/fonts/FONTS.txt ${CMAKE_CURRENT_SOURCE_DIR}/fonts/liberation2-copyright.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/fonts/klaudia-berenika-copyright.txt
+              ${CMAKE_CURRENT_SOURCE_DIR}/fonts/console-setup-copyright.txt
         DESTINATION share/doc/quarneth)

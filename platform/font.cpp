@@ -1,6 +1,8 @@
 // Image fonts: a TrueType face turned by FreeType into glyph pictures for the 224
 // characters 32..255 (Latin-1 code points) once, packed into one atlas image that is
-// drawn like any other image.
+// drawn like any other image. With no image font selected, the built-in font draws: the
+// same kind of atlas, made from the console font's rows in fixed 8 x 16 cells.
+#include "platform/font_builtin.h"
 #include "platform/gfx_internal.h"
 #include "platform/stream.h"
 
@@ -86,6 +88,45 @@ Bitmap TakeBitmap(const FT_Bitmap& bm) {
         }
     }
     return out;
+}
+
+// The built-in font, made once on first use: sixteen cells a row in its atlas, every
+// character a full cell wide, blank ones included, so that a text's width is 8 pixels a byte.
+const ImageFont& BuiltinFont() {
+    static const std::shared_ptr<const ImageFont> font = [] {
+        using detail::kBuiltinCellH;
+        using detail::kBuiltinCellW;
+        auto f = std::make_shared<ImageFont>();
+        f->px = kBuiltinCellH;
+        f->ascender = kBuiltinCellH;
+        f->line_height = kBuiltinCellH;
+        PixmapPtr pm = CreatePixmap(16 * kBuiltinCellW, 16 * kBuiltinCellH);
+        for (int c = 0; c < 256; ++c) {
+            ImageFont::Glyph& g = f->glyphs[c];
+            g.advance = kBuiltinCellW;
+            g.ax = (c % 16) * kBuiltinCellW;
+            g.ay = (c / 16) * kBuiltinCellH;
+            bool inked = false;
+            for (int y = 0; y < kBuiltinCellH; ++y)
+                for (int x = 0; x < kBuiltinCellW; ++x) {
+                    const bool on = (detail::kBuiltinGlyphRows[c][y] & (0x80 >> x)) != 0;
+                    pm->At(g.ax + x, g.ay + y) = on ? 0xFFFFFFFFu : 0x00FFFFFFu;
+                    inked = inked || on;
+                }
+            if (!inked) continue; // nothing to draw; the pen still moves a cell
+            g.w = kBuiltinCellW;
+            g.h = kBuiltinCellH;
+            g.top = kBuiltinCellH;
+        }
+        f->atlas = ImageFromPixmap(std::move(pm), 0, "built-in font");
+        return f;
+    }();
+    return *font;
+}
+
+// The font that draws and measures: the selected image font, else the built-in one.
+const ImageFont& FontInUse() {
+    return g_font ? *g_font : BuiltinFont();
 }
 
 } // namespace
@@ -174,21 +215,23 @@ FontPtr GetImageFont() {
 
 void DrawText(const std::string& text, float x, float y) {
     detail::Log(DrawKind::Text, text, 0, x, y, 0, 0);
-    if (!g_font || !detail::RasterOn()) return;
-    TextureSlot* slot = detail::EnsureTexture(*g_font->atlas);
+    if (!detail::RasterOn()) return;
+    const ImageFont& font = FontInUse();
+    if (!font.atlas) return;
+    TextureSlot* slot = detail::EnsureTexture(*font.atlas);
     if (!slot) return;
     const TextureSlot::Place& place = slot->cells[0];
     SDL_Texture* tex = slot->pages[place.page];
     const float px = x + detail::g_state.origin_x, py = y + detail::g_state.origin_y;
     int pen = 0;
     for (unsigned char c : text) {
-        const ImageFont::Glyph& g = g_font->glyphs[c];
+        const ImageFont::Glyph& g = font.glyphs[c];
         if (g.w > 0) {
             const SDL_Rect src{place.src.x + g.ax, place.src.y + g.ay, g.w, g.h};
             // Each glyph is a quad whose handle is the text's top-left corner, so scale and
             // rotation turn the whole line about that corner.
             const float ox = static_cast<float>(pen + g.left);
-            const float oy = static_cast<float>(g_font->ascender - g.top);
+            const float oy = static_cast<float>(font.ascender - g.top);
             detail::DrawQuad(tex, src, px, py, static_cast<float>(g.w), static_cast<float>(g.h), -ox, -oy);
         }
         pen += g.advance;
@@ -196,14 +239,14 @@ void DrawText(const std::string& text, float x, float y) {
 }
 
 int TextWidth(const std::string& text) {
-    if (!g_font) return 0;
+    const ImageFont& font = FontInUse();
     int w = 0;
-    for (unsigned char c : text) w += g_font->glyphs[c].advance;
+    for (unsigned char c : text) w += font.glyphs[c].advance;
     return w;
 }
 
 int TextHeight(const std::string&) {
-    return g_font ? g_font->line_height : 0;
+    return FontInUse().line_height;
 }
 int FontHeight(const FontPtr& font) {
     return font ? font->line_height : 0;

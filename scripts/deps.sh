@@ -6,11 +6,12 @@ set -euo pipefail
 
 what="${1:-play}"
 
-# The build, the content tools and the fonts the build copies into the game.
+# The build, the content tools and the fonts the build copies into the game (the drawing
+# layer's built-in font comes from a console font of console-setup-linux).
 PLAY=(
     build-essential cmake pkg-config
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
-    fonts-liberation2 fonts-klaudia-berenika libpugixml-dev
+    fonts-liberation2 fonts-klaudia-berenika console-setup-linux libpugixml-dev
 )
 # GoogleTest, Google Benchmark, clang for the fuzz targets, Tiled (the check that the editor
 # reads every map), and an X server of their own for the tests of a lost display and for

@@ -81,7 +81,13 @@ std::vector<std::string> Wrap_Message(const std::string& text, const TextMeasure
 
 int Add_Message(const std::string& text, int style) {
     plat::gfx::SetImageFont(GameFont);
-    const auto lines = Wrap_Message(text, [](const std::string& s) { return plat::gfx::TextWidth(s); });
+    // Measured in the log's own font: with none loaded there is nothing to measure by, and
+    // the layer's built-in font would wrap the line at other places than the log shows it.
+    const auto lines = Wrap_Message(text, [](const std::string& s) {
+        int w = 0;
+        for (unsigned char c : s) w += plat::gfx::GlyphAdvance(GameFont, c);
+        return w;
+    });
     for (const std::string& l : lines) {
         auto line = std::make_shared<TTextLine>();
         line->TextLine = l;

@@ -572,4 +572,48 @@ TEST_F(EditorRules, TheKnownSkillsStandOnTheirPlaquesWithTheirLevels) {
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const auto& d) { return std::get<0>(d) == "plaque"; }), 2);
 }
 
+// The name's caret as a player sees it: the picture drawn from (170 + the name's width, 42),
+// 36 pixels above the name's text, blinking every 300 ms; what the blink changes on the
+// rasterised panel is the caret's bar, and it lies along the name inside the name's well.
+TEST_F(EditorRules, TheNamesCaretBlinksInsideTheNameField) {
+    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    ed.Res.Panel_Image = gfx::LoadImage(GFXpath + "ChEd.png");
+    ed.Res.Name_Cursor_Image = gfx::LoadImage(GFXpath + "cursor.png");
+    ed.Res.Font_16 = gfx::LoadImageFont("incbin::incbin/f1.ttf", 16, 0);
+    ASSERT_TRUE(ed.Res.Panel_Image && ed.Res.Name_Cursor_Image && ed.Res.Font_16);
+    gfx::SetRasterEnabled(true);
+    const auto frame = [&] {
+        gfx::ResetDrawState();
+        gfx::Cls();
+        gfx::DrawImage(ed.Res.Panel_Image, 80, 60);
+        Editor_Stats_Draw(ed);
+        return gfx::GrabPixmap(0, 0, 800, 600);
+    };
+    for (const std::string name : {"", "Brandok", "Wwwwwwwwwwwww"}) {
+        SCOPED_TRACE(name);
+        Player->Name = name;
+        ed.Name_Cursor_Time = 0;
+        ed.Name_Cursor_On = false;
+        clock_.Set(5000);
+        const auto shown = frame(); // the first frame shows the caret
+        ASSERT_TRUE(ed.Name_Cursor_On);
+        clock_.Advance(301);
+        const auto hidden = frame();
+        ASSERT_FALSE(ed.Name_Cursor_On);
+        ASSERT_TRUE(shown && hidden);
+        gfx::SetImageFont(ed.Res.Font_16);
+        const int left = 170 + gfx::TextWidth(name), top = 78, bottom = 78 + gfx::TextHeight(name);
+        int changed = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                if (shown->At(x, y) == hidden->At(x, y)) continue;
+                ++changed;
+                // Inside the name's text box, and so inside the well (screen 164..432, 72..98).
+                EXPECT_TRUE(x >= left && x < left + 3 && y >= top && y < bottom) << x << ", " << y;
+            }
+        EXPECT_GE(changed, 14) << "the bar is at least a pixel wide and 14 high";
+    }
+    gfx::SetRasterEnabled(false);
+}
+
 } // namespace

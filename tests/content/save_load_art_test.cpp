@@ -1,6 +1,6 @@
 // The pictures of saving and loading against the places the game draws them: the slot
 // panel's ten rows lie on a dark well where the light texts read, the caret is a light
-// bar, the plaque fits the screen from both places it is drawn, and the fog tiles without
+// bar under a clear head, the plaque fits the screen from both places it is drawn, and the fog tiles without
 // a seam.
 #include <gtest/gtest.h>
 
@@ -57,10 +57,17 @@ TEST(SaveLoadPictures, SlotPanelCaretAndPlaque) {
 
     const auto caret = plat::LoadPixmap(kArtDir + "cursor.png");
     ASSERT_TRUE(caret);
+    // Drawn from its corner 38 pixels above the row it follows: a clear head, and the light
+    // bar in rows 38 to 51, inside a row 14 pixels high.
     EXPECT_LE(caret->width, 3);
-    EXPECT_GE(caret->height, 12);
-    EXPECT_LE(caret->height, 18);
-    for (int y = 0; y < caret->height; ++y) EXPECT_GT(Brightness(plat::ReadPixel(*caret, 0, y)), 3 * 180) << y;
+    ASSERT_EQ(caret->height, 52);
+    for (int y = 0; y < caret->height; ++y) {
+        const std::uint32_t px = plat::ReadPixel(*caret, 0, y);
+        if (y < 38)
+            EXPECT_EQ(Channel(px, 24), 0) << y;
+        else
+            EXPECT_GT(Brightness(px), 3 * 180) << y;
+    }
 
     // Drawn with its left edge at 285 - w / 2 (a map change) and 400 - w / 2 (loading a
     // game), at y 80: on the screen both times.

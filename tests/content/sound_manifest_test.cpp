@@ -93,6 +93,13 @@ TEST(SoundManifest, EveryBuiltFileDecodes) {
         EXPECT_GT(s->FrameCount(), 0u) << path;
         EXPECT_EQ(s->channels, e.options.channels) << path;
         EXPECT_EQ(s->rate, e.options.rate) << path;
+        // What ships keeps its mean within 1% of full scale on every channel.
+        for (int c = 0; c < s->channels; ++c) {
+            double sum = 0;
+            for (std::size_t i = static_cast<std::size_t>(c); i < s->samples.size(); i += s->channels)
+                sum += s->samples[i];
+            EXPECT_LT(std::abs(sum / static_cast<double>(s->FrameCount())), 0.01) << path << " channel " << c;
+        }
     }
 }
 
@@ -220,18 +227,17 @@ TEST(SoundSynth, LoopsJoinTheirEndToTheirStart) {
 
 // Why a file fails the offset check, or empty. A steady offset (a wave that is not symmetric
 // about zero, held through a piece) shows in the mean of the samples whatever the length,
-// and costs headroom and a click where the sound is cut. Noise with a low rumble has a mean
-// of its own that only evens out over time: over the tenths of a second of an effect, brown
-// noise alone moves it by up to about 0.04 of full scale (the fireball), while over the tens
-// of seconds of a track nothing but an offset comes near 0.01. So a track of 10 s or more
-// keeps its mean within 0.01 of full scale (40 dB down, far below hearing), a shorter sound
-// within 0.05; the reed's one-sided pulse had put 0.15 into both its tracks.
+// and costs headroom and a click where the sound starts and is cut. Noise with a low rumble
+// has a mean of its own that evens out only over time (brown noise alone had put 0.036 of
+// full scale into the fireball and 0.022 into the fire burst; one-sided bubbles 0.01 to
+// 0.02 into the water sounds): the synthesiser takes the mean out of every file, so every
+// file, effect or track, keeps its mean within 0.01 of full scale (40 dB down).
 std::string OffsetFault(const Entry& e) {
     Audio a;
     std::string err = RenderEntry(e, a);
     if (!err.empty()) return err;
     const double seconds = static_cast<double>(a.Frames()) / e.options.rate;
-    const double limit = seconds >= 10.0 ? 0.01 : 0.05;
+    const double limit = 0.01;
     for (int c = 0; c < a.channels; ++c) {
         double sum = 0;
         for (std::size_t i = c; i < a.data.size(); i += a.channels) sum += a.data[i];

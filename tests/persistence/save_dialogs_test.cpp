@@ -5,9 +5,12 @@
 #include "persistence/slot_list.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/persistence/save_fixture.h"
 #include "tests/support/map_in_view.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 
@@ -130,6 +133,45 @@ TEST_F(SaveDialogs, SlotOneSavesAtOnceAsQuickSave) {
     in.Click(1, 306, 199);
     Save_Game(0);
     EXPECT_EQ(Name_In(1), "QuickSave");
+}
+
+// The caret of the name entry as a player sees it: drawn 38 pixels above the chosen slot's
+// row, its bar stands in that row right after the typed name, not in the rows above. Every
+// other row holds a save, so nothing else in the well is as light as the caret.
+TEST_F(SaveDialogs, TheCaretStandsInTheRowBeingNamed) {
+    qvtest::ModalDisplay display("cursor.png");
+    if (!display.ArtBuilt() || !GameFont) GTEST_SKIP() << "the built pictures or the game font are missing";
+    for (int n = 2; n <= SAVE_SLOTS; ++n)
+        qvtest::WriteFile(Slot(n) + "/savename", "Old " + std::to_string(n) + "\r\n01 Mar 2025\r\n08:00:00\r\n");
+    plat::gfx::SetRasterEnabled(true);
+    for (const int slot : {2, 4, 10}) {
+        SCOPED_TRACE(slot);
+        plat::input::ResetInput();
+        qvtest::ScheduledInput in;
+        plat::PixmapPtr frame;
+        in.OnFrame([&](int f) {
+            if (f == 7) frame = plat::gfx::GrabPixmap(0, 0, 800, 600);
+        });
+        in.Click(1, ROW_X, Row_Y(slot));
+        Type(in, 4, "Ab");
+        Type(in, 9, "\r");
+        Save_Game(0);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(Name_In(slot), "Old " + std::to_string(slot) + "Ab");
+        plat::gfx::SetImageFont(GameFont);
+        const int caret_x = 310 + plat::gfx::TextWidth(Name_In(slot));
+        const int row_top = 199 + 18 * (slot - 1);
+        int lit = 0;
+        for (int y = 194; y < 376; ++y)
+            for (int x = 306; x < 627; ++x) {
+                const std::uint32_t px = frame->At(x, y);
+                if (((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF) <= 600) continue;
+                ++lit;
+                EXPECT_EQ(x, caret_x) << "a light pixel at " << x << ", " << y;
+                EXPECT_TRUE(y >= row_top && y < row_top + 14) << "a light pixel at " << x << ", " << y;
+            }
+        EXPECT_EQ(lit, 14) << "the caret's bar, 14 pixels along the row";
+    }
 }
 
 TEST_F(SaveDialogs, DeletingASaveEmptiesItsSlot) {

@@ -1,5 +1,8 @@
-// Image fonts from a TrueType file: metrics and drawing.
+// Image fonts from a TrueType file, and the built-in font: metrics and drawing.
 #include "gfx_fixture.h"
+
+#include <algorithm>
+#include <cctype>
 
 using namespace gfxtest;
 namespace gfx = plat::gfx;
@@ -34,9 +37,61 @@ TEST(Fonts, TextWidthIsTheSumOfGlyphAdvances) {
     ASSERT_NE(bold, nullptr);
     EXPECT_GE(gfx::GlyphAdvance(bold, 'W'), gfx::GlyphAdvance(font, 'W'));
     EXPECT_EQ(gfx::LoadImageFont(kFont, 0), nullptr);
+    // With no image font the built-in font measures: 8 pixels a byte, 16 high.
     gfx::SetImageFont(nullptr);
-    EXPECT_EQ(gfx::TextWidth("Hello"), 0);
-    EXPECT_EQ(gfx::TextHeight("Hello"), 0);
+    EXPECT_EQ(gfx::TextWidth("Hello"), 40);
+    EXPECT_EQ(gfx::TextWidth("caf\xe9\x01"), 40); // a Latin-1 letter and a control code are a cell each
+    EXPECT_EQ(gfx::TextWidth(""), 0);
+    EXPECT_EQ(gfx::TextHeight("Hello"), 16);
+    EXPECT_EQ(gfx::TextHeight(""), 16);
+}
+
+// The built-in font: the console font's "4" and "g" (its descender reaches the cell's last
+// row), drawn cell after cell from the text's top-left corner in the drawing colour.
+TEST_F(Screen, BuiltinFontDrawsFixedCellsWhenNoImageFontIsSelected) {
+    constexpr const char* kFour[16] = {"........", "........", "........", "........", ".....#..", "....##..",
+                                       "...#.#..", "..#..#..", ".#...#..", ".#...#..", ".######.", ".....#..",
+                                       ".....#..", ".....#..", "........", "........"};
+    constexpr const char* kG[16] = {"........", "........", "........", "........", "........", "......#.",
+                                    "..###.#.", ".#...#..", ".#...#..", ".#...#..", "..###...", "..#.....",
+                                    "..####..", ".#....#.", ".#....#.", "..####.."};
+    gfx::SetImageFont(nullptr);
+    gfx::SetColor(200, 100, 50);
+    gfx::DrawText("4 g", 3, 5); // the space is a blank cell between them
+    const auto frame = Frame();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            bool ink = false;
+            if (y >= 5 && y < 21 && x >= 3 && x < 11) ink = kFour[y - 5][x - 3] == '#';
+            if (y >= 5 && y < 21 && x >= 19 && x < 27) ink = kG[y - 5][x - 19] == '#';
+            if (ink)
+                EXPECT_TRUE(Near(frame->At(x, y), 200, 100, 50, 0)) << x << "," << y;
+            else
+                EXPECT_EQ(frame->At(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+        }
+}
+
+// Every printable Latin-1 character has a glyph of its own: only the two spaces are blank,
+// and no two letters or digits of ASCII look alike.
+TEST_F(Screen, BuiltinFontHasAGlyphForEveryPrintableLatin1Character) {
+    gfx::SetImageFont(nullptr);
+    std::vector<std::string> looks;
+    for (int c = 0x20; c < 0x100; ++c) {
+        if (c >= 0x7F && c < 0xA0) continue;
+        gfx::Cls();
+        gfx::DrawText(std::string(1, static_cast<char>(c)), 0, 0);
+        const auto cell = gfx::GrabPixmap(0, 0, 8, 16);
+        ASSERT_NE(cell, nullptr);
+        std::string look;
+        for (std::uint32_t px : cell->pixels) look += (px & 0xFFFFFF) ? '#' : '.';
+        const bool blank = look.find('#') == std::string::npos;
+        EXPECT_EQ(blank, c == 0x20 || c == 0xA0) << c;
+        EXPECT_TRUE(Lit(*Frame()).size() == static_cast<std::size_t>(std::count(look.begin(), look.end(), '#')))
+            << "character " << c << " draws outside its cell";
+        if (std::isalnum(c) && c < 0x80) looks.push_back(look);
+    }
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(std::adjacent_find(looks.begin(), looks.end()), looks.end());
 }
 
 // A bitmap font with one strike of 10 pixels: FreeType accepts it at that size only.
@@ -88,8 +143,6 @@ TEST(Fonts, FaceWithFixedSizesTakesTheLargestAcceptedSizeBelow) {
 }
 
 TEST_F(Screen, TextDrawsInsideItsBoxInTheDrawingColour) {
-    gfx::DrawText("Hello", 2, 3); // no font: nothing
-    EXPECT_TRUE(Lit(*Frame()).empty());
     for (int style : {static_cast<int>(gfx::SMOOTHFONT), 0}) {
         SCOPED_TRACE(style);
         auto font = gfx::LoadImageFont(kFont, 16, style);

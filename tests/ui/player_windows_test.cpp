@@ -1,3 +1,4 @@
+#include "platform/font_builtin.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "tests/ui/window_fixture.h"
@@ -264,6 +265,76 @@ TEST_F(StatsTest, FiguresOfABuiltCharacter) {
     // A character without axiom or class: the name followed by " the ".
     EXPECT_NE(Text(calls, "Odo the ", 255, 255, 255), nullptr);
     EXPECT_NE(Text(calls, "Level: 3 (Squire)", 255, 255, 255), nullptr);
+}
+
+// The sheet as a player sees it: the fighter's figures rasterised in the built-in font's
+// 8 x 16 cells, each digit's ink in the figure's colour at its place (and the attribute's
+// shadow one pixel right and lower), over the real background picture.
+TEST_F(StatsTest, FiguresShowInTheBuiltInFontOnTheRasterisedSheet) {
+    if (!ArtBuilt()) GTEST_SKIP() << "the built pictures are missing";
+    Player->SKILL[2] = 3;
+    Player->NET_SKILL[2] = 5; // a raised skill: the first row
+    TStats::Create();
+    for (int k = 0; k < 10; ++k) TStats::Draw_Window();
+    gfx::SetRasterEnabled(true);
+    gfx::Cls();
+    TStats::Draw_Window();
+    const auto frame = gfx::GrabPixmap(0, 0, 800, 600);
+    ASSERT_NE(frame, nullptr);
+    const struct {
+        std::string text;
+        int r, g, b;
+        int left, top; // the first cell's corner on the screen, worked out from the centre
+    } rows[] = {
+        {"15", 120, 160, 255, 15 + 99 - 8, 20 + 65},  // Strength, raised
+        {"12", 255, 255, 255, 15 + 99 - 8, 20 + 86},  // Dexterity
+        {"13", 255, 255, 255, 15 + 99 - 8, 20 + 107}, // Endurance
+        {"14", 255, 255, 255, 15 + 99 - 8, 20 + 128}, // Speed
+        {"15", 255, 255, 255, 15 + 223 - 8, 20 + 65}, // Intelligence
+        {"12", 255, 120, 120, 15 + 223 - 8, 20 + 86}, // Wisdom, lowered
+        {"17", 255, 255, 255, 15 + 223 - 8, 20 + 107}, {"18", 255, 255, 255, 15 + 223 - 8, 20 + 128},
+        {"7", 120, 160, 255, 15 + 212 - 4, 20 + 190}, // elemental resistance with its bonus
+        {"3", 255, 255, 255, 15 + 212 - 4, 20 + 209},  {"0", 255, 255, 255, 15 + 212 - 4, 20 + 227},
+        {"0", 255, 255, 255, 15 + 212 - 4, 20 + 246},  {"42", 255, 255, 255, 15 + 110 - 8, 20 + 190}, // to-hit
+        {"6", 255, 255, 255, 15 + 110 - 4, 20 + 209},                                                 // base damage
+        {"2", 255, 255, 255, 15 + 138 - 4, 20 + 209},                                                 // bonus damage
+        {"9", 255, 255, 255, 15 + 110 - 4, 20 + 227},                                                 // armour
+        {"1", 255, 255, 255, 15 + 110 - 4, 20 + 246}, // damage reduction
+        {"5", 140, 160, 255, 15 + 193 - 4, 20 + 297}, // the raised skill's value
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text + " at " + std::to_string(row.left) + ", " + std::to_string(row.top));
+        int ink = 0, bare = 0;
+        for (std::size_t i = 0; i < row.text.size(); ++i) {
+            const auto& glyph = gfx::detail::kBuiltinGlyphRows[static_cast<unsigned char>(row.text[i])];
+            for (int gy = 0; gy < 16; ++gy)
+                for (int gx = 0; gx < 8; ++gx) {
+                    const std::uint32_t px =
+                        frame->At(row.left + 8 * static_cast<int>(i) + gx, row.top + gy) & 0xFFFFFF;
+                    const std::uint32_t want = (std::uint32_t(row.r) << 16) | (row.g << 8) | row.b;
+                    if (glyph[gy] & (0x80 >> gx)) {
+                        EXPECT_EQ(px, want) << "ink at " << gx << ", " << gy << " of cell " << i;
+                        ++ink;
+                    } else if (px != want) {
+                        ++bare;
+                    }
+                }
+        }
+        EXPECT_GT(ink, 10);
+        EXPECT_GT(bare, ink) << "the cells are not filled in the figure's colour";
+    }
+    // Strength's shadow shows in (10, 10, 10) where its ink one pixel down and right falls
+    // outside the value's own ink.
+    const auto& one = gfx::detail::kBuiltinGlyphRows[static_cast<unsigned char>('1')];
+    int shadow = 0;
+    for (int gy = 0; gy < 15; ++gy)
+        for (int gx = 0; gx < 7; ++gx)
+            if ((one[gy] & (0x80 >> gx)) && !(one[gy + 1] & (0x80 >> (gx + 1)))) {
+                EXPECT_EQ(frame->At(15 + 99 - 8 + gx + 1, 20 + 65 + gy + 1) & 0xFFFFFF, 0x0A0A0Au) << gx << "," << gy;
+                ++shadow;
+            }
+    EXPECT_GT(shadow, 3);
+    gfx::SetRasterEnabled(false);
 }
 
 TEST_F(StatsTest, SkillRowsAndTheScrollBar) {

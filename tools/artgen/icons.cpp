@@ -29,6 +29,7 @@ const std::vector<IconKind>& Kinds() {
         std::vector<IconKind> v;
         AddGearIcons(v);
         AddGoodsIcons(v);
+        AddThingIcons(v);
         return v;
     }();
     return k;

@@ -30,6 +30,11 @@ struct IconKind {
 
 void AddGearIcons(std::vector<IconKind>& out);
 void AddGoodsIcons(std::vector<IconKind>& out);
+void AddThingIcons(std::vector<IconKind>& out);
+
+// Writes the contact sheet of the icons that the item sheet uses, each with the names of
+// its items (contact_sheet.cpp); 0 on success, else 1 with the reason on standard error.
+int ContactSheet(const char* item_sheet, const char* icons_png, const char* out_png);
 
 // A straight blade from (x0, y0) to its point at (x1, y1).
 void IconBlade(Canvas& c, float x0, float y0, float x1, float y1, float w, Rgba col);

@@ -92,10 +92,15 @@ void Club(IconCtx& k) {
                     Shade(k.col, 0.6f));
 }
 
+// A war hammer: a square-faced block across the end of the haft, a spike behind it.
 void Hammer(IconCtx& k) {
-    IconRod(k.c, 8, 35, 27, 14, 3.0f, k.col2);
-    FillPolygon(k.c, {{19, 12}, {28, 3}, {37, 12}, {28, 21}}, k.col);
-    FillPolygon(k.c, {{22, 12}, {28, 6}, {31, 9}, {25, 15}}, Shade(k.col, 1.2f));
+    IconRod(k.c, 8, 35, 29, 12, 3.0f, k.col2);
+    // Across the haft (along u) and along it (along v), about the head's centre.
+    const float cx = 27, cy = 14, ux = 0.707f, uy = 0.707f, vx = 0.707f, vy = -0.707f;
+    const auto at = [&](float u, float v) { return Vec2{cx + u * ux + v * vx, cy + u * uy + v * vy}; };
+    FillPolygon(k.c, {at(-3, -4.5f), at(9, -4.5f), at(9, 4.5f), at(-3, 4.5f)}, k.col);
+    FillPolygon(k.c, {at(-3, -2.5f), at(-11, 0), at(-3, 2.5f)}, Shade(k.col, 0.9f));
+    FillPolygon(k.c, {at(6, -4.5f), at(9, -4.5f), at(9, 4.5f), at(6, 4.5f)}, Shade(k.col, 1.2f));
 }
 
 void Flail(IconCtx& k) {
@@ -111,7 +116,16 @@ void Flail(IconCtx& k) {
     }
 }
 
+// A mage's staff ends in an orb; a quarterstaff is a plain pole with iron caps at both
+// ends and a wrapped grip in the middle.
 void Staff(IconCtx& k) {
+    if (k.rl.kind == "quarterstaff") {
+        IconRod(k.c, 4, 38, 38, 4, 3.2f, k.col2);
+        DrawLine(k.c, 4, 38, 8, 34, 3.8f, k.col);
+        DrawLine(k.c, 34, 8, 38, 4, 3.8f, k.col);
+        DrawLine(k.c, 18, 24, 24, 18, 3.8f, pal::kLeather);
+        return;
+    }
     IconRod(k.c, 6, 37, 33, 7, 3.2f, k.col2);
     FillLitEllipse(k.c, 34, 6, 4, 4, k.col);
     DrawLine(k.c, 12, 31, 15, 28, 3.6f, Shade(k.col2, 0.8f));
@@ -392,6 +406,7 @@ void AddGearIcons(std::vector<IconKind>& out) {
     out.push_back({"hammer", Hammer, pal::kIron, pal::kWood});
     out.push_back({"flail", Flail, pal::kIron, pal::kWood});
     out.push_back({"staff", Staff, Col(120, 160, 220), pal::kWood});
+    out.push_back({"quarterstaff", Staff, pal::kIron, pal::kWoodLight});
     out.push_back({"spear", Spear, steel, pal::kWood});
     out.push_back({"harpoon", Spear, steel, pal::kWood});
     out.push_back({"bow", BowIcon, pal::kWoodLight, pal::kLeather});

@@ -1,6 +1,7 @@
 // qv_artgen MANIFEST OUTDIR [FILE ...]: draws the pictures that the manifest lists into
 // OUTDIR (only the named ones when files are given) and, on a full run, removes pictures
-// that the manifest no longer lists. Every fault is reported with its file and line: a
+// that the manifest no longer lists. qv_artgen --contact-sheet ITEM_SHEET ICONS_PNG OUT_PNG
+// writes the contact sheet of the item icons (contact_sheet.cpp). Every fault is reported with its file and line: a
 // faulty manifest draws nothing, and a picture that cannot be drawn does not stop the others;
 // either way the run exits non-zero.
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "platform/pixmap.h"
+#include "tools/artgen/icons.h"
 #include "tools/artgen/manifest.h"
 #include "tools/artgen/styles.h"
 #include "tools/common/records.h"
@@ -56,6 +58,7 @@ int Report(const qv::tools::Errors& errors) {
 }
 
 int Run(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--contact-sheet") return ContactSheet(argv[2], argv[3], argv[4]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qv_artgen MANIFEST OUTDIR [FILE ...]\n");
         return 2;

@@ -1,5 +1,5 @@
 // The pictures of saving and loading: the slot panel of the save and load dialogs (cell 0
-// load, cell 1 save), the caret of the save name entry, the plaque shown while a map or a
+// load, cell 1 save), the caret of the name entries, the plaque shown while a map or a
 // saved game loads, and the drifting fog laid over foggy maps.
 //
 // The slot panel lies at (150, 179) on the screen. Its ten rows start at y 20 of the cell
@@ -60,10 +60,17 @@ void DrawSaveLoadPanel(Job& job) {
     }
 }
 
-// The caret: a thin light bar with a soft edge.
+// The caret: a thin light bar with a soft edge, standing in the picture's lowest 14 rows
+// under a clear head. Both name entries draw the picture from its top-left corner well
+// above their text: the save dialog 38 pixels above the row of the slot being named, the
+// character editor 36 pixels above the name. Rows 38 to 51 thus lie along the text in both
+// (the 12-pixel game font of a slot's row, the editor's 16-pixel name).
+constexpr int kCaretBar = 14;
+
 void DrawCaret(Job& job) {
     Canvas& c = job.Cell(0);
-    for (int y = 0; y < c.H(); ++y)
+    if (c.H() < kCaretBar) job.entry.Fail("the caret needs at least 14 rows for its bar");
+    for (int y = c.H() - kCaretBar; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) c.Set(x, y, x == 0 ? pal::kText : Shade(pal::kText, 0.8f));
 }
 

@@ -32,6 +32,43 @@ void CrossFade(Audio& a, std::size_t frames, std::size_t x) {
     a.data.resize(frames * a.channels);
 }
 
+// Takes out a steady offset: a mix whose samples do not average zero (brown noise's slow
+// wander, one-sided bubbles, a filtered saw's settling) loses headroom and clicks where
+// the sound starts and is cut. A loop has no ends, so the mean comes off everywhere alike;
+// a one-shot sound loses it under a raised-cosine bump as long as the sound, which is zero
+// at both ends, so neither the start nor the end moves. The bump changes below one cycle a
+// sound's length: nothing that can be heard.
+void RemoveOffset(Audio& a, bool loop) {
+    const std::size_t n = a.Frames();
+    if (n == 0) return;
+    std::vector<double> bump(n, 1.0);
+    double weight = static_cast<double>(n);
+    if (!loop) {
+        weight = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double s = std::sin(kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(n));
+            bump[i] = s * s;
+            weight += bump[i];
+        }
+    }
+    for (int c = 0; c < a.channels; ++c) {
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) sum += a.data[i * a.channels + c];
+        const double k = sum / weight;
+        for (std::size_t i = 0; i < n; ++i) a.data[i * a.channels + c] -= static_cast<float>(k * bump[i]);
+    }
+}
+
+// Scales the mix to the asked peak; false for a mix of silence.
+bool ScaleToPeak(Audio& a, double want) {
+    float peak = 0;
+    for (float v : a.data) peak = std::max(peak, std::abs(v));
+    if (!(peak > 1e-6f)) return false;
+    const float scale = static_cast<float>(want) / peak;
+    for (float& v : a.data) v *= scale;
+    return true;
+}
+
 } // namespace
 
 std::string RenderEntry(const Entry& entry, Audio& out) {
@@ -74,13 +111,11 @@ std::string RenderEntry(const Entry& entry, Audio& out) {
         AddAt(mix, part, ctx.Frame(l.delay), l.gain, loop);
     }
 
-    float peak = 0;
-    for (float v : mix.data) peak = std::max(peak, std::abs(v));
-    if (!(peak > 1e-6f)) return "renders silence";
-    float scale = static_cast<float>(opt.peak) / peak;
-    for (float& v : mix.data) v *= scale;
-
-    if (!loop) {
+    if (!ScaleToPeak(mix, opt.peak)) return "renders silence";
+    if (loop) {
+        RemoveOffset(mix, true);
+        ScaleToPeak(mix, opt.peak);
+    } else {
         // A decay's last stretch is below anything 16 bits can tell: cut it.
         std::size_t last = 0;
         for (std::size_t i = 0; i < mix.Frames(); ++i) {
@@ -90,6 +125,9 @@ std::string RenderEntry(const Entry& entry, Audio& out) {
         }
         std::size_t keep = std::min(mix.Frames(), last + 1 + base.Frame(0.01));
         mix.data.resize(keep * mix.channels);
+        // The offset of what is kept, then the peak again: taking the offset out moves it.
+        RemoveOffset(mix, false);
+        ScaleToPeak(mix, opt.peak);
         std::size_t fade = std::min(keep, base.Frame(opt.fade));
         for (std::size_t i = 0; i < fade; ++i) {
             float g = static_cast<float>(i) / fade;
