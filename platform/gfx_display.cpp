@@ -138,10 +138,8 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     }
 
     const bool full = depth != 0;
-    const Uint32 wflags = SDL_WINDOW_SHOWN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     detail::g_shown_app_title = sys::AppTitle();
-    SDL_Window* window = SDL_CreateWindow(detail::g_shown_app_title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, w, h, wflags);
+    SDL_Window* window = detail::CreateDisplayWindow(detail::g_shown_app_title.c_str(), w, h, full);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         detail::EndWindowWatch();
@@ -342,7 +340,7 @@ void Flip(int sync) {
         const auto hook = g_flip_hook;
         hook();
     }
-    input::PollEvents();
+    input::PollFrame();
 }
 
 void SetFlipHook(std::function<void()> hook) {

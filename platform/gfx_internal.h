@@ -77,6 +77,11 @@ extern Display g_display;
 bool Open();
 bool RasterOn(); // a display is open, its window is there and rasterising is on
 
+// The display's window of w x h, or over the whole screen when full (gfx_fullscreen.cpp).
+SDL_Window* CreateDisplayWindow(const char* title, int w, int h, bool full);
+// Whether something places the windows (an X server may run without a manager).
+bool WindowManagerRunning();
+
 // The watch over the window on X11 (elsewhere these do nothing). Begin before the video
 // part starts, watch the window once made, end after the video part stopped.
 void BeginWindowWatch();

@@ -11,8 +11,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
+#include <unistd.h>
 #endif
 
 namespace plat::gfx {
@@ -67,8 +70,24 @@ int OnError(Display* display, XErrorEvent* e) {
 // choices are unsound: a longjmp or a thrown ProgramEnd out of here would leave SDL, Xlib and
 // the GL driver stopped half way through a call (locks held, lists half changed), and main's
 // shutdown would then run on that state.
+// How long the game has to end by its own path once its connection died. A GL driver that
+// was talking to the server when it went may never return to the game (its rendering
+// threads wait for each other for ever); the program then ends here, with the status the
+// close button gives, rather than run on unseen.
+constexpr auto LOSS_GRACE = std::chrono::milliseconds(1200);
+
+void EndIfStuck() {
+    std::thread([] {
+        std::this_thread::sleep_for(LOSS_GRACE);
+        static const char text[] = "The display was lost and the game did not come back to end itself.\n";
+        [[maybe_unused]] const auto written = write(2, text, sizeof text - 1);
+        _exit(0);
+    }).detach();
+}
+
 int OnIoError(Display* display) {
     if (display == g_watch.display && g_watch.display) {
+        if (!g_watch.connection_lost) EndIfStuck();
         g_watch.connection_lost = true;
         // Stopping SDL's video part would talk to the server again, on a connection of its
         // own that no handler here can reach; Xlib would end the process there.

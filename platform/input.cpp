@@ -27,12 +27,23 @@ constexpr int kKeys = 256;
 constexpr int kButtons = 4; // 1 left, 2 right, 3 middle
 constexpr std::size_t kRingSize = 256;
 
+// The held state of a key or button. A press that begins and ends between two frames, unread,
+// would never be seen by a screen that asks once a frame whether it is held (a touchpad tap,
+// a fast key tap): its release is put off until the frame after it has passed.
+struct Held {
+    bool down = false;
+    bool seen = false; // read as down, or held while a frame began: it was there to be read
+    int up_at = 0;     // a put-off release: the frame at whose start the press ends (0 none)
+};
+
 struct State {
     std::deque<Event> queue;
-    std::array<bool, kKeys> key_down{};
+    std::array<Held, kKeys> keys{};
     std::array<int, kKeys> key_hits{};
-    std::array<bool, kButtons> button_down{};
+    std::array<Held, kButtons> buttons{};
     std::array<int, kButtons> button_hits{};
+    int frame = 1;            // frames begun (PollFrame)
+    bool frame_start = false; // the events being applied are the ones a frame starts with
     std::array<int, kRingSize> ring{};
     std::size_t ring_head = 0;
     std::size_t ring_count = 0;
@@ -46,6 +57,37 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+void Press(Held& h) {
+    h = Held{true, false, 0};
+}
+
+void Release(Held& h) {
+    if (!h.down) return;
+    if (h.seen) {
+        h = Held{};
+        return;
+    }
+    // Released before anything could see it: it stays down for the whole of the next frame
+    // (the one starting now, or the one after the frame running now).
+    h.up_at = S().frame + (S().frame_start ? 1 : 2);
+}
+
+// The held state as read; a press read as down has been seen.
+bool Read(Held& h) {
+    if (h.down && h.up_at == 0) h.seen = true;
+    return h.down;
+}
+
+template <std::size_t N> void StartFrame(std::array<Held, N>& all, int frame) {
+    for (Held& h : all)
+        if (h.up_at != 0 && h.up_at <= frame) h = Held{};
+}
+
+template <std::size_t N> void MarkSeen(std::array<Held, N>& all) {
+    for (Held& h : all)
+        if (h.down && h.up_at == 0) h.seen = true;
 }
 
 std::function<void(bool)>& FlushHook() {
@@ -278,12 +320,12 @@ void Apply(const Event& e) {
         if (e.down) {
             // Auto-repeat holds no new key-down; it only repeats the keys that type.
             if (!e.repeat) {
-                s.key_down[e.a] = true;
+                Press(s.keys[e.a]);
                 ++s.key_hits[e.a];
             }
             if (e.a == KEY_BACKSPACE || e.a == KEY_RETURN || e.a == KEY_ESCAPE) PushChar(e.a);
         } else {
-            s.key_down[e.a] = false;
+            Release(s.keys[e.a]);
         }
         break;
     case Kind::Char:
@@ -296,10 +338,12 @@ void Apply(const Event& e) {
     case Kind::Button:
         if (e.a < 1 || e.a >= kButtons) break;
         if (e.down) {
-            if (!s.button_down[e.a]) ++s.button_hits[e.a];
-            s.button_down[e.a] = true;
+            // A put-off release has ended the press already: a new press is a new hit.
+            Held& h = s.buttons[e.a];
+            if (!h.down || h.up_at != 0) ++s.button_hits[e.a];
+            Press(h);
         } else {
-            s.button_down[e.a] = false;
+            Release(s.buttons[e.a]);
         }
         break;
     case Kind::Wheel:
@@ -337,9 +381,21 @@ bool WaitForInput(int ms) {
     return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
+void PollFrame() {
+    auto& s = S();
+    ++s.frame;
+    StartFrame(s.keys, s.frame);
+    StartFrame(s.buttons, s.frame);
+    s.frame_start = true;
+    PollEvents();
+    s.frame_start = false;
+    MarkSeen(s.keys);
+    MarkSeen(s.buttons);
+}
+
 bool KeyDown(int code) {
     PollEvents();
-    return ValidKey(code) && S().key_down[code];
+    return ValidKey(code) && Read(S().keys[code]);
 }
 
 int KeyHit(int code) {
@@ -362,7 +418,7 @@ void FlushKeys() {
     // What waits now belongs to before the flush.
     PollEvents();
     auto& s = S();
-    s.key_down.fill(false);
+    s.keys.fill(Held{});
     s.key_hits.fill(0);
     s.ring_head = 0;
     s.ring_count = 0;
@@ -372,7 +428,7 @@ void FlushKeys() {
 void FlushMouse() {
     PollEvents();
     auto& s = S();
-    s.button_down.fill(false);
+    s.buttons.fill(Held{});
     s.button_hits.fill(0);
     s.wheel = 0;
     AfterFlush(false);
@@ -390,7 +446,7 @@ int MouseY() {
 
 bool MouseDown(int button) {
     PollEvents();
-    return ValidButton(button) && S().button_down[button];
+    return ValidButton(button) && Read(S().buttons[button]);
 }
 
 int MouseHit(int button) {

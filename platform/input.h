@@ -46,6 +46,11 @@ void PollEvents();
 // Sleeps until an event waits (input, or anything the window system sends) or `ms`
 // milliseconds pass; true when one waits. The events stay queued for the next read.
 bool WaitForInput(int ms);
+// The same where one frame ends and the next begins (the display calls it as it presents).
+// A press that began and ended since the previous frame began, without being read as down,
+// reads as down for the whole of the frame that follows, so that a reader of the held state
+// sees it once; a button still held reads as held.
+void PollFrame();
 
 bool KeyDown(int code);
 // How many times the key went down since the last call for it (or since a flush).

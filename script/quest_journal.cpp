@@ -54,6 +54,9 @@ public:
     }
     ~Journal() {
         Pointer.ClearMouse();
+        // The key that closed the journal, still held, must not pass a turn in the main loop.
+        // A character typed as a click closes it stays queued for the map view.
+        if (closed_by_key_) input::FlushKeys();
         SFX("SFX_Stats_Close");
         GUI_Journal = 0;
     }
@@ -95,9 +98,13 @@ public:
             gfx::DrawImage(Pointer.GFX[CURSOR_ARROW], static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y), 0);
             if (Sys) Sys->Xflip();
             // A new click turns the page; without one, a typed character does.
-            const bool turn = Pointer.M1 == MOUSE_HIT || input::GetChar() != 0;
+            const bool click = Pointer.M1 == MOUSE_HIT;
+            const bool turn = click || input::GetChar() != 0;
             if (!turn) continue;
-            if (final_page) return;
+            if (final_page) {
+                closed_by_key_ = !click;
+                return;
+            }
             top += rows;
         }
     }
@@ -108,6 +115,7 @@ private:
     gfx::ImagePtr header_;
     gfx::ImagePtr bullet_;
     int sheet_x_ = 0;
+    bool closed_by_key_ = false;
 };
 
 } // namespace

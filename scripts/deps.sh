@@ -14,10 +14,10 @@ PLAY=(
     fonts-liberation2 fonts-klaudia-berenika console-setup-linux libpugixml-dev
 )
 # GoogleTest, Google Benchmark, clang for the fuzz targets, Tiled (the check that the editor
-# reads every map), and an X server of their own for the tests of a lost display and the
-# benchmarks in a window, which xdotool plays.
+# reads every map), an X server of their own for the tests of a lost display, the play
+# test on a real X server and the benchmarks in a window, with xdotool to play them.
 TEST=(
-    git ccache libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb xdotool tiled
+    git ccache libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb xdotool tiled libx11-dev
 )
 
 case "$what" in

@@ -57,19 +57,28 @@ public:
             gfx::SetImageFont(GameFont);
             Draw_Markup(text_, TEXT_AREA);
             const int hover = Hover();
-            if (Read_Key()) return 0;
+            if (Read_Key()) return Closed(0);
             Buttons(hover);
             gfx::DrawImage(Pointer.GFX[CURSOR_ARROW], static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y), 0);
             Present();
             if (result_ != 0) {
                 // The chosen frame stays on the screen without the box while the caller goes on.
                 Background();
-                return result_;
+                return Closed(result_);
             }
         }
     }
 
 private:
+    // The key or click that answered the box, still held, is not seen again by the screen
+    // below. The mouse goes first, so that a test's input schedule does not take this for
+    // the opening of another box.
+    static int Closed(int result) {
+        Pointer.ClearMouse();
+        input::FlushKeys();
+        return result;
+    }
+
     static bool Character_Editor() { return Sys && Sys->WINDOW_CHARED == 1; }
 
     // The lower-case first character of a caption, 0 for an empty caption.

@@ -128,6 +128,33 @@ TEST_F(MainMenu, CreditsCloseOnAClickOrAKeyAndChooseNothing) {
     EXPECT_FALSE(qvtest::Draws(frames[26], "mainmenu.png", 0)) << "the fade of frame 24";
 }
 
+// Taps shorter than a frame, as a touchpad or xdotool gives them: the press and the release
+// of the click on New Game and of F1 in the editor arrive together, and each acts as a held
+// one does. An Esc tapped on the menu is no answer to the editor, which flushes as it opens.
+TEST_F(MainMenu, TapsActOnNewGameAndF1AndAnEscBeforeTheEditorIsForgotten) {
+    if (!Built()) GTEST_SKIP() << "the game is not built";
+    int accepted_at = -1;
+    qvtest::ScheduledInput in;
+    in.SetPatience(600);
+    in.OnFrame([&](int frame) {
+        if (accepted_at < 0 && Sys->Game_Prepared == 1) accepted_at = frame;
+    });
+    in.At(1).Move(400, NEW_GAME_Y).Press(1).Release(1);
+    in.At(3).KeyDown(plat::input::KEY_ESCAPE).KeyUp(plat::input::KEY_ESCAPE);
+    const int editor = 1 + 1 + FADE_FRAMES;
+    in.At(editor + 2).KeyDown(plat::input::KEY_F1).KeyUp(plat::input::KEY_F1);
+    // The menu's own flush as it opens takes the first script; a question in the editor
+    // would take the second and abandon the character.
+    in.NextModal();
+    in.NextModal().At(1).Type('y');
+
+    EXPECT_EQ(Main_Menu(), 0);
+    EXPECT_EQ(accepted_at, 2 + FADE_FRAMES + 4) << "the same frames as with held presses";
+    EXPECT_EQ(in.ModalsOpened(), 1) << "a question in the editor";
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Class, "Fighter");
+}
+
 TEST_F(MainMenu, AHoveredRowGlowsUpInTenFramesAndFadesInTwentySix) {
     QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
     qvtest::ScheduledInput in;

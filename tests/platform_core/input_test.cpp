@@ -217,6 +217,80 @@ TEST_F(Input, MouseFlushForgetsButtonsAndZeroesTheWheel) {
     EXPECT_FALSE(in::MouseDown(4));
 }
 
+// A press that begins and ends between two frames reads as down for the whole of the frame
+// that follows, keys and buttons alike; one held across a frame's start ends when released.
+TEST_F(Input, TapShorterThanAFrameReadsDownForTheNextFrame) {
+    struct Case {
+        const char* name;
+        bool key;
+    };
+    for (const Case c : {Case{"key", true}, Case{"button", false}}) {
+        SCOPED_TRACE(c.name);
+        in::ResetInput();
+        const auto press = [&](bool down) {
+            if (c.key)
+                in::InjectKey(in::KEY_F1, down);
+            else
+                in::InjectMouseButton(1, down);
+        };
+        const auto down = [&] { return c.key ? in::KeyDown(in::KEY_F1) : in::MouseDown(1); };
+
+        // Press and release arrive together with the start of a frame.
+        press(true);
+        press(false);
+        in::PollFrame();
+        EXPECT_TRUE(down()) << "read in the frame after the tap";
+        EXPECT_TRUE(down()) << "read again in that frame";
+        in::PollFrame();
+        EXPECT_FALSE(down()) << "one frame only";
+
+        // Both arrive in the middle of a frame (pumped by a read): that frame's later reads
+        // and all of the next one see it.
+        in::PollFrame();
+        EXPECT_FALSE(down());
+        press(true);
+        press(false);
+        EXPECT_TRUE(down());
+        in::PollFrame();
+        EXPECT_TRUE(down()) << "the next frame's reads see it too";
+        in::PollFrame();
+        EXPECT_FALSE(down());
+
+        // A press read as down before its release has been seen: it ends when released.
+        press(true);
+        EXPECT_TRUE(down());
+        press(false);
+        EXPECT_FALSE(down());
+
+        // Held across the start of a frame: a release ends it at once.
+        press(true);
+        in::PollFrame();
+        EXPECT_TRUE(down());
+        press(false);
+        EXPECT_FALSE(down());
+        in::PollFrame();
+        EXPECT_FALSE(down());
+
+        // A flush forgets a tap still to be seen.
+        press(true);
+        press(false);
+        in::PollFrame();
+        if (c.key)
+            in::FlushKeys();
+        else
+            in::FlushMouse();
+        EXPECT_FALSE(down());
+    }
+    // Two taps in one frame are two hits, read as one press held for the frame.
+    in::InjectMouseButton(1, true);
+    in::InjectMouseButton(1, false);
+    in::InjectMouseButton(1, true);
+    in::InjectMouseButton(1, false);
+    in::PollFrame();
+    EXPECT_EQ(in::MouseHit(1), 2);
+    EXPECT_TRUE(in::MouseDown(1));
+}
+
 TEST_F(Input, TerminateRequestAndCursorState) {
     EXPECT_FALSE(in::AppTerminate());
     in::InjectTerminate();

@@ -9,6 +9,7 @@
 #include "platform/pixmap.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "tests/support/xvfb_server.h"
 
 #include <gtest/gtest.h>
 
@@ -33,78 +34,14 @@ namespace gfx = plat::gfx;
 namespace input = plat::input;
 
 // Exit statuses of a case's child process.
-constexpr int kPassed = 0;
+// Not 0: the layer ends a process stuck after its connection died with status 0.
+constexpr int kPassed = 10;
 constexpr int kNothingToTest = 77; // no X11 window could be had there
 constexpr int kNoTerminate = 2;    // the loss never became a terminate request
 constexpr int kBadEnding = 3;      // End did not give the status asked
 constexpr int kNoServer = 4;       // Xvfb did not start
 constexpr int kEarlyTerminate = 5; // a terminate request before anything was lost
 constexpr int kReopened = 6;       // a display opened over the dead connection
-
-bool XvfbInstalled() {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        const std::string file = dirs.substr(start, end - start) + "/Xvfb";
-        if (access(file.c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-struct Server {
-    pid_t pid = -1;
-    std::string display; // ":N"
-};
-
-// Starts Xvfb on a display number it picks itself, which it writes to a pipe when ready.
-// It ends by itself when its last client goes, so a crashed case leaves no server behind.
-Server StartXvfb() {
-    Server server;
-    int fds[2];
-    if (pipe(fds) != 0) return server;
-    const std::string fd = std::to_string(fds[1]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-nolisten",  "tcp",
-                          "-terminate", "-screen",    "0",        "640x480x24", nullptr};
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return server;
-    }
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-        char c = 0;
-        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        return server;
-    }
-    server.pid = pid;
-    server.display = ":" + number;
-    return server;
-}
-
-void StopXvfb(Server& server) {
-    if (server.pid <= 0) return;
-    kill(server.pid, SIGTERM);
-    waitpid(server.pid, nullptr, 0);
-    server.pid = -1;
-}
 
 enum class Loss { WindowDestroyed, ServerGone };
 
@@ -125,7 +62,7 @@ void Draw(const gfx::ImagePtr& img) {
 // The case, in the child: opens a window on the case's own server, loses it, and ends as
 // main does. Returns the child's exit status.
 int RunCase(const Case& c) {
-    Server server = StartXvfb();
+    qvtest::XvfbServer server = qvtest::StartXvfb("640x480x24", true);
     if (server.pid <= 0) return kNoServer;
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -147,7 +84,7 @@ int RunCase(const Case& c) {
     if (c.loss == Loss::WindowDestroyed) {
         if (!gfx::DestroyWindowFromOutside()) return kNothingToTest;
     } else {
-        StopXvfb(server);
+        qvtest::StopXvfb(server, SIGTERM);
     }
     // A new picture after the loss needs a texture that can no longer be made.
     auto later = gfx::ImageFromPixmap(plat::CreatePixmap(6, 6));
@@ -169,7 +106,7 @@ int RunCase(const Case& c) {
         status = end.status;
     }
     plat::Shutdown();
-    StopXvfb(server);
+    qvtest::StopXvfb(server, SIGTERM);
     return status == 0 ? kPassed : kBadEnding;
 }
 
@@ -185,6 +122,8 @@ std::string Meaning(int status) {
         return "the game was asked to terminate before the loss";
     case kReopened:
         return "a display opened over the dead connection";
+    case 0:
+        return "status 0: the case did not end by itself after the loss, the layer's last resort ended it";
     case 1:
         return "status 1: Xlib's handler ended the process, or a sanitizer report (output above)";
     default:
@@ -229,7 +168,7 @@ TEST_P(LostDisplay, ReadsAsClosingTheWindowAndEndsCleanly) {
         std::fflush(nullptr);
         _exit(status);
     }
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed: no X server to lose a window on";
+    if (!qvtest::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed: no X server to lose a window on";
     const int wstatus = RunInChild();
     ASSERT_NE(wstatus, -1) << "the child could not be started";
     ASSERT_FALSE(WIFSIGNALED(wstatus)) << "the child died of signal " << WTERMSIG(wstatus);

@@ -462,6 +462,22 @@ TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
     EXPECT_NEAR(NoticeEar::Heard(), NoticeEar::LEVEL, 0.01f) << "one notice";
 }
 
+// A click shorter than a frame, as a touchpad tap or xdotool gives it: press and release
+// arrive together, and the press acts on the map as a held one does.
+TEST_F(PlayMapClicks, AClickShorterThanAFrameAttacks) {
+    const int salamander_tile = 16739;
+    const TEntityPtr salamander = Creature_On(salamander_tile);
+    ASSERT_TRUE(salamander);
+    Stand_On(salamander_tile - 1);
+    Play(2);
+    Point_At(salamander_tile);
+    ASSERT_EQ(HL_Entity, salamander);
+    Now().Press().Release();
+    Play(1);
+    EXPECT_EQ(Player->Action, ACTION_MELEE);
+    EXPECT_EQ(Player->Attk_Entity.lock(), salamander);
+}
+
 TEST_F(PlayMapClicks, TheHandsItemDroppedOrKeptAndTheLogsArrows) {
     // An empty spot of the map: the cell two rows south of him, nothing on it.
     const int spot = START + 200;

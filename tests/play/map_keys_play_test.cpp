@@ -421,6 +421,28 @@ TEST(PlayMapKeys, QuickSaveOncePerPressAndTheShortcutPicture) {
               }),
               9);
 
+    // Space that closes the picture, or the journal's last page, held as a person holds a
+    // key, passes no turn once the screen is gone.
+    const std::string passed = "You decide to stand passively for a moment...";
+    Calm();
+    EXPECT_EQ(shows([&](int f) {
+                  in.At(f + 3).KeyDown(input::KEY_SPACE).Type(' ');
+                  in.At(f + 8).KeyUp(input::KEY_SPACE);
+              }),
+              4);
+    Frames(12);
+    EXPECT_EQ(Logged(passed), 0) << "the picture's Space";
+    Calm();
+    bool journal_opened = false;
+    in.OnFrame([&](int) { journal_opened = journal_opened || GUI_Journal == 1; });
+    in.At(in.Frame() + 1).Type('j');
+    in.At(in.Frame() + 4).KeyDown(input::KEY_SPACE).Type(' ');
+    in.At(in.Frame() + 9).KeyUp(input::KEY_SPACE);
+    Frames(14);
+    in.OnFrame(nullptr);
+    EXPECT_TRUE(journal_opened);
+    EXPECT_EQ(Logged(passed), 0) << "the journal's Space";
+
     // Without its picture F3 shows nothing and the frame goes on.
     Calm();
     const std::string gfx_path = GFXpath;

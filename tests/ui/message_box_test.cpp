@@ -117,6 +117,48 @@ TEST_F(MessageBox, KeysAnswer) {
     }
 }
 
+// A tap shorter than a frame: press and release of the click arrive together.
+TEST_F(MessageBox, AClickShorterThanAFrameAnswers) {
+    for (const auto& [x, answer] : {std::pair{336, 1}, std::pair{464, 2}}) {
+        qvtest::ScheduledInput in;
+        auto box = in.NextModal();
+        box.At(1).Move(x, 370).Press().Release();
+        box.At(8).Type(27);
+        EXPECT_EQ(MSGBox("Question?", "Yes", "No"), answer) << x;
+    }
+}
+
+// The key or button that answers the box, still held as it closes, is not seen again by
+// the screen below; neither is a character typed behind it.
+TEST_F(MessageBox, WhatClosedItLeavesNothingForTheNextScreen) {
+    struct Case {
+        const char* name;
+        int key; // held as the box closes (0: the mouse button)
+        int typed;
+    };
+    for (const Case c : {Case{"Esc", input::KEY_ESCAPE, 0}, Case{"hot key", 'N', 'n'}, Case{"button", 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        qvtest::ScheduledInput in;
+        auto box = in.NextModal();
+        if (c.key) {
+            box.At(1).KeyDown(c.key);
+            if (c.typed) box.At(1).Type(c.typed);
+            box.At(1).Type('q'); // a second key typed in the same frame
+        } else {
+            box.At(1).Move(464, 370).Press();
+            box.At(2).Release().Press(2); // the other button goes down as the box closes
+        }
+        const int answer = MSGBox("Question?", "Yes", "No");
+        EXPECT_EQ(answer, c.key == input::KEY_ESCAPE ? 0 : 2);
+        EXPECT_FALSE(input::KeyDown(input::KEY_ESCAPE));
+        EXPECT_FALSE(input::KeyDown('N'));
+        EXPECT_FALSE(input::MouseDown(1));
+        EXPECT_FALSE(input::MouseDown(2));
+        EXPECT_EQ(input::GetChar(), 0);
+        input::ResetInput();
+    }
+}
+
 TEST_F(MessageBox, EscClosesEvenWhileAButtonIsHeld) {
     qvtest::ScheduledInput in;
     auto box = in.NextModal();

@@ -1,0 +1,15 @@
+# The real-X play test starts the built game (with its content) and reads the server's
+# pictures through Xlib; xdotool plays. Without libX11 there is nothing to build.
+if(TARGET qv_real_x_tests)
+    pkg_check_modules(QV_REAL_X_X11 QUIET IMPORTED_TARGET x11)
+    if(QV_REAL_X_X11_FOUND)
+        target_link_libraries(qv_real_x_tests PRIVATE PkgConfig::QV_REAL_X_X11)
+        target_compile_definitions(qv_real_x_tests PRIVATE QV_GAME_EXE="$<TARGET_FILE:quarneth>")
+        add_dependencies(qv_real_x_tests quarneth)
+        if(QV_SANITIZE)
+            target_compile_definitions(qv_real_x_tests PRIVATE QV_GAME_SANITIZED=1)
+        endif()
+    else()
+        set_target_properties(qv_real_x_tests PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+endif()
