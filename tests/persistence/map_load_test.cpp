@@ -274,8 +274,8 @@ TEST_F(MapLoad, SavedMapComesBackAsItWasLeft) {
     EXPECT_EQ(qvtest::ReadFileText(Cache("home.map")), map1);
     EXPECT_EQ(qvtest::ReadFileText(Cache("home.ent")), ent1);
     EXPECT_EQ(qvtest::ReadFileText(Cache("home.opq")), opq1);
-    // The marks are cleared, the player's own is given back to the live map.
-    EXPECT_EQ(Map_Tile[100].Barrier, BARRIER_FREE);
+    // The live map keeps its marks, the player's own among them (the file holds free cells).
+    EXPECT_EQ(Map_Tile[100].Barrier, BARRIER_MARK);
     EXPECT_EQ(Map_Tile[101].Barrier, BARRIER_LOW);
     EXPECT_EQ(Map_Tile[Player->Tile].Barrier, BARRIER_PLAYER);
 
