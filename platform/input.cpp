@@ -265,12 +265,10 @@ void ClampToLogical(Uint32 window_id, int& x, int& y) {
     if (h > 0) y = std::clamp(y, 0, h - 1);
 }
 
-// Moves SDL's waiting events into our queue, behind any injected ones.
-void PumpSdl() {
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+// One of SDL's events into our queue, behind any injected ones, as the layer reads it.
+void QueueSdlEvent(const SDL_Event& e) {
     auto& q = S().queue;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    {
         switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -310,6 +308,13 @@ void PumpSdl() {
             break;
         }
     }
+}
+
+// Moves SDL's waiting events into our queue.
+void PumpSdl() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) QueueSdlEvent(e);
 }
 
 void Apply(const Event& e) {
@@ -377,8 +382,12 @@ void PollEvents() {
 bool WaitForInput(int ms) {
     if (!S().queue.empty()) return true;
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || ms <= 0) return false;
-    // Without an event to fill in, SDL only looks: what arrives stays in its queue.
-    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+    // The event that ends the wait is taken and queued as the next read would queue it:
+    // waiting without taking it lost an instant click on the X11 video driver.
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms) != 1) return false;
+    QueueSdlEvent(e);
+    return true;
 }
 
 void PollFrame() {
