@@ -5,7 +5,7 @@
 #include "animation/player_actions.h"
 #include "creatures/entity.h"
 #include "magic/spell.h"
-#include "script/spell_casting.h"
+#include "magic/casting/cast_spell.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
 #include "turns/turn_stages.h"

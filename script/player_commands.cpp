@@ -3,7 +3,7 @@
 #include "creatures/entity.h"
 #include "magic/spell.h"
 #include "script/script_registry.h"
-#include "script/spell_casting.h"
+#include "magic/casting/cast_spell.h"
 
 #include <string>
 

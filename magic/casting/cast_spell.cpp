@@ -1,4 +1,4 @@
-#include "script/spell_casting.h"
+#include "magic/casting/cast_spell.h"
 
 #include "creatures/entity.h"
 #include "magic/spell.h"
