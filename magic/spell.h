@@ -54,11 +54,12 @@ struct TSpell {
     // A new record copying the definition of the first table row named `name` (exact,
     // letter case counting), cast at `level`; null when no row carries that name.
     static std::shared_ptr<TSpell> Fetch_Spell(const std::string& name, int level);
-    // Begins the player's cast of the spell `name` at casting level `level`; `slot` is the
-    // item slot under the pointer (0 for none), the target of a spell cast on an item. A
-    // cast that starts stays in Casting_Spell; after a refusal Casting_Spell is empty.
-    // Always 0.
-    static int New_Spell(const std::string& name, int level, int slot);
+    // Begins the player's cast of the spell `name` at casting level `level` (the right
+    // click's; magic/casting/new_spell.cpp); `invSlot` is the item slot under the pointer (0
+    // for none), the target of a spell cast on an item. A begun cast stays in Casting_Spell
+    // with the player casting; a refusal tells why and mostly empties Casting_Spell (after
+    // the Shift and the mana refusals the record stays, never to be played). Always 0.
+    static int New_Spell(const std::string& name, int level, int invSlot);
 };
 
 using TSpellPtr = std::shared_ptr<TSpell>;
@@ -67,21 +68,6 @@ using TSpellPtr = std::shared_ptr<TSpell>;
 extern std::vector<std::shared_ptr<TSpell>> Master_Spell;
 // The spell of the cast under way; null when none.
 extern std::shared_ptr<TSpell> Casting_Spell;
-
-// Until the casting rules land New_Spell only records its calls here and refuses every cast
-// without a word, as the rules refuse any spell but Lore over an item slot; with
-// Start_Casts set it starts each one instead (the fetched spell in Casting_Spell), so that
-// its callers can be seen to give way to a cast. Emptied by the tests.
-struct TNew_Spell_Call {
-    std::string Name;
-    int Level = 0;
-    int Slot = 0;
-};
-struct TNew_Spell_Stand_In {
-    std::vector<TNew_Spell_Call> Calls;
-    bool Start_Casts = false;
-};
-TNew_Spell_Stand_In& New_Spell_Stand_In();
 
 // One value of a compiled-in data sequence: a text or an integer, read in order.
 struct SpellDatum {

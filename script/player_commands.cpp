@@ -1,9 +1,10 @@
 // Commands on the player himself: mana given back, physical harm dealt, and a spell of the
 // table cast at once with the player as caster and no target.
 #include "creatures/entity.h"
+#include "magic/casting/cast_spell.h"
 #include "magic/spell.h"
 #include "script/script_registry.h"
-#include "magic/casting/cast_spell.h"
+#include "ui/message_log.h"
 
 #include <string>
 
@@ -24,19 +25,22 @@ ScriptStep Harm_Player(ScriptRun& run) {
     return ScriptStep::Next;
 }
 
-// A name no spell bears (one written without parentheses arrives lower-cased) casts
-// nothing and costs nothing.
+// A name no spell bears (one written without parentheses arrives lower-cased) is answered
+// as a spell without a body, and casts and costs nothing. The record the cast replaces goes
+// back afterwards: a death script or a fire trigger may run this during the player's own
+// cast, whose animation and body still read it.
 ScriptStep Cast_Named_Spell(ScriptRun& run) {
     const std::string& name = run.Word(1);
     const int level = run.Number(2);
     TSpellPtr spell = TSpell::Fetch_Spell(name, level);
     if (!spell) {
-        Script_Error(run, "no spell is named \"" + name + "\".");
+        Add_Message("ERROR casting " + name, MSG_HARM);
         return ScriptStep::Next;
     }
+    const TSpellPtr replaced = Casting_Spell;
     Casting_Spell = std::move(spell);
     Cast_Spell(0);
-    Casting_Spell.reset();
+    Casting_Spell = replaced;
     return ScriptStep::Next;
 }
 

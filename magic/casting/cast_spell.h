@@ -1,13 +1,13 @@
-// The resolving of the spell under way, as the script interpreter asks for it. The spell
-// bodies belong to the magic subsystem, which replaces this: until then every spell is
-// charged and announced and then answered as one without a body.
+// The second half of every cast: the spell under way announced, paid for and resolved by
+// the body of that one spell.
 #pragma once
 
 namespace qv {
 
 // Resolves Casting_Spell with the player as caster: the casting line (unless silent), the
-// mana (halved while fortified, allowed to fall below 0), the body, and Casting_Spell
-// cleared. Nothing while no spell is being cast. Always 0.
+// mana (halved while fortified, allowed to fall below 0), the body chosen by the spell's
+// name ("ERROR casting " + the name when none bears it), and Casting_Spell cleared unless
+// the body ends early. Nothing while no spell is being cast. Always 0.
 int Cast_Spell(int silent);
 
 } // namespace qv

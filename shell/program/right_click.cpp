@@ -45,6 +45,9 @@ void Right_Press() {
     if (!Sys || !Player) return;
     if (Pointer.M2 != MOUSE_HIT || Player->Action != ACTION_READY || Held_Item) return;
     Sys->ConstWalk = 0;
+    // The player is ready, so no cast is under way: a record left by a refused cast (Shift,
+    // mana) or by a script's early end would otherwise keep this click off the item.
+    Casting_Spell = nullptr;
     const int s = HL_Slot;
     const int q = Sys->SelectQuickSpell;
     if (q >= 0 && q < static_cast<int>(Player->Readied_Spell.size())) {

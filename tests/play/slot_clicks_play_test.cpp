@@ -116,11 +116,6 @@ std::string Windows_Open() {
            (GUI_Paperdoll ? "doll" : "-");
 }
 
-struct Stand_In_Reset {
-    Stand_In_Reset() { New_Spell_Stand_In() = {}; }
-    ~Stand_In_Reset() { New_Spell_Stand_In() = {}; }
-};
-
 TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35) {
     QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
@@ -131,7 +126,6 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     ASSERT_EQ(Player->Tile, 17532);
     ASSERT_EQ(Player->Action, ACTION_READY);
     ASSERT_EQ(Windows_Open(), "- - -");
-    Stand_In_Reset stand_in;
 
     // The fighter's identification: Lore 0 + Intelligence 9 / 5 + Wisdom 10 / 10 + 25 = 27,
     // above the thresholds of rarities 1 (19) and 2 (25), not of 3 (30).
@@ -395,10 +389,8 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     Player->Readied_Spell_Level[3] = 2;
     Sys->SelectQuickSpell = 3;
     hands.Right_Click(Pack(12));
-    ASSERT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Name, "Lore");
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Level, 2);
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 12);
+    EXPECT_FALSE(Casting_Spell);
+    EXPECT_EQ(Player->Action, ACTION_READY);
     ASSERT_TRUE(Held_Item);
     EXPECT_NE(Held_Item, flasks);
     EXPECT_EQ(Held_Item->Description, "Empty Flask");
@@ -408,7 +400,6 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     // With the flask in the hand the right button does nothing, not even stop walking.
     Sys->ConstWalk = 1;
     hands.Right_Click(Pack(12));
-    EXPECT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
     EXPECT_EQ(flasks->Quantity, 2);
     EXPECT_EQ(Sys->ConstWalk, 1);
     Sys->ConstWalk = 0;
@@ -416,14 +407,24 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_EQ(flasks->Quantity, 3);
     EXPECT_FALSE(Held_Item);
 
-    // A cast that starts leaves the item under the pointer alone.
-    New_Spell_Stand_In().Start_Casts = true;
+    // A cast that starts (Lore on flasks not yet recognised) leaves the item under the
+    // pointer alone.
+    const int rarity = flasks->Rarity;
+    flasks->Rarity = 5;
+    Player->NET_SKILL[SK_DIVINATION] = 3;
+    Player->Current_MP = 50;
+    const int strength = Player->NET_ATT[ATT_STR];
+    Player->NET_ATT[ATT_STR] = 250; // the fighter's arms weigh nothing to cast with
     hands.Right_Click(Pack(12));
-    EXPECT_TRUE(Casting_Spell);
+    Player->NET_ATT[ATT_STR] = strength;
+    ASSERT_TRUE(Casting_Spell);
+    EXPECT_EQ(Casting_Spell->XItem, 12);
+    EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(flasks->Quantity, 3);
     Casting_Spell = nullptr;
-    New_Spell_Stand_In() = {};
+    Player->Action = ACTION_READY;
+    flasks->Rarity = rarity;
     Player->Readied_Spell[3] = "";
 
     // The reagent stack of five: one into the hand, four left, the alchemy window opened.
@@ -436,7 +437,7 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
     EXPECT_EQ(Held_Item->Description, "Belladonna");
     EXPECT_EQ(Held_Item->Quantity, 1);
     EXPECT_EQ(belladonna->Quantity, 4);
-    EXPECT_TRUE(New_Spell_Stand_In().Calls.empty()); // no spell readied in the slot
+    EXPECT_FALSE(Casting_Spell); // no spell readied in the slot
     hands.Click(Pack(13));
     EXPECT_EQ(belladonna->Quantity, 5);
     // The single reactant moves itself and leaves its slot empty.

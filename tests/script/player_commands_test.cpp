@@ -91,10 +91,10 @@ TEST_F(PlayerCommands, SpellIsChargedAndAnnouncedThenClearedWithoutAFloorOnMana)
     Run("spell (Portal) 1");
     EXPECT_EQ(Log(), (Lines{{"Casting Portal, Level 1...", MSG_STORY}, {"ERROR casting Portal", MSG_HARM}}));
     EXPECT_EQ(hero_->Current_MP, 11 - 5); // difficulty 5, halved
-    // A name no spell bears costs nothing.
+    // A name no spell bears is answered as a spell without a body and costs nothing.
     Message_List.clear();
     Run("spell haste 3");
-    EXPECT_EQ(Log(), (Lines{{"Script Error! spell: no spell is named \"haste\".", MSG_HARM}}));
+    EXPECT_EQ(Log(), (Lines{{"ERROR casting haste", MSG_HARM}}));
     EXPECT_EQ(hero_->Current_MP, 6);
 }
 

@@ -27,8 +27,9 @@ protected:
         Player->Action = ACTION_READY;
         Player_Inventory.assign(PLAYER_INVENTORY_ENTRIES, nullptr);
         for (auto& slot : Player_Inventory) slot = std::make_shared<TItem>();
-        New_Spell_Stand_In() = {};
         EXPECT_TRUE(Read_Spell_Table().ok); // a started cast fetches its spell
+        Player->Current_MP = 10;
+        Player->NET_SKILL[SK_DIVINATION] = 5;
         Pointer.M2 = MOUSE_HIT;
         Sys->ConstWalk = 1;
         Player->Readied_Spell[0] = "Lore";
@@ -41,7 +42,7 @@ protected:
         HL_Slot = 5;
     }
     ~RightClick() override {
-        New_Spell_Stand_In() = {};
+        Casting_Spell = nullptr;
         HL_Slot = 0;
     }
     TItemPtr stack;
@@ -65,9 +66,13 @@ TEST_F(RightClick, TheGateLetsNothingHappenNotEvenTheEndOfWalking) {
         Player->Action = r.action;
         const TItemPtr held = r.hand_full ? std::make_shared<TItem>() : nullptr;
         Held_Item = held;
+        // Not even a record left from before is touched.
+        const auto before = std::make_shared<TSpell>();
+        Casting_Spell = before;
         Right_Press();
         EXPECT_EQ(Sys->ConstWalk, 1) << r.what;
-        EXPECT_TRUE(New_Spell_Stand_In().Calls.empty()) << r.what;
+        EXPECT_EQ(Casting_Spell, before) << r.what;
+        EXPECT_TRUE(Message_List.empty()) << r.what;
         EXPECT_EQ(Player_Inventory[5], stack) << r.what;
         EXPECT_EQ(Held_Item, held) << r.what;
         EXPECT_FALSE(GUI_Paperdoll) << r.what;
@@ -79,8 +84,9 @@ TEST_F(RightClick, OverNoSlotTheReadiedSpellIsTriedAndNoItemTouched) {
     Sys->SelectQuickSpell = 0;
     Right_Press();
     EXPECT_EQ(Sys->ConstWalk, 0);
-    ASSERT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 0);
+    // Lore asks for an item and got none.
+    ASSERT_FALSE(Message_List.empty());
+    EXPECT_EQ(Message_List.front()->TextLine, "This spell must be cast on an inventory item.");
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(Player_Inventory[5], stack);
 }
@@ -88,26 +94,55 @@ TEST_F(RightClick, OverNoSlotTheReadiedSpellIsTriedAndNoItemTouched) {
 TEST_F(RightClick, WithoutASpellTheWholeStackIsTakenAndAStartedCastTakesNothing) {
     // Slot 1 has no spell readied: nothing is tried.
     Sys->SelectQuickSpell = 1;
-    New_Spell_Stand_In().Start_Casts = true;
     Right_Press();
-    EXPECT_TRUE(New_Spell_Stand_In().Calls.empty());
+    EXPECT_TRUE(Message_List.empty());
     EXPECT_EQ(Held_Item, stack); // twenty at once, the item itself
     EXPECT_EQ(Player_Inventory[5]->Item_Category, 0);
     ASSERT_TRUE(GUI_Paperdoll); // a weapon, with the equipment window closed
     EXPECT_EQ(GUI_Paperdoll->x, 15.0f);
     EXPECT_EQ(GUI_Paperdoll->y, 20.0f);
 
-    // Lore in slot 0, starting its cast: the item under the pointer stays.
+    // Lore in slot 0 over an item not yet recognised, starting its cast: the item under the
+    // pointer stays.
+    stack->Rarity = 3;
     Player_Inventory[5] = stack;
     Held_Item = nullptr;
     Sys->SelectQuickSpell = 0;
+    Player->Current_MP = 10; // the statistics taken anew after the take left him none
+    Player->NET_SKILL[SK_DIVINATION] = 5;
     Right_Press();
-    ASSERT_EQ(New_Spell_Stand_In().Calls.size(), 1u);
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Name, "Lore");
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Level, 1);
-    EXPECT_EQ(New_Spell_Stand_In().Calls[0].Slot, 5);
+    ASSERT_TRUE(Casting_Spell);
+    EXPECT_EQ(Casting_Spell->Name, "Lore");
+    EXPECT_EQ(Casting_Spell->Level, 1);
+    EXPECT_EQ(Casting_Spell->XItem, 5);
+    EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_FALSE(Held_Item);
     EXPECT_EQ(Player_Inventory[5], stack);
+}
+
+// A refused cast (Shift, mana) or a script's early end leaves its record behind; with the
+// player ready no cast is under way, so the click still reaches the item.
+TEST_F(RightClick, ALeftoverRecordDoesNotKeepTheClickOffTheItem) {
+    Sys->SelectQuickSpell = 1; // nothing readied there
+    Casting_Spell = TSpell::Fetch_Spell("Fire Dart", 2);
+    Right_Press();
+    EXPECT_FALSE(Casting_Spell);
+    EXPECT_EQ(Held_Item, stack);
+
+    // Refused for its mana, the new record stays and this click takes nothing.
+    Player_Inventory[5] = stack;
+    Held_Item = nullptr;
+    stack->Rarity = 3;
+    Player->Current_MP = 1;
+    Sys->SelectQuickSpell = 0;
+    Right_Press();
+    ASSERT_TRUE(Casting_Spell);
+    EXPECT_FALSE(Held_Item);
+    // The next click, with nothing readied, drops it and takes the stack.
+    Sys->SelectQuickSpell = 1;
+    Right_Press();
+    EXPECT_FALSE(Casting_Spell);
+    EXPECT_EQ(Held_Item, stack);
 }
 
 TEST_F(RightClick, AScriptedItemIsUsedInItsOwnSlotAndNeverTaken) {
