@@ -1,14 +1,14 @@
 // The frame every cast shares: the announcement, the mana, the body chosen by name and the
 // two ends; and the script command that casts at once.
 #include "script/script.h"
-#include "tests/spells/spell_fixture.h"
+#include "tests/spells/casting_fixture.h"
 
 namespace {
 
 using namespace qv;
 using Lines = std::vector<std::pair<std::string, int>>;
 
-class CastSpell : public qvtest::SpellTest {};
+class CastSpell : public qvtest::CastingTest {};
 
 TEST_F(CastSpell, TheCostIsDifficultyTimesLevelTimesTwoHalvedWhileFortified) {
     const struct {

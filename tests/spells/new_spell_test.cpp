@@ -3,7 +3,7 @@
 #include "creatures/entity_support.h"
 #include "items/item.h"
 #include "render/game_screen.h"
-#include "tests/spells/spell_fixture.h"
+#include "tests/spells/casting_fixture.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/pack_window.h"
 #include "ui/pointer.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace qv;
 
-class NewSpell : public qvtest::SpellTest {
+class NewSpell : public qvtest::CastingTest {
 protected:
     NewSpell() {
         Sys->TGTicks = 500;

@@ -3,7 +3,7 @@
 #include "magic/casting/portal_cast.h"
 #include "persistence/map_load.h"
 #include "render/game_screen.h"
-#include "tests/spells/spell_fixture.h"
+#include "tests/spells/casting_fixture.h"
 #include "world/map_geometry.h"
 #include "world/walking.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 using namespace qv;
 
-class Portal : public qvtest::SpellTest {
+class PortalCasts : public qvtest::CastingTest {
 protected:
-    Portal() {
+    PortalCasts() {
         Map_Filename = "35";
         Map_Name = "Vela";
     }
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Portal, SetStoresThisPlaceInTheAnchorOfItsLevelOnly) {
+TEST_F(PortalCasts, SetStoresThisPlaceInTheAnchorOfItsLevelOnly) {
     MovePlayer(5050);
     Anchor(2, 777, "22", "Old Place");
     Anchor(3, 888, "22", "Other");
@@ -50,7 +50,7 @@ TEST_F(Portal, SetStoresThisPlaceInTheAnchorOfItsLevelOnly) {
     EXPECT_FALSE(Casting_Spell);
 }
 
-TEST_F(Portal, RecallOnThisMapMovesThePlayerAndPassesATurn) {
+TEST_F(PortalCasts, RecallOnThisMapMovesThePlayerAndPassesATurn) {
     Anchor(2, 5050, "35");
     MovePlayer(5060);
     Map_Tile[5050].Tile_Code = 14; // a floor trigger where he stood: still his to stand on
@@ -71,7 +71,7 @@ TEST_F(Portal, RecallOnThisMapMovesThePlayerAndPassesATurn) {
 }
 
 // A creature standing on the anchor would share the player's cell: he arrives next to it.
-TEST_F(Portal, RecallOntoATakenCellArrivesOnTheFirstFreeOneNearIt) {
+TEST_F(PortalCasts, RecallOntoATakenCellArrivesOnTheFirstFreeOneNearIt) {
     Anchor(1, 5050, "35");
     MovePlayer(5070);
     AddCreature(5050);
@@ -91,7 +91,7 @@ TEST_F(Portal, RecallOntoATakenCellArrivesOnTheFirstFreeOneNearIt) {
     EXPECT_EQ(Sys->TGTurns, turns);
 }
 
-TEST_F(Portal, AnAnchorOffTheMapCountsAsNotSet) {
+TEST_F(PortalCasts, AnAnchorOffTheMapCountsAsNotSet) {
     for (const int tile : {-5, 20000, 123456}) {
         Anchor(4, tile, "35");
         EXPECT_FALSE(Portal_Anchor_Set(*Player, 4)) << tile;
@@ -107,7 +107,7 @@ TEST_F(Portal, AnAnchorOffTheMapCountsAsNotSet) {
     EXPECT_FALSE(Portal_Anchor_Set(*Player, 7));
 }
 
-TEST_F(Portal, RecallFromAnotherMapLoadsItThereWithoutAnExtraTurn) {
+TEST_F(PortalCasts, RecallFromAnotherMapLoadsItThereWithoutAnExtraTurn) {
     const qvtest::MapCache cache({"22"});
     Anchor(2, 5050, "22");
     const int turns = Sys->TGTurns;
@@ -122,7 +122,7 @@ TEST_F(Portal, RecallFromAnotherMapLoadsItThereWithoutAnExtraTurn) {
 
 // The book's OK begins the cast only where a right click could: the player's stage, ready,
 // not paralysed; and with the mana for 3 x k x 2.
-TEST_F(Portal, TheBookBeginsPortalOnlyAsTheRightClickWouldCast) {
+TEST_F(PortalCasts, TheBookBeginsPortalOnlyAsTheRightClickWouldCast) {
     const struct {
         const char* what;
         int stage, action, paralysed, mana;

@@ -1,14 +1,14 @@
 // The caster's enchantments and cures, and the three spells that put a status on the
 // creature aimed at: counts, levels, saves and their lines, by scripted draws.
 #include "creatures/entity_support.h"
-#include "tests/spells/spell_fixture.h"
+#include "tests/spells/casting_fixture.h"
 
 namespace {
 
 using namespace qv;
 using Lines = std::vector<std::pair<std::string, int>>;
 
-class Bodies : public qvtest::SpellTest {
+class CasterAndCharmBodies : public qvtest::CastingTest {
 protected:
     // The lines after the announcement.
     static Lines After_Announcement() {
@@ -19,7 +19,7 @@ protected:
     static Lines Lines_Now() { return Log_Lines(); }
 };
 
-TEST_F(Bodies, EnchantmentsStartTheirEffectOnTheCaster) {
+TEST_F(CasterAndCharmBodies, EnchantmentsStartTheirEffectOnTheCaster) {
     const struct {
         const char* spell;
         int level;
@@ -56,7 +56,7 @@ TEST_F(Bodies, EnchantmentsStartTheirEffectOnTheCaster) {
               (Lines{{"Weapons held in your hand now produce an additional 4 points of magick damage.", MSG_STORY}}));
 }
 
-TEST_F(Bodies, BlessRefusesTheAtheisticAndEndsTheCast) {
+TEST_F(CasterAndCharmBodies, BlessRefusesTheAtheisticAndEndsTheCast) {
     Player->Axiom = "Atheistic";
     Player->Effect[EFF_BLESSED] = 4;
     Cast("Bless", 3);
@@ -67,7 +67,7 @@ TEST_F(Bodies, BlessRefusesTheAtheisticAndEndsTheCast) {
     EXPECT_EQ(Player->Current_MP, 200 - 6);
 }
 
-TEST_F(Bodies, CureDiseaseCuresUpToItsLevelAndSoundsByTheLastExamined) {
+TEST_F(CasterAndCharmBodies, CureDiseaseCuresUpToItsLevelAndSoundsByTheLastExamined) {
     SetBit(Player->FLAG_AILMENT, AIL_RUSTY_KNUCKLES);
     SetBit(Player->FLAG_AILMENT, AIL_INSANITY_FEVER);
     Cast("Cure Disease", 3);
@@ -82,7 +82,7 @@ TEST_F(Bodies, CureDiseaseCuresUpToItsLevelAndSoundsByTheLastExamined) {
     EXPECT_FALSE(Casting_Spell);
 }
 
-TEST_F(Bodies, DehexYieldsByCastingLevelAgainstTheCastersLevel) {
+TEST_F(CasterAndCharmBodies, DehexYieldsByCastingLevelAgainstTheCastersLevel) {
     const std::string too_strong =
         "The curse was too strong. You must cast this spell at a higher level to be effective.";
     const struct {
@@ -121,7 +121,7 @@ TEST_F(Bodies, DehexYieldsByCastingLevelAgainstTheCastersLevel) {
     EXPECT_TRUE(Casting_Spell);
 }
 
-TEST_F(Bodies, DivineHealNamesItsRollAndHealsWhatIsMissing) {
+TEST_F(CasterAndCharmBodies, DivineHealNamesItsRollAndHealsWhatIsMissing) {
     Player->Current_HP = Player->MAX_HP - 5;
     plat::sys::ScriptedRandom dice({4, 5});
     Cast("Divine Heal", 2);
@@ -137,7 +137,7 @@ TEST_F(Bodies, DivineHealNamesItsRollAndHealsWhatIsMissing) {
     EXPECT_TRUE(Sounded("SFX_Bless"));
 }
 
-TEST_F(Bodies, CharmAndEntangleTakeHoldWhenTheLevelBeatsATwelfthOfTheHealth) {
+TEST_F(CasterAndCharmBodies, CharmAndEntangleTakeHoldWhenTheLevelBeatsATwelfthOfTheHealth) {
     const std::string charm_hint =
         "Target was not charmed, but it appears they may be effected if the spell were cast at a higher level.";
     const std::string entangle_hint =
@@ -210,7 +210,7 @@ TEST_F(Bodies, CharmAndEntangleTakeHoldWhenTheLevelBeatsATwelfthOfTheHealth) {
     }
 }
 
-TEST_F(Bodies, CharmSavesBelowTheResistanceBeforeItsPowerTest) {
+TEST_F(CasterAndCharmBodies, CharmSavesBelowTheResistanceBeforeItsPowerTest) {
     auto ogre = AddCreature(5052, ALIGN_HOSTILE, 200); // too strong at any level
     ogre->Name = "Ogre";
     ogre->NET_MAG_RESIST = 100;
@@ -230,7 +230,7 @@ TEST_F(Bodies, CharmSavesBelowTheResistanceBeforeItsPowerTest) {
     }
 }
 
-TEST_F(Bodies, DancingLightsScaresBelowFivePlusFiveALevelInSilence) {
+TEST_F(CasterAndCharmBodies, DancingLightsScaresBelowFivePlusFiveALevelInSilence) {
     const struct {
         int level;
         int max_hp;
@@ -248,7 +248,7 @@ TEST_F(Bodies, DancingLightsScaresBelowFivePlusFiveALevelInSilence) {
     }
 }
 
-TEST_F(Bodies, WithoutACreatureTheThreeRefuseAndReturnEarly) {
+TEST_F(CasterAndCharmBodies, WithoutACreatureTheThreeRefuseAndReturnEarly) {
     for (const char* spell : {"Charm", "Entangle", "Dancing Lights"}) {
         Forget();
         Cast(spell, 1);

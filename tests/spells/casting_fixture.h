@@ -19,9 +19,9 @@
 
 namespace qvtest {
 
-class SpellTest : public PlayTest {
+class CastingTest : public PlayTest {
 protected:
-    SpellTest() : notice_(qv::SFX_Notice) {
+    CastingTest() : notice_(qv::SFX_Notice) {
         EXPECT_TRUE(qv::Read_Spell_Table().ok);
         qv::SoundCache.clear();
         qv::Sys->Stop_Sound();
@@ -29,7 +29,7 @@ protected:
         qv::SFX_Notice = plat::audio::DecodeSound(reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size());
         qv::Player->Current_MP = qv::Player->MAX_MP = 200;
     }
-    ~SpellTest() override {
+    ~CastingTest() override {
         qv::Casting_Spell = nullptr;
         qv::SFX_Notice = notice_;
     }
