@@ -2,6 +2,7 @@
 // cast begun with its targets; then the roll of the neighbours' disruption.
 #include "creatures/entity_support.h"
 #include "items/item.h"
+#include "platform/gfx.h"
 #include "render/game_screen.h"
 #include "tests/spells/casting_fixture.h"
 #include "tests/support/scheduled_input.h"
@@ -206,7 +207,20 @@ TEST_F(NewSpell, TheSomaticLimitAsksInABoxOnlyWithCreaturesNear) {
     Sys->NearbyEnt = 1;
     qvtest::ScheduledInput in;
     in.NextModal().At(1).Type('o');
+    plat::gfx::StartDrawLog();
     TSpell::New_Spell("Bless", 1, 0);
+    // The box's words as drawn, run together without spaces or marks.
+    std::string drawn;
+    for (const auto& d : plat::gfx::DrawLog())
+        if (d.kind == plat::gfx::DrawKind::Text)
+            for (char c : d.name)
+                if (c != ' ') drawn += c;
+    plat::gfx::StopDrawLog();
+    const std::string words = "DuetothesomaticrequirementsofcastingaspellandyourcurrentStrength,youareabletoonlyhold12"
+                              "poundswhilecasting.RemoveitemsfromyourPRIMARYWEAPON,SHIELD,orGAUNTLETSslotsthentry"
+                              "castingagain.Note:thisisonlyalimitationimposedwhenNPCsorcreaturesarenear.";
+    EXPECT_NE(drawn.find(words), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("Ok"), std::string::npos);
     EXPECT_EQ(in.ModalsOpened(), 1);
     EXPECT_TRUE(Notice_Heard());
     EXPECT_FALSE(Casting_Spell);
