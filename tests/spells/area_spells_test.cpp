@@ -123,8 +123,8 @@ TEST_F(AreaSpells, SupernovaShowsEachVictimCreaturesFirst) {
     const int creatures[] = {5250, 4850, 5053};
     for (int t : creatures) AddCreature(t);
     AddCreature(Nearest_Beyond(599)); // out of reach: no frame, no pause
-    auto chest1 = AddObject(5150, TCODE_CHEST, 7);
-    auto chest2 = AddObject(4950, TCODE_CHEST, 7);
+    auto chest1 = AddObject(5150, TCODE_CHEST, qvtest::WOOD_CHEST);
+    auto chest2 = AddObject(4950, TCODE_CHEST, qvtest::WOOD_CHEST);
     chest1->Condition = chest2->Condition = 100;
     Clear_Effect_Log();
     plat::sys::ScriptedRandom lowest;
@@ -140,6 +140,29 @@ TEST_F(AreaSpells, SupernovaShowsEachVictimCreaturesFirst) {
     // A chest's blow is doubled as a blast's: 3 x 2 on wood of 0.5.
     EXPECT_EQ(chest1->Condition, 97);
     EXPECT_EQ(chest2->Condition, 97);
+}
+
+} // namespace
+
+namespace {
+
+using namespace qv;
+
+TEST_F(AreaSpells, SupernovaGoesOnPastAKegThatLeavesTheList) {
+    // The keg breaks under the spell and blasts (13 frames of its own) and leaves the
+    // list; the chest listed after it is still shown and struck, once.
+    auto keg = AddObject(5054, TCODE_KEG, OBJ_BARREL);
+    keg->Condition = 5;
+    auto chest = AddObject(4450, TCODE_CHEST, qvtest::WOOD_CHEST);
+    chest->Condition = 100;
+    plat::sys::ScriptedRandom lowest;
+    const int frames = Frames();
+    Clear_Effect_Log();
+    EXPECT_TRUE(Spell_Supernova(Aim("Supernova", 1)));
+    EXPECT_EQ(Frames() - frames, 1 + 13 + 2);
+    EXPECT_EQ(Ext_Tile_List, (std::vector<TTInfoPtr>{chest}));
+    EXPECT_EQ(EffectsNamed("Blast", 4450), 1);
+    EXPECT_EQ(chest->Condition, 97);
 }
 
 } // namespace

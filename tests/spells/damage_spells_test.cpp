@@ -58,9 +58,9 @@ TEST_F(DamageSpells, CompressAtmosphereNineTilesOnEitherRowParity) {
                 const int t = row.centre + dc + 100 * dr;
                 if (t != row.caster) crowd.push_back(AddCreature(t, ALIGN_FRIENDLY));
             }
-        auto chest = AddObject(row.centre + 1, TCODE_CHEST, 7);
+        auto chest = AddObject(row.centre + 1, TCODE_CHEST, qvtest::WOOD_CHEST);
         chest->Condition = 100;
-        auto far_chest = AddObject(row.centre + 2, TCODE_CHEST, 7);
+        auto far_chest = AddObject(row.centre + 2, TCODE_CHEST, qvtest::WOOD_CHEST);
         far_chest->Condition = 100;
         plat::sys::ScriptedRandom lowest;
         TSpell& cast = Aim("Compress Atmosphere", 1, nullptr, row.centre);
@@ -91,10 +91,10 @@ TEST_F(DamageSpells, FireTriggerRunsTheObjectScriptOnlyWhileUnburnt) {
         int tile_code, obj;
         bool runs;
     } rows[] = {
-        {Spell_Fire_Dart, "Fire Dart", TCODE_FIRE_TRIGGER, 7, true},
+        {Spell_Fire_Dart, "Fire Dart", TCODE_FIRE_TRIGGER, qvtest::WOOD_CHEST, true},
         {Spell_Fire_Dart, "Fire Dart", TCODE_FIRE_TRIGGER, 43, false},
-        {Spell_Fire_Dart, "Fire Dart", TCODE_CHEST, 7, false},
-        {Spell_Fireball, "Fireball", TCODE_FIRE_TRIGGER, 7, true},
+        {Spell_Fire_Dart, "Fire Dart", TCODE_CHEST, qvtest::WOOD_CHEST, false},
+        {Spell_Fireball, "Fireball", TCODE_FIRE_TRIGGER, qvtest::WOOD_CHEST, true},
         {Spell_Fireball, "Fireball", TCODE_FIRE_TRIGGER, 43, false},
     };
     for (const auto& row : rows) {
@@ -113,14 +113,14 @@ TEST_F(DamageSpells, FireTriggerRunsTheObjectScriptOnlyWhileUnburnt) {
         if (row.runs && row.body == Spell_Fire_Dart) {
             EXPECT_EQ(Log().back(), "kindled");
         }
-        if (row.obj == 7) {
+        if (row.obj == qvtest::WOOD_CHEST) {
             EXPECT_LT(object->Condition, 100) << row.spell;
         }
     }
 }
 
 TEST_F(DamageSpells, FireDartBurnsAnObjectAndShowsOnBareGround) {
-    auto chest = AddObject(5252, TCODE_CHEST, 7);
+    auto chest = AddObject(5252, TCODE_CHEST, qvtest::WOOD_CHEST);
     chest->Condition = 100;
     TSpell& at_chest = Aim("Fire Dart", 2, nullptr, 5252);
     at_chest.XObj = chest;
@@ -130,6 +130,28 @@ TEST_F(DamageSpells, FireDartBurnsAnObjectAndShowsOnBareGround) {
     EXPECT_EQ(Player->FLAG_HIDDEN, 0);
     EXPECT_EQ(EffectsNamed("Fireball", 5252), 1);
     EXPECT_TRUE(Sounded("SFX_Fire_Rush"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace qv;
+
+TEST_F(DamageSpells, CompressGoesOnPastAKegThatLeavesTheList) {
+    // Two records on one tile: the keg listed first breaks, blasts and leaves the list;
+    // the chest after it is still crushed once, and nothing dangles.
+    auto keg = AddObject(5053, TCODE_KEG, OBJ_BARREL);
+    keg->Condition = 5;
+    auto chest = std::make_shared<TTInfo>();
+    chest->Tile = 5053;
+    chest->Condition = 100;
+    Ext_Tile_List.push_back(chest);
+    plat::sys::ScriptedRandom lowest;
+    const int frames = Frames();
+    EXPECT_TRUE(Spell_Compress_Atmosphere(Aim("Compress Atmosphere", 1, nullptr, 5053)));
+    EXPECT_EQ(Ext_Tile_List, (std::vector<TTInfoPtr>{chest}));
+    EXPECT_EQ(Frames() - frames, 13) << "the keg's own blast";
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace qv;
 class LockTrapItem : public qvtest::SpellBodies {
 protected:
     TSpell& At_Chest(const std::string& spell, int level, int lock, int trap) {
-        chest_ = AddObject(5051, TCODE_CHEST, 7);
+        chest_ = AddObject(5051, TCODE_CHEST, qvtest::WOOD_CHEST);
         chest_->Lock = lock;
         chest_->Trap = trap;
         TSpell& cast = Aim(spell, level, nullptr, 5051);

@@ -2,6 +2,7 @@
 // cast record made as the start of a cast leaves it, so that a body can be run alone.
 #pragma once
 
+#include "content/catalogue.h"
 #include "magic/casting/spell_bodies.h"
 #include "magic/spell.h"
 #include "shell/sound_effects.h"
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace qvtest {
+
+// A wooden chest's picture: it takes damage, at half the blow.
+constexpr int WOOD_CHEST = qv::OBJ_CHEST_WOOD.spans[0][0];
 
 class SpellBodies : public PlayTest {
 protected:
