@@ -10,6 +10,8 @@
 #include "creatures/entity.h"
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
+#include "platform/pixmap.h"
+#include "render/game_screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,10 @@ bool Started_On_X() {
 void BM_Supernova_Presented(benchmark::State& state) {
     if (!Started_On_X()) return state.SkipWithError(Start_Error().c_str());
     qvbench::Run_Supernova(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // The last cast's smoke and blasts as they stand, kept beside the figures to be looked at.
+    qv::Draw_Game_Screen();
+    if (const plat::PixmapPtr shot = plat::gfx::GrabPixmap(0, 0, 800, 600))
+        plat::SavePixmapPNG(*shot, std::string(QV_BENCH_OUT_DIR) + "/supernova_x.png");
 }
 BENCHMARK(BM_Supernova_Presented)->Args({30, 20})->ArgNames({"creatures", "chests"})->Unit(benchmark::kMillisecond);
 
