@@ -36,12 +36,13 @@ inline void Scratch_Home() {
     ::setenv("HOME", made, 1);
 }
 
-// True when the game runs on "35" with the premade fighter; tried once a run.
-inline bool Quick_Start_On_35() {
+// True when the game runs on "35" with the premade fighter; tried once a run. Not headless:
+// on the display and drivers that the environment names.
+inline bool Quick_Start_On_35(bool headless = true) {
     static int state = 0; // 0 not tried, 1 ready, -1 failed
     if (state != 0) return state == 1;
     state = -1;
-    plat::UseHeadlessDrivers();
+    if (headless) plat::UseHeadlessDrivers();
     plat::sys::SetHeadless(true);
     plat::Startup();
     // As the game's main does at its end: the sound stops before anything it plays from
