@@ -39,7 +39,7 @@ void Scroll_Bar(const TSpell_Selector& b) {
     gfx::SetAlpha(0.5f);
     gfx::DrawRect(left, static_cast<float>(b.y + 67), 8.0f, 104.0f);
     gfx::SetColor(255, 255, 255);
-    gfx::DrawRect(left, static_cast<float>(b.y + 67) + static_cast<float>(b.Spell_List_Handle) * h, 8.0f, h);
+    gfx::DrawRect(left, static_cast<float>(b.y) + (67.0f + static_cast<float>(b.Spell_List_Handle) * h), 8.0f, h);
     gfx::SetAlpha(1.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/game_windows.h"
 #include "platform/gfx.h"
 #include "platform/pixmap.h"
+#include "shell/startup_assets.h"
 #include "tests/magic_windows/book_fixture.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,19 @@ TEST_F(WindowsClosing, TheMixerDrawsItsSlotsWhereTheyTakeThePointer) {
         EXPECT_LT(brightness(dx, dy), 90) << dx << ", " << dy; // the wells
     EXPECT_GT(brightness(20, 175), 120);                       // the Mix button's face
     EXPECT_GT(brightness(12, 12), 100);                        // the drag grip
+}
+
+// Without its pictures neither window opens; each says so once.
+TEST_F(WindowsClosing, AWindowWithoutItsPictureDoesNotOpen) {
+    const std::string kept = GFXpath;
+    GFXpath = "no_such_folder/";
+    TSpell_Selector::Create();
+    TMixer::Create();
+    GFXpath = kept;
+    EXPECT_EQ(GUI_Spell, nullptr);
+    EXPECT_EQ(GUI_Mixer, nullptr);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ERROR: the spell book's pictures could not be loaded.",
+                                               "ERROR: the alchemy window's picture could not be loaded."}));
 }
 
 } // namespace

@@ -171,6 +171,21 @@ TEST_F(MixerTest, PairsOutsideTheirVesselBlastForElevenToTwentyAndDestroyAll) {
     }
 }
 
+// A product the sheet lacks: one line, nothing used up, the window open.
+TEST_F(MixerTest, AProductTheSheetLacksConsumesNothing) {
+    Player->NET_SKILL[SK_ALCHEMY] = 5;
+    Open();
+    Fill("Empty Flask", "Willow Sap", "Sulfur");
+    for (auto& m : Master_Item)
+        if (m && m->Description == "Healing Elixir II") m->Description = "renamed";
+    Mix();
+    ASSERT_NE(GUI_Mixer, nullptr);
+    EXPECT_EQ(Vessel(), "Empty Flask");
+    EXPECT_NE(GUI_Mixer->Mixer_Slot[2], nullptr);
+    EXPECT_NE(GUI_Mixer->Mixer_Slot[3], nullptr);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ERROR mixing: no item is named \"Healing Elixir II\"."}));
+}
+
 TEST_F(MixerTest, LanternRefillAtNoSkillWhateverItHeld) {
     Player->NET_SKILL[SK_ALCHEMY] = 0;
     Open();
