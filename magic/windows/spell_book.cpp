@@ -4,9 +4,9 @@
 
 #include "content/catalogue.h"
 #include "creatures/entity.h"
+#include "magic/casting/portal_cast.h"
 #include "magic/spell.h"
 #include "magic/spell_windows.h"
-#include "magic/windows/portal_start.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/sys.h"
@@ -73,7 +73,7 @@ bool Skill_Allows(const TSpell& s, int L) {
 }
 
 void Begin_Portal(int L) {
-    if (Player->Portal_MapFile[static_cast<std::size_t>(L)].empty()) {
+    if (!Portal_Anchor_Set(*Player, L)) {
         Begin_Portal_Cast("Portal Set", L);
         return;
     }

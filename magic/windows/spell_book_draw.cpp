@@ -1,6 +1,7 @@
 // The spell book's picture each frame: the opening outline for ten frames, then the panel
 // with its scroll bar, the hover and selection bars, nine rows and the six level icons.
 #include "creatures/entity.h"
+#include "magic/casting/portal_cast.h"
 #include "magic/spell.h"
 #include "magic/spell_windows.h"
 #include "magic/windows/spell_book.h"
@@ -47,7 +48,7 @@ std::string Anchor_Suffix(const TSpell_Selector& b) {
     const int A = b.Highlighted_Level > 0 ? b.Highlighted_Level : b.Selected_Level;
     if (!Player || A < 1 || A > 6) return "";
     const auto a = static_cast<std::size_t>(A);
-    if (Player->Portal_MapFile[a].empty()) return " (Anchor not set)";
+    if (!Portal_Anchor_Set(*Player, A)) return " (Anchor not set)";
     return " (" + Player->Portal_MapName[a] + ")";
 }
 

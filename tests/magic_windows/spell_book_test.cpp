@@ -244,22 +244,28 @@ TEST_F(BookTest, PortalSetsOrAsksAndEscCastsNothing) {
     Know({37});
     Sys->TGTicks = 77;
     const struct {
-        bool anchored;
-        int typed; // the answer to the question
+        const char* map; // the anchor's map file, with its tile
+        int tile;
+        int typed; // the answer to the question, when asked
         std::string cast;
-    } rows[] = {{false, 0, "Portal Set"}, {true, 's', "Portal Set"}, {true, 'o', "Portal Recall"}, {true, 27, ""}};
+    } rows[] = {
+        {"", 5050, 0, "Portal Set"}, {"35", 5050, 's', "Portal Set"}, {"35", 5050, 'o', "Portal Recall"},
+        {"35", 5050, 27, ""},        {"35", 25000, 0, "Portal Set"}, // a tile off the map, from a damaged file: not set
+    };
     for (const auto& r : rows) {
+        const bool anchored = r.typed != 0;
         Casting_Spell = nullptr;
         Player->Action = ACTION_READY;
-        Player->Portal_MapFile[3] = r.anchored ? "35" : "";
-        Player->Portal_MapName[3] = r.anchored ? "Brookmere" : "";
+        Player->Portal_MapFile[3] = r.map;
+        Player->Portal_MapName[3] = "Brookmere";
+        Player->Portal_Tile[3] = r.tile;
         qvtest::ScheduledInput in;
-        if (r.anchored) in.NextModal().At(1).Type(r.typed);
+        if (anchored) in.NextModal().At(1).Type(r.typed);
         Open();
         Choose(0, 3);
         Ok();
         EXPECT_EQ(GUI_Spell, nullptr);
-        EXPECT_EQ(in.ModalsOpened(), r.anchored ? 1 : 0);
+        EXPECT_EQ(in.ModalsOpened(), anchored ? 1 : 0) << r.tile;
         EXPECT_EQ(Player->Readied_Spell[0], "");
         if (r.cast.empty()) {
             EXPECT_EQ(Casting_Spell, nullptr);
@@ -368,6 +374,7 @@ TEST_F(BookDrawTest, TheChosenRowShowsTheCostAtTheHoveredLevelAndPortalItsAnchor
     Know({24, 33, 37}); // Fire Dart, Fireball, Portal
     Player->Portal_MapFile[2] = "35";
     Player->Portal_MapName[2] = "Brookmere";
+    Player->Portal_Tile[2] = 5050;
     Open_Drawn();
     Book_Frame(100, 52 + 15 + 7, MOUSE_HIT); // Fireball
     Book_Frame(100, 150);
