@@ -1,20 +1,15 @@
 #include "persistence/game_windows.h"
 
 #include "magic/spell_windows.h"
-#include "ui/pointer.h"
 #include "ui/windows.h"
 
 namespace qv {
 
 void Close_Game_Windows() {
     if (GUI_Container) TContainer::Close();
-    // The spell book and mixer have no closing of their own yet; they go as those
-    // closings would leave them.
-    if (GUI_Spell) {
-        GUI_Spell = nullptr;
-        Pointer.ClearMouse();
-    }
-    if (GUI_Mixer) GUI_Mixer = nullptr;
+    if (GUI_Spell) TSpell_Selector::Close();
+    // The mixer's own closing gives its ingredients back to the pack, each with its line.
+    if (GUI_Mixer) TMixer::Close();
     if (GUI_Stats) TStats::Close();
     if (GUI_Inventory) TInventory::Close();
     if (GUI_Paperdoll) TPaperdoll::Close();

@@ -6,6 +6,7 @@
 #include "animation/animation_controller.h"
 #include "creatures/entity.h"
 #include "frontend/options_menu.h"
+#include "magic/spell_windows.h"
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "shell/music.h"
@@ -39,6 +40,9 @@ void Read_Typed_Character() {
 // the container first, then the spell book, then the mixer, whose input comes here too.
 void Serve_Open_Windows() {
     if (GUI_Container) GUI_Container->Do_Functions();
+    // Each window may close itself inside its own pass; the copy keeps it alive to the end.
+    if (const auto book = GUI_Spell) book->Do_Functions();
+    if (const auto mixer = GUI_Mixer) mixer->Do_Functions();
 }
 
 bool Player_Ready() {

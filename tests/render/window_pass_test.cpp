@@ -31,8 +31,7 @@ protected:
         Inventory_Window = nullptr;
     }
     // Every window open and past its opening outline, each showing a picture of its own
-    // name; the spell book and the mixer, not in the game yet, show their areas as dark
-    // panels at their own x.
+    // name.
     void Open_All() {
         GUI_Inventory = std::make_shared<TInventory>();
         GUI_Inventory->GFX = Picture("pack", 315, 440, 1);
@@ -46,9 +45,10 @@ protected:
         GUI_Container = std::make_shared<TContainer>();
         GUI_Container->Container_Window = Picture("container", 220, 110, 1);
         GUI_Spell = std::make_shared<TSpell_Selector>();
-        GUI_Spell->x = 500;
+        GUI_Spell->Spell_Tablet = Picture("spell book", 300, 300, 1);
+        GUI_Spell->PopUpLoop = POPUP_FRAMES;
         GUI_Mixer = std::make_shared<TMixer>();
-        GUI_Mixer->x = 600;
+        GUI_Mixer->Mixer_Window = Picture("mixer", 160, 190, 1);
     }
     // The windows and the trade panel in the order drawn, each by its first draw.
     static std::vector<std::string> Order() {
@@ -57,9 +57,8 @@ protected:
             if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
         };
         for (const auto& d : gfx::DrawLog()) {
-            if (d.kind == gfx::DrawKind::Rect && d.r == 40) add(d.x == 500 ? "spell book" : "mixer");
             if (d.kind != gfx::DrawKind::Image) continue;
-            for (const char* name : {"pack", "trade", "equipment", "statistics", "container"})
+            for (const char* name : {"pack", "trade", "equipment", "statistics", "container", "spell book", "mixer"})
                 if (d.name == name) add(name);
         }
         return out;

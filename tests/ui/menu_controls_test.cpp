@@ -90,6 +90,9 @@ TEST_F(MenuButtons, EachButtonAgainstTheState) {
     const std::string lantern_msg = "You cannot equip a torch while holding a lantern.";
     const std::string shield_msg = "You cannot equip a torch while holding a shield.";
     const std::string paralysed_msg = "You are paralyzed and cannot get into your inventory.";
+    const std::vector<std::string> book_lines = {
+        "Left-click to select a spell and casting level. Right-click on a Spell for a description.",
+        "Hold down a number key (0-9) when clicking 'OK' to Quick Set your readied spell for faster retrieval."};
     const std::string bow_msg = "You are trying to swap to a two-handed weapon while holding a shield. You must "
                                 "un-equip the shield first.";
     auto bow = [] {
@@ -244,15 +247,10 @@ TEST_F(MenuButtons, EachButtonAgainstTheState) {
          0,
          0},
         // Spell book.
-        {"spell book opened", FOCUS_SPELLS, [] {}, [] { return GUI_Spell != nullptr; }, {}, 0, 0},
-        {"spell book closed", FOCUS_SPELLS, [] { TSpell_Selector::Create(); }, [] { return !GUI_Spell; }, {}, 0, 0},
-        {"spell book with the options open",
-         FOCUS_SPELLS,
-         [] { Sys->WINDOW_OPTIONS = 1; },
-         [] { return GUI_Spell != nullptr; },
-         {},
-         0,
-         0},
+        {"spell book opened", FOCUS_SPELLS, [] {}, [] { return GUI_Spell != nullptr; }, book_lines, 0, 0},
+        {"spell book closed", FOCUS_SPELLS, [] { TSpell_Selector::Create(); }, [] { return !GUI_Spell; }, {}, CLICK, 0},
+        {"spell book with the options open", FOCUS_SPELLS, [] { Sys->WINDOW_OPTIONS = 1; },
+         [] { return GUI_Spell != nullptr; }, book_lines, 0, 0},
         // Weapon swap.
         {"swap to an empty hand",
          FOCUS_SWAP_WEAPON,

@@ -1,0 +1,178 @@
+// The spell book and the alchemy window played on the shipped map "35" with the premade
+// fighter, by keys and clicks as a player gives them: "Fire Dart" readied at level 2 into
+// Quick Slot [2] with "2" held on OK, Portal opened to its anchor from the book, and a
+// "Healing Elixir II" brewed from the pack's "Willow Sap", "Empty Flask" and "Sulfur".
+#include "creatures/entity.h"
+#include "creatures/entity_support.h"
+#include "items/item.h"
+#include "magic/spell.h"
+#include "magic/spell_windows.h"
+#include "persistence/map_load.h"
+#include "platform/input.h"
+#include "shell/program/main_loop.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
+#include "tests/support/content_skip.h"
+#include "tests/support/scheduled_input.h"
+#include "ui/held_item.h"
+#include "ui/message_log.h"
+#include "ui/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace qv;
+using qvtest::Pack_X;
+using qvtest::Pack_Y;
+
+constexpr int FIRE_DART = 24;
+constexpr int PORTAL = 37;
+// The book opens centred: its corner at (251, 151).
+constexpr int BOOK_X = 251;
+constexpr int BOOK_Y = 151;
+constexpr int Row_Y(int row) {
+    return BOOK_Y + 52 + 15 * row + 7;
+}
+constexpr int Level_X(int level) {
+    return BOOK_X + 46 * (level - 1) + 20;
+}
+constexpr int LEVEL_Y = BOOK_Y + 240;
+constexpr int OK_Y = BOOK_Y + 285;
+// The mixer opens with its corner at (320, 160).
+constexpr int MIX_X = 320;
+constexpr int MIX_Y = 160;
+
+bool Start(qvtest::GameRun& run) {
+    if (!run.in_game_folder || !qvtest::Quick_Start() || !Player || Map_Filename != "35") return false;
+    run.clock.Set(60'000);
+    Sys->MilliStart = 60'000;
+    plat::sys::SeedRnd(35);
+    Player->Readied_Spell = {};
+    Player->Readied_Spell_Level = {};
+    return Player->Action == ACTION_READY && Sys->STAGE == 1;
+}
+
+void Passes(int n) {
+    for (int i = 0; i < n; ++i) Main_Loop_Pass();
+}
+
+void Click_Pass(qvtest::ScheduledInput& in, int x, int y) {
+    in.Click(in.Frame() + 1, x, y);
+    Passes(3);
+}
+
+void Key_Pass(qvtest::ScheduledInput& in, int c) {
+    in.At(in.Frame() + 1).Type(c);
+    Passes(2);
+}
+
+bool Logged(const std::string& text) {
+    return std::any_of(Message_List.begin(), Message_List.end(),
+                       [&](const auto& line) { return line && line->TextLine == text; });
+}
+
+TEST(PlayMagicWindows, FireDartIntoQuickSlotTwoAndPortalOpenedFromTheBook) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    Player->Spell = {};
+    Player->Spell[FIRE_DART] = 1;
+    Player->Spell[PORTAL] = 1;
+    Player->NET_SKILL[SK_ELEMENTAL] = 11;
+    qvtest::ScheduledInput in;
+
+    Key_Pass(in, 'm');
+    ASSERT_NE(GUI_Spell, nullptr);
+    EXPECT_EQ(GUI_Spell->x, BOOK_X);
+    Click_Pass(in, BOOK_X + 100, Row_Y(0));
+    Click_Pass(in, Level_X(2), LEVEL_Y);
+    EXPECT_EQ(GUI_Spell->Selected_Spell, FIRE_DART);
+    EXPECT_EQ(GUI_Spell->Selected_Level, 2);
+    // "2" held down while OK is pressed; the key also types its digit.
+    in.At(in.Frame() + 1).KeyDown('2').Type('2');
+    Click_Pass(in, BOOK_X + 100, OK_Y);
+    in.At(in.Frame() + 1).KeyUp('2');
+    Passes(2);
+    EXPECT_EQ(GUI_Spell, nullptr);
+    EXPECT_EQ(Player->Readied_Spell[1], "Fire Dart");
+    EXPECT_EQ(Player->Readied_Spell_Level[1], 2);
+    EXPECT_EQ(Sys->SelectQuickSpell, 1);
+    EXPECT_TRUE(Logged("Fire Dart, Level 2 has been readied in Quick Slot [2]. Right-click to cast."));
+
+    // Portal at level 1 with its anchor set: the question, answered "Open Portal".
+    Player->Portal_Tile[1] = Player->Tile;
+    Player->Portal_MapFile[1] = "35";
+    Player->Portal_MapName[1] = Map_Name;
+    Key_Pass(in, 'm');
+    ASSERT_NE(GUI_Spell, nullptr);
+    Click_Pass(in, BOOK_X + 100, Row_Y(1));
+    Click_Pass(in, Level_X(1), LEVEL_Y);
+    in.NextModal().At(2).Type('o');
+    in.Click(in.Frame() + 1, BOOK_X + 100, OK_Y);
+    Passes(2);
+    EXPECT_EQ(in.ModalsOpened(), 1);
+    EXPECT_EQ(GUI_Spell, nullptr);
+    ASSERT_NE(Casting_Spell, nullptr);
+    EXPECT_EQ(Casting_Spell->Name, "Portal Recall");
+    EXPECT_EQ(Casting_Spell->Level, 1);
+    EXPECT_EQ(Player->Action, ACTION_CAST);
+    EXPECT_EQ(Player->Readied_Spell[0], "");
+}
+
+TEST(PlayMagicWindows, AHealingElixirBrewedFromThePack) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    // The base skill: every pick-up works the net skills out anew.
+    Player->SKILL[SK_ALCHEMY] = 5;
+    Player->Update_Stats();
+    int cells[3] = {0, 0, 0};
+    const char* names[3] = {"Willow Sap", "Empty Flask", "Sulfur"};
+    for (int i = 0, s = 1; i < 3 && s <= 69; ++s) {
+        if (Slot_Filled(s)) continue;
+        Player_Inventory[s] = TItem::Forge_Item(names[i], 0);
+        ASSERT_NE(Player_Inventory[s], nullptr) << names[i];
+        cells[i++] = s;
+    }
+    ASSERT_NE(cells[2], 0);
+    qvtest::ScheduledInput in;
+    Key_Pass(in, 'i');
+    ASSERT_NE(GUI_Inventory, nullptr);
+
+    // A right click on the sap opens the mixer with the sap in the hand.
+    in.At(in.Frame() + 1).Move(Pack_X(cells[0]), Pack_Y(cells[0])).Press(2);
+    in.At(in.Frame() + 2).Release(2);
+    Passes(3);
+    ASSERT_NE(GUI_Mixer, nullptr);
+    ASSERT_NE(Held_Item, nullptr);
+    EXPECT_EQ(Held_Item->Description, "Willow Sap");
+    Click_Pass(in, MIX_X + 52, MIX_Y + 108); // the reagent slot
+    EXPECT_EQ(Held_Item, nullptr);
+    Click_Pass(in, Pack_X(cells[1]), Pack_Y(cells[1]));
+    ASSERT_NE(Held_Item, nullptr);
+    Click_Pass(in, MIX_X + 80, MIX_Y + 55); // the vessel slot
+    Click_Pass(in, Pack_X(cells[2]), Pack_Y(cells[2]));
+    Click_Pass(in, MIX_X + 108, MIX_Y + 108); // the reactant slot
+    ASSERT_NE(GUI_Mixer, nullptr);
+    for (int s = 1; s <= 3; ++s) ASSERT_NE(GUI_Mixer->Mixer_Slot[static_cast<std::size_t>(s)], nullptr) << s;
+
+    ASSERT_EQ(Player->NET_SKILL[SK_ALCHEMY], 5);
+    Click_Pass(in, MIX_X + 80, MIX_Y + 170); // Mix
+    ASSERT_NE(GUI_Mixer, nullptr);
+    ASSERT_NE(GUI_Mixer->Mixer_Slot[1], nullptr);
+    EXPECT_EQ(GUI_Mixer->Mixer_Slot[1]->Description, "Healing Elixir II");
+    EXPECT_EQ(GUI_Mixer->Mixer_Slot[1]->Rarity, 1);
+    EXPECT_EQ(GUI_Mixer->Mixer_Slot[2], nullptr);
+    Click_Pass(in, MIX_X + 80, MIX_Y + 55); // taken out into the hand
+    ASSERT_NE(Held_Item, nullptr);
+    EXPECT_EQ(Held_Item->Description, "Healing Elixir II");
+    EXPECT_EQ(Held_Item->Rarity, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Slot_Filled(cells[i])) << names[i];
+}
+
+} // namespace
