@@ -256,6 +256,9 @@ TEST_F(BookTest, PortalSetsOrAsksAndEscCastsNothing) {
         const bool anchored = r.typed != 0;
         Casting_Spell = nullptr;
         Player->Action = ACTION_READY;
+        // The player's stage, with mana for Portal at level 3: casting's own gate lets it begin.
+        Sys->STAGE = 1;
+        Player->Current_MP = 100;
         Player->Portal_MapFile[3] = r.map;
         Player->Portal_MapName[3] = "Brookmere";
         Player->Portal_Tile[3] = r.tile;

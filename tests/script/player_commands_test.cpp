@@ -75,16 +75,18 @@ TEST_F(PlayerCommands, TraumaHurtsWithoutFloorAndTheScriptRunsOn) {
 TEST_F(PlayerCommands, SpellIsChargedAndAnnouncedThenClearedWithoutAFloorOnMana) {
     ASSERT_FALSE(Master_Spell.empty());
     hero_->Current_MP = 10;
-    Run("spell (Haste) 3 ; quest 10 2"); // difficulty 3: 3 x 3 x 2
+    // Charm (difficulty 3: 3 x 3 x 2) without a creature refuses after the mana, and its body
+    // leaves the player's statistics alone, so the mana shows what the cast cost.
+    Run("spell (Charm) 3 ; quest 10 2");
     EXPECT_EQ(hero_->Current_MP, 10 - 18);
-    EXPECT_EQ(Texts().front(), "Casting Haste, Level 3...");
+    EXPECT_EQ(Texts().front(), "Casting Charm, Level 3...");
     EXPECT_EQ(Log().front().second, MSG_STORY);
     EXPECT_EQ(Casting_Spell, nullptr);
     EXPECT_EQ(Sys->Quest[10], 2);
     // Fortified: half the cost; level 0 costs nothing.
     hero_->Current_MP = 20;
     hero_->Effect[EFF_MANA_FORTIFIED] = 5;
-    Run("spell (Haste) 3 ; spell (Haste) 0");
+    Run("spell (Charm) 3 ; spell (Charm) 0");
     EXPECT_EQ(hero_->Current_MP, 20 - 9);
     // "Portal" has no body of that name.
     Message_List.clear();
