@@ -1,6 +1,5 @@
 #include "tools/reach/claims.h"
 
-#include "dialogue/merchant_table.h"
 #include "persistence/formats/tile_codes.h"
 #include "script/tokenizer.h"
 #include "tools/common/records.h"
@@ -58,40 +57,35 @@ struct Checker {
         for (const auto& [stem, m] : w.maps)
             if (!f.maps.count(stem)) Add("map " + stem + " is not reached", m.source);
         for (const auto& [stem, m] : w.maps) {
-            Neighbour(m, "north", m.file.Header.Border_Map_North, "Border_Map_North", &MapHeader::Border_Map_South);
-            Neighbour(m, "south", m.file.Header.Border_Map_South, "Border_Map_South", &MapHeader::Border_Map_North);
-            Neighbour(m, "west", m.file.Header.Border_Map_West, "Border_Map_West", &MapHeader::Border_Map_East);
-            Neighbour(m, "east", m.file.Header.Border_Map_East, "Border_Map_East", &MapHeader::Border_Map_West);
+            const MapHeader& h = m.file.Header;
+            Neighbour(m, Side::North, h.Border_Map_North, "Border_Map_North", &MapHeader::Border_Map_South);
+            Neighbour(m, Side::South, h.Border_Map_South, "Border_Map_South", &MapHeader::Border_Map_North);
+            Neighbour(m, Side::West, h.Border_Map_West, "Border_Map_West", &MapHeader::Border_Map_East);
+            Neighbour(m, Side::East, h.Border_Map_East, "Border_Map_East", &MapHeader::Border_Map_West);
             Portals(m);
         }
     }
 
-    void Neighbour(const WorldMap& m, const std::string& side, const std::string& other, const std::string& property,
+    void Neighbour(const WorldMap& m, Side side, const std::string& other, const std::string& property,
                    std::string MapHeader::*back) {
         if (other.empty()) return;
+        const char* names[] = {"north", "south", "west", "east"};
+        const std::string side_name = names[static_cast<int>(side)];
         const WorldMap* n = Map(other);
         if (!n) {
-            Add("map " + m.stem + " has " + other + " to the " + side + ", which is not shipped",
+            Add("map " + m.stem + " has " + other + " to the " + side_name + ", which is not shipped",
                 m.HeaderPlace(property));
             return;
         }
         if (n->file.Header.*back != m.stem)
-            Add("map " + m.stem + " has " + other + " to the " + side + ", but " + other + " does not lead back",
+            Add("map " + m.stem + " has " + other + " to the " + side_name + ", but " + other + " does not lead back",
                 m.HeaderPlace(property), "its header names \"" + n->file.Header.*back + "\"");
         // Each walkable cell of the edge band lands on a walkable cell of the neighbour.
         for (int t = 0; t < MAP_TILES; ++t) {
-            const int c = TileColumn(t), r = TileRow(t);
-            std::vector<int> arrivals;
-            if (side == "north" && r <= 3) arrivals = {Tile_Of(c, 194), Tile_Of(c, 195)};
-            if (side == "south" && r >= 197) arrivals = {Tile_Of(c, 5), Tile_Of(c, 6)};
-            if (side == "west" && c <= 1) arrivals = {Tile_Of(98, r)};
-            if (side == "east" && c >= 99) arrivals = {Tile_Of(2, r)};
-            if (arrivals.empty() || !Free_Cell(m.file.Cells[t])) continue;
-            const bool lands =
-                std::any_of(arrivals.begin(), arrivals.end(), [&](int a) { return Free_Cell(n->file.Cells[a]); });
-            if (!lands)
-                Add("map " + m.stem + " edge cell " + std::to_string(t) + " has no walkable arrival on " + other,
-                    m.CellPlace(t), "arrival " + std::to_string(arrivals.front()));
+            const int arrival = Edge_Arrival(t, side);
+            if (arrival < 0 || !Free_Cell(m.file.Cells[t]) || Free_Cell(n->file.Cells[arrival])) continue;
+            Add("map " + m.stem + " edge cell " + std::to_string(t) + " has no walkable arrival on " + other,
+                m.CellPlace(t), "arrival " + std::to_string(arrival));
         }
     }
 
@@ -264,7 +258,7 @@ struct Checker {
             const auto tokens = Tokenize_Script_Marked(s.script);
             for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
                 const Place at{s.file, s.line};
-                if (tokens[i].text == "init_trade" && !Find_Merchant(tokens[i + 1].text))
+                if (tokens[i].text == "init_trade" && !w.merchants.count(tokens[i + 1].text))
                     Add("name: no merchant is keyed \"" + tokens[i + 1].text + "\"", at);
                 if (tokens[i].text == "drop_ent" && !w.kinds.count(std::atoi(tokens[i + 1].text.c_str())))
                     Add("name: no creature kind " + tokens[i + 1].text, at);
@@ -277,12 +271,10 @@ struct Checker {
             for (const TreeBranch& b : tree)
                 if (!b.branch.Item_Req.empty() && !names.items.count(b.branch.Item_Req))
                     Add("name: no item is named \"" + b.branch.Item_Req + "\"", b.place, "the answer's item test");
-        for (const TMerchantRow& row : Merchant_Table())
-            for (const TStockEntry& e : row.Merchant_Stock)
-                if (e.name != "RANDOM" && e.name != "END" && !w.items.count(std::string(e.name)))
-                    Add("name: merchant " + std::string(row.key) + " sells \"" + std::string(e.name) +
-                            "\", which is on no sheet line",
-                        {"dialogue/merchant_table.cpp", 1});
+        for (const auto& [key, m] : w.merchants)
+            for (const std::string& name : m.stock)
+                if (!w.items.count(name))
+                    Add("name: merchant " + key + " sells \"" + name + "\", which is on no sheet line", m.place);
         for (const auto& [stem, m] : w.maps) {
             const MapHeader& h = m.file.Header;
             if (!h.AtmosSound.empty() && !w.sounds.count(Lower(h.AtmosSound)))
@@ -304,18 +296,19 @@ struct Checker {
     }
 
     // Where the world places an item: container slots and the scripts that give or drop it.
-    int Placed(const std::string& item) const {
-        int n = 0;
+    std::vector<Place> Placed(const std::string& item) const {
+        std::vector<Place> at;
         for (const auto& [stem, m] : w.maps)
-            for (const MapObject& o : m.file.Objects)
-                for (const auto& slot : o.Item)
-                    if (slot && slot->Description == item) ++n;
+            for (std::size_t i = 0; i < m.file.Objects.size(); ++i)
+                for (const auto& slot : m.file.Objects[i].Item)
+                    if (slot && slot->Description == item) at.push_back(m.At(m.object_line[i]));
         for (const auto& s : Scripts()) {
             const auto tokens = Tokenize_Script(s.script);
             for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-                if ((tokens[i] == "give_item" || tokens[i] == "drop_item") && tokens[i + 1] == item) ++n;
+                if ((tokens[i] == "give_item" || tokens[i] == "drop_item") && tokens[i + 1] == item)
+                    at.push_back({s.file, s.line});
         }
-        return n;
+        return at;
     }
 
     void UniqueItems() {
@@ -326,7 +319,7 @@ struct Checker {
         } unique[] = {
             {"Gold Goblin Key", 1, 1, "one in the world"},  {"Blue Goblin Key", 1, 1, "one in the world"},
             {"Green Goblin Key", 1, 1, "one in the world"}, {"Red Goblin Key", 1, 1, "one in the world"},
-            {"Easter Egg", 3, 3, "three in the world"},     {"Hive Larvae", 10, 1000, "at least ten in the world"},
+            {"Easter Egg", 3, 3, "three in the world"},     {"Hive Larvae", 10, 1 << 30, "ten in the world"},
             {"Crux of Ages", 1, 1, "one in the world"},
         };
         for (const auto& u : unique) {
@@ -336,18 +329,19 @@ struct Checker {
                 Add("item " + name + " is on no sheet line", {"content/embedded/master_item_sheet.csv", 1});
                 continue;
             }
-            const int n = Placed(name);
-            if (n < u.least || n > u.most)
-                Add("item " + name + ": " + u.wants, item->second.place, std::to_string(n) + " placed");
+            const std::vector<Place> at = Placed(name);
+            const int n = static_cast<int>(at.size());
+            if (n < u.least)
+                Add("item " + name + ": fewer than " + u.wants, item->second.place, std::to_string(n) + " placed");
+            if (n > u.most) Add("item " + name + ": more than " + u.wants, at.back(), std::to_string(n) + " placed");
             if (item->second.rarity != 9)
                 Add("item " + name + " can be made by random loot", item->second.place,
                     "rarity " + std::to_string(item->second.rarity) + ", not 9");
             if (item->second.combinable != 0)
                 Add("item " + name + " stacks", item->second.place, "each one fills a slot of its own");
-            for (const TMerchantRow& row : Merchant_Table())
-                for (const TStockEntry& e : row.Merchant_Stock)
-                    if (e.name == name)
-                        Add("item " + name + " is sold by " + std::string(row.key), {"dialogue/merchant_table.cpp", 1});
+            for (const auto& [key, m] : w.merchants)
+                if (std::find(m.stock.begin(), m.stock.end(), name) != m.stock.end())
+                    Add("item " + name + " is sold by " + key, m.place);
         }
     }
 

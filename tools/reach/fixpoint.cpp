@@ -1,6 +1,5 @@
 #include "tools/reach/fixpoint.h"
 
-#include "dialogue/merchant_table.h"
 #include "items/item.h"
 #include "persistence/formats/tile_codes.h"
 #include "script/script_keywords.h"
@@ -39,10 +38,25 @@ bool Facts::Near(const std::string& map, int tile) const {
 }
 
 bool Free_Cell(const MapCell& cell) {
-    // A wall, a closed door or a lowered gate is 1; deep water 5; the rest the player walks.
-    return cell.Barrier != BARRIER_WALL && cell.Barrier != BARRIER_LOW;
+    // A step enters only a free cell or one the player alone passes; a wall, a closed door, a
+    // lowered gate, deep water and the marks a map file keeps all stop him.
+    return cell.Barrier == BARRIER_FREE || cell.Barrier == BARRIER_PLAYER_PASS;
 }
 
+int Edge_Arrival(int tile, Side side) {
+    const int c = TileColumn(tile), r = TileRow(tile);
+    switch (side) {
+    case Side::North:
+        return r <= 3 ? Tile_Of(c, r % 2 ? 195 : 194) : -1;
+    case Side::South:
+        return r >= 197 ? Tile_Of(c, r % 2 ? 5 : 6) : -1;
+    case Side::West:
+        return c <= 1 ? Tile_Of(98, r) : -1;
+    case Side::East:
+        return c >= 99 ? Tile_Of(2, r) : -1;
+    }
+    return -1;
+}
 namespace {
 
 // Locks 1 to 98 yield to a pick; 99 is the slider, which only its pin opens.
@@ -202,12 +216,13 @@ private:
             const MapHeader& h = m->file.Header;
             for (int t = 0; t < MAP_TILES; ++t) {
                 if (!f_.Walked(stem, t)) continue;
-                const int c = TileColumn(t), r = TileRow(t);
-                if (r <= 3 && !h.Border_Map_North.empty())
-                    Arrive(h.Border_Map_North, {Tile_Of(c, 194), Tile_Of(c, 195)});
-                if (r >= 197 && !h.Border_Map_South.empty()) Arrive(h.Border_Map_South, {Tile_Of(c, 5), Tile_Of(c, 6)});
-                if (c <= 1 && !h.Border_Map_West.empty()) Arrive(h.Border_Map_West, {Tile_Of(98, r)});
-                if (c >= 99 && !h.Border_Map_East.empty()) Arrive(h.Border_Map_East, {Tile_Of(2, r)});
+                const std::string* borders[] = {&h.Border_Map_North, &h.Border_Map_South, &h.Border_Map_West,
+                                                &h.Border_Map_East};
+                for (const Side side : {Side::North, Side::South, Side::West, Side::East}) {
+                    const std::string& border = *borders[static_cast<int>(side)];
+                    const int arrival = Edge_Arrival(t, side);
+                    if (arrival >= 0 && !border.empty()) Arrive(border, {arrival});
+                }
             }
         }
     }
@@ -331,12 +346,9 @@ private:
     static std::string CurrentMapFor() { return START_MAP; }
 
     void Merchants() {
-        for (const std::string& key : f_.merchants) {
-            const TMerchantRow* row = Find_Merchant(key);
-            if (!row) continue;
-            for (const TStockEntry& e : row->Merchant_Stock)
-                if (e.name != "RANDOM" && e.name != "END") Item(std::string(e.name), "merchant:" + key);
-        }
+        for (const std::string& key : f_.merchants)
+            if (const auto it = w_.merchants.find(key); it != w_.merchants.end())
+                for (const std::string& name : it->second.stock) Item(name, "merchant:" + key);
     }
 
     void Quest(int slot, int value) { f_.quests[slot].insert(value); }
@@ -510,6 +522,8 @@ private:
                 f_.merchants.insert(arg(a));
             } else if (word == "narrative") {
                 if (c.narrative) f_.stories.insert(num(a));
+            } else if (word == "learn_book") {
+                Quest(num(a), 1); // the slot of a skill book read
             } else if (word == "book" || word == "notebox") {
                 f_.books.insert(num(a));
             } else if (word == "drop_ent") {

@@ -52,6 +52,12 @@ inline constexpr const char* START_MAP = "35";
 // Whether a cell lets the player walk on it as the map file stands (no gate raised).
 bool Free_Cell(const MapCell& cell);
 
+// The map edges in the order the game tests them, and the cell a step that settles on
+// `tile` arrives on in the neighbour beyond that edge (the row's parity kept on the north
+// and south edges); -1 when the tile lies outside that edge's band.
+enum class Side { North, South, West, East };
+int Edge_Arrival(int tile, Side side);
+
 Facts Run_Fixpoint(const World& world);
 
 // The facts in words, one kind a line (for reading what the check found).

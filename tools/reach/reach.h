@@ -14,8 +14,11 @@ struct CheckResult {
     std::vector<Finding> findings;     // every claim that fails today, listed or not
 };
 
-// Checks `world` against the rules and gaps of the check's folder `rules_folder`, named in
-// messages as `shown` (its path relative to the project).
+// Checks `world` against the rules and the expected gaps.
+CheckResult Check(const World& world, const Rules& rules, const std::vector<Gap>& gaps);
+
+// The same with the rules and gaps of the check's folder `rules_folder`, named in messages
+// as `shown` (its path relative to the project).
 CheckResult Check(const World& world, const std::string& rules_folder, const std::string& shown);
 
 } // namespace qv::reach

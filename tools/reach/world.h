@@ -59,6 +59,13 @@ struct TextBlock {
     Place place;
 };
 
+// A merchant's stock list, by the names of its entries ("RANDOM" entries left out: they
+// draw from random loot, which never makes an item of rarity 9).
+struct Merchant {
+    std::vector<std::string> stock;
+    Place place;
+};
+
 struct World {
     std::map<std::string, WorldMap> maps;         // by stem
     std::map<int, std::vector<TreeBranch>> trees; // by person
@@ -69,6 +76,7 @@ struct World {
     std::map<int, TextBlock> story, books;
     std::map<int, std::string> quest_texts; // quests with a journal text
     std::map<int, Place> quest_place;
+    std::map<std::string, Merchant> merchants;     // by trade key
     std::set<std::string> sounds, pictures, music; // small letters
 };
 

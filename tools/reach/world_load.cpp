@@ -1,5 +1,6 @@
 #include "tools/reach/world.h"
 
+#include "dialogue/merchant_table.h"
 #include "items/master_item.h"
 #include "shell/name_tables.h"
 #include "tools/common/records.h"
@@ -224,6 +225,23 @@ void ReadManifests(const WorldFolders& folders, World& world) {
         }
 }
 
+// The stock lists are compiled into the game; a merchant's place is the line of his row.
+void ReadMerchants(const WorldFolders& folders, World& world) {
+    const std::string file = "dialogue/merchant_table.cpp";
+    std::string text;
+    tools::ReadTextFile(folders.source + "/" + file, text);
+    const auto lines = Lines(text);
+    for (const TMerchantRow& row : Merchant_Table()) {
+        Merchant& m = world.merchants[std::string(row.key)];
+        for (const TStockEntry& e : row.Merchant_Stock)
+            if (e.name != "RANDOM" && e.name != "END") m.stock.emplace_back(e.name);
+        const std::string mark = "{\"" + std::string(row.key) + "\",";
+        m.place = {file, 0};
+        for (std::size_t n = 0; n < lines.size() && !m.place.line; ++n)
+            if (lines[n].find(mark) != std::string::npos) m.place.line = static_cast<int>(n + 1);
+    }
+}
+
 } // namespace
 
 World Load_World(const WorldFolders& folders, std::vector<std::string>& errors) {
@@ -241,6 +259,7 @@ World Load_World(const WorldFolders& folders, std::vector<std::string>& errors) 
     ReadTexts(folders.source, "content/embedded/narrative.txt", world.story, errors);
     ReadTexts(folders.source, "content/embedded/books.txt", world.books, errors);
     ReadQuests(folders, world);
+    ReadMerchants(folders, world);
     ReadManifests(folders, world);
     return world;
 }
