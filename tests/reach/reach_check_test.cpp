@@ -199,6 +199,18 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              return "content/maps/35.tmx:" + std::to_string(CellLine("35", 17332)) +
                     ": fixed tile 35 17332 chest (no object record)";
          }},
+        {"a toll answer whose threat is empty",
+         [](World& w) {
+             TreeBranch pay;
+             pay.branch.Script = "cond_special 2";
+             pay.place = {"content/dialogue/59.txt", 9};
+             w.trees[59] = {pay};
+         },
+         [] {
+             return std::string("content/dialogue/59.txt:9: the toll's answer turns nobody hostile before event 2 "
+                                "(\"npc_disp_change 59 2 ; npc_disp_change 78 2\" must come first)");
+         },
+         "", 2}, // and Vidar, met at the toll, reaches event 2: its gap is closed
         {"an expected gap that is already closed", [](World&) {},
          [gap_lines] {
              return "tools/reach/expected_gaps.txt:" + std::to_string(gap_lines + 2) +

@@ -2,6 +2,7 @@
 
 #include "persistence/formats/tile_codes.h"
 #include "script/tokenizer.h"
+#include "shell/name_tables.h"
 #include "tools/common/records.h"
 #include "tools/scriptcheck/script_check.h"
 #include "world/map_model.h"
@@ -245,6 +246,8 @@ struct Checker {
         for (const auto& [n, b] : w.story) names.story_blocks.insert(n);
         for (const auto& [n, b] : w.books) names.book_blocks.insert(n);
         names.map_effects = scriptcheck::Map_Effect_Names();
+        for (const std::string_view e : EFFECT_DESCRIPTION)
+            if (!e.empty()) names.status_effects.emplace(e);
         const auto scripts = Scripts();
         for (const auto& s : scripts) {
             const auto tokens = Tokenize_Script(s.script);
@@ -252,8 +255,7 @@ struct Checker {
                 if (tokens[i] == "rename_item") names.items.insert(tokens[i + 2]);
         }
         for (const auto& s : scripts) {
-            for (const std::string& fault : scriptcheck::Check_Script(s, names))
-                if (fault.find("no effect is named") == std::string::npos) AddText(fault);
+            for (const std::string& fault : scriptcheck::Check_Script(s, names)) AddText(fault);
             // The names the script check leaves to others: merchants and creature kinds.
             const auto tokens = Tokenize_Script_Marked(s.script);
             for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -280,6 +282,10 @@ struct Checker {
             if (!h.AtmosSound.empty() && !w.sounds.count(Lower(h.AtmosSound)))
                 Add("name: map " + stem + " plays the ambience \"" + h.AtmosSound + "\", which is no sound",
                     m.HeaderPlace("AtmosSound"));
+            if (!h.Parallax_Map_Name.empty() && h.Parallax_Map_Name != "EMPTY" &&
+                !w.pictures.count(Lower(h.Parallax_Map_Name)))
+                Add("name: map " + stem + " shows the background \"" + h.Parallax_Map_Name + "\", which is no picture",
+                    m.HeaderPlace("Parallax_Map_Name"));
             for (int k = 0; k < 2; ++k)
                 if (!h.Music_Track_Name[k].empty() && !w.music.count(Lower(h.Music_Track_Name[k])))
                     Add("name: map " + stem + " plays the track \"" + h.Music_Track_Name[k] + "\", which is no music",
@@ -348,10 +354,30 @@ struct Checker {
     void Kinds() {
         for (const auto& [stem, m] : w.maps) {
             if (stem == "ash") Add("map ash is shipped", m.source, "event 17 never travels there");
+            // Every map test compares the stem exactly, and scripts reach commands lower-cased.
+            if (Lower(stem) != stem) Add("map " + stem + " has capitals in its stem", m.source);
             for (std::size_t i = 0; i < m.creatures.size(); ++i)
                 if (m.creatures[i].ID == 17 || m.creatures[i].ID == 23)
                     Add("kind " + std::to_string(m.creatures[i].ID) + " is placed on map " + stem,
                         m.At(m.creature_line[i]), "the game makes it only through its events");
+        }
+    }
+
+    // The toll's event never lets its script go on: the gang turns hostile before it, or the
+    // threat of the answer is empty.
+    void Toll() {
+        for (const auto& s : Scripts()) {
+            const auto tokens = Tokenize_Script(s.script);
+            bool vidar = false, thugs = false;
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+                if (tokens[i] == "npc_disp_change" && i + 2 < tokens.size() && tokens[i + 2] == "2") {
+                    vidar = vidar || tokens[i + 1] == "59";
+                    thugs = thugs || tokens[i + 1] == "78";
+                }
+                if (tokens[i] == "cond_special" && tokens[i + 1] == "2" && !(vidar && thugs))
+                    Add("the toll's answer turns nobody hostile before event 2", {s.file, s.line},
+                        "\"npc_disp_change 59 2 ; npc_disp_change 78 2\" must come first");
+            }
         }
     }
 
@@ -383,6 +409,7 @@ std::vector<Finding> Check_World(const World& world, const Facts& facts, const R
     c.UniqueItems();
     c.Kinds();
     c.Keys();
+    c.Toll();
     return c.out;
 }
 
