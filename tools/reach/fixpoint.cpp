@@ -37,6 +37,17 @@ bool Facts::Near(const std::string& map, int tile) const {
     return false;
 }
 
+bool Facts::Within(const std::string& map, int tile, int pixels) const {
+    // 200 pixels are under four columns and eight rows of the grid.
+    const int reach_columns = pixels / 52 + 1, reach_rows = pixels / 13 + 1;
+    for (int r = TileRow(tile) - reach_rows; r <= TileRow(tile) + reach_rows; ++r)
+        for (int c = TileColumn(tile) - reach_columns; c <= TileColumn(tile) + reach_columns; ++c)
+            if (c >= 0 && c < MAP_WIDTH && r >= 0 && r < MAP_HEIGHT && Walked(map, Tile_Of(c, r)) &&
+                Distance(Tile_Of(c, r), tile) < pixels)
+                return true;
+    return false;
+}
+
 bool Free_Cell(const MapCell& cell) {
     // A step enters only a free cell or one the player alone passes; a wall, a closed door, a
     // lowered gate, deep water and the marks a map file keeps all stop him.
@@ -62,6 +73,8 @@ namespace {
 // Locks 1 to 98 yield to a pick; 99 is the slider, which only its pin opens.
 constexpr int DOOR_LOCK_PICKABLE_MAX = 98;
 constexpr int LOCK_SLIDER_PIN = 99;
+// An object is read from fewer pixels than this.
+constexpr int READ_DISTANCE = 200;
 
 // Loot of the kinds that die without a script of their own.
 const char* Kind_Loot(int kind) {
@@ -243,7 +256,13 @@ private:
             for (const MapObject& o : m->file.Objects) {
                 if (!ValidTile(o.Tile)) continue;
                 const int code = m->file.Cells[o.Tile].Tile_Code;
-                const bool reach = code == TCODE_FLOOR_TRIGGER ? f_.Walked(stem, o.Tile) : f_.Near(stem, o.Tile);
+                // Inscriptions are read, fire triggers struck by spells and kegs set off from afar;
+                // floor triggers are stepped on; the rest is used from the cell or beside it.
+                const bool afar = ((code == TCODE_READ_DECAL || code == TCODE_READ_OBJECT) && o.Description2.empty()) ||
+                                  code == TCODE_FIRE_TRIGGER || code == TCODE_KEG;
+                const bool reach = code == TCODE_FLOOR_TRIGGER ? f_.Walked(stem, o.Tile)
+                                   : afar                      ? f_.Within(stem, o.Tile, READ_DISTANCE)
+                                                               : f_.Near(stem, o.Tile);
                 if (!reach) continue;
                 const std::string source = stem + ":" + std::to_string(o.Tile);
                 if (code == TCODE_PORTAL) {
@@ -257,8 +276,7 @@ private:
                     }
                     continue;
                 }
-                if (code == TCODE_KEG) continue;
-                if (!o.Script.empty()) Run(o.Script, {stem, o.Tile, source, true});
+                if (!o.Script.empty()) Run(o.Script, {stem, o.Tile, source, code != TCODE_KEG});
                 const bool holds = code == TCODE_CONTAINER || code == TCODE_REMAINS || code == TCODE_CHEST ||
                                    code == TCODE_LOOT || code == TCODE_BARREL;
                 if (holds && (code == TCODE_BARREL || Openable(o))) Container(*m, o);

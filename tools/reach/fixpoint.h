@@ -36,6 +36,9 @@ struct Facts {
     bool Walked(const std::string& map, int tile) const;
     // The object's cell or one of its eight neighbours can be stood on.
     bool Near(const std::string& map, int tile) const;
+    // A cell the player can stand on lies closer than `pixels` to the tile (reading an
+    // inscription, a spell striking a trigger or a keg).
+    bool Within(const std::string& map, int tile, int pixels) const;
 };
 
 // The eight quick-travel destinations: map and arrival tile.
