@@ -49,6 +49,23 @@ void Holds(MapObject& o, const std::string& item) {
     o.Item[0]->Description = item;
 }
 
+void Slider(MapObject& door, int pin) {
+    door.Lock = 99;
+    door.Value = static_cast<std::uint8_t>(pin);
+}
+
+// A slider door the "Brass Key" opens (its pin is no 0, which a cancelled slider opens).
+void Keyed(MapObject& door) {
+    Slider(door, 77);
+    door.Script = "unlocked_with (Brass Key)";
+}
+
+// Quest 90 with the text, given by a trigger in the first room.
+void Journal(World& w, const std::string& text) {
+    w.quest_texts[90] = text;
+    Record(w.maps["35"], TRIGGER, TCODE_FLOOR_TRIGGER).Script = "quest 90 1";
+}
+
 // Map 35: the first room (the start), the wall with its door, the second room.
 World Rooms(std::function<void(World&, MapObject& door)> change) {
     World w;
@@ -85,41 +102,28 @@ TEST(ReachFixpoint, ADoorOpensOnlyForTheKeyPickOrPinThatComesToHand) {
          },
          false},
         {"a slider at pin 0, which a cancelled slider opens", [](World&, MapObject& d) { d.Lock = 99; }, true},
-        {"a slider without its pin",
-         [](World&, MapObject& d) {
-             d.Lock = 99;
-             d.Value = 42;
-         },
-         false},
+        {"a slider without its pin", [](World&, MapObject& d) { Slider(d, 42); }, false},
         {"a slider whose pin a given quest's text tells",
          [](World& w, MapObject& d) {
-             d.Lock = 99;
-             d.Value = 42;
-             w.quest_texts[90] = "The door opens at pin 42.";
-             Record(w.maps["35"], TRIGGER, TCODE_FLOOR_TRIGGER).Script = "quest 90 1";
+             Slider(d, 42);
+             Journal(w, "The door opens at pin 42.");
          },
          true},
-        {"a slider whose pin stands in a quest never given",
+        {"a slider whose pin the journal holds only inside a longer number",
          [](World& w, MapObject& d) {
-             d.Lock = 99;
-             d.Value = 42;
-             w.quest_texts[90] = "The door opens at pin 142.";
-             Record(w.maps["35"], TRIGGER, TCODE_FLOOR_TRIGGER).Script = "quest 90 1";
+             Slider(d, 42);
+             Journal(w, "The door opens at pin 142.");
          },
          false},
         {"a key in a chest",
          [](World& w, MapObject& d) {
-             d.Lock = 99;
-             d.Value = 77; // a slider at 0 opens to a cancelled slider
-             d.Script = "unlocked_with (Brass Key)";
+             Keyed(d);
              Holds(Record(w.maps["35"], CHEST, TCODE_CHEST), "Brass Key");
          },
          true},
         {"a key behind the door it opens",
          [](World& w, MapObject& d) {
-             d.Lock = 99;
-             d.Value = 77; // a slider at 0 opens to a cancelled slider
-             d.Script = "unlocked_with (Brass Key)";
+             Keyed(d);
              Holds(Record(w.maps["35"], BEYOND, TCODE_CHEST), "Brass Key");
          },
          false},
@@ -166,9 +170,7 @@ TEST(ReachFixpoint, TravelLandsWhereTheScriptMovesThePlayer) {
 
 TEST(ReachFixpoint, AnAnswerFiresOnceItsItemAndQuestTestsCanHold) {
     World w = Rooms([](World& w, MapObject& d) {
-        d.Lock = 99;
-        d.Value = 77;
-        d.Script = "unlocked_with (Brass Key)";
+        Keyed(d);
         WorldMap& m = w.maps["35"];
         CreatureRecord person;
         person.ID = 63;
