@@ -32,6 +32,13 @@ Rules Load_Rules(const std::string& folder, const std::string& shown, std::vecto
         }
     } else
         errors.push_back(shown + "/events.txt:0: cannot be read");
+    if (tools::ReadTextFile(folder + "/maps.txt", text)) {
+        for (const tools::Record& r : tools::ReadRecords(text, shown + "/maps.txt")) {
+            rules.maps.push_back(r.words[0]);
+            rules.map_place.push_back({r.file, r.line});
+        }
+    } else
+        errors.push_back(shown + "/maps.txt:0: cannot be read");
     return rules;
 }
 
@@ -55,6 +62,9 @@ struct Checker {
     // ---- Step 1: the maps.
 
     void Maps() {
+        for (std::size_t i = 0; i < rules.maps.size(); ++i)
+            if (!w.maps.count(rules.maps[i]))
+                Add("map " + rules.maps[i] + " is not reached", rules.map_place[i], "it is not shipped");
         for (const auto& [stem, m] : w.maps)
             if (!f.maps.count(stem)) Add("map " + stem + " is not reached", m.source);
         for (const auto& [stem, m] : w.maps) {

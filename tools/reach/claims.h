@@ -27,9 +27,11 @@ struct Rules {
     std::vector<Place> fixed_place;
     std::vector<int> events;
     std::vector<Place> event_place;
+    std::vector<std::string> maps; // the world's maps
+    std::vector<Place> map_place;
 };
 
-// Reads fixed_tiles.txt and events.txt from `folder` (messages name them by `shown`).
+// Reads fixed_tiles.txt, events.txt and maps.txt from `folder` (messages name them by `shown`).
 Rules Load_Rules(const std::string& folder, const std::string& shown, std::vector<std::string>& errors);
 
 // Steps 1 and 3 over the world and its fixpoint; the findings in the order of the steps.
