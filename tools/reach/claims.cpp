@@ -157,20 +157,22 @@ struct Checker {
             const std::string stem = r[0], what = r[2];
             const int tile = std::atoi(r[1].c_str());
             const int n = r.size() > 3 ? std::atoi(r[3].c_str()) : 0;
-            std::string key = "fixed tile " + stem + " " + r[1] + " " + what;
-            if (r.size() > 3) key += " " + r[3];
+            std::string key = "fixed tile";
+            for (const std::string& word : r) key += " " + word;
             const WorldMap* m = Map(stem);
             if (!m) {
                 Add(key, rules.fixed_place[i], "map " + stem + " is not shipped");
                 continue;
             }
             Place at = m->CellPlace(tile);
-            const std::string fault = FixedFault(*m, tile, what, n, at);
+            const std::vector<std::string> opening(r.begin() + std::min<std::ptrdiff_t>(3, r.size()), r.end());
+            const std::string fault = FixedFault(*m, tile, what, n, opening, at);
             if (!fault.empty()) Add(key, at, fault);
         }
     }
 
-    std::string FixedFault(const WorldMap& m, int tile, const std::string& what, int n, Place& at) const {
+    std::string FixedFault(const WorldMap& m, int tile, const std::string& what, int n,
+                           const std::vector<std::string>& opening, Place& at) const {
         if (!ValidTile(tile)) return "no such tile";
         const MapCell& cell = m.file.Cells[tile];
         if (what == "walkable") {
@@ -195,7 +197,13 @@ struct Checker {
             return code == TCODE_CONTAINER || code == TCODE_CHEST || code == TCODE_REMAINS || code == TCODE_LOOT
                        ? ""
                        : "tile code " + std::to_string(code) + " holds no items";
-        if (what == "usable") return code == TCODE_PORTAL ? "a code-6 portal, which always travels" : "";
+        if (what == "usable") {
+            if (code == TCODE_PORTAL) return "a code-6 portal, which always travels";
+            const auto tokens = Tokenize_Script(o->Script);
+            if (tokens.size() < opening.size() || !std::equal(opening.begin(), opening.end(), tokens.begin()))
+                return "its script does not open with the test that gates it";
+            return "";
+        }
         if (what == "breakable") return o->Condition > 0 ? "" : "Condition 0 cannot be broken";
         if (what == "sconce") {
             if (code != TCODE_SCONCE) return "tile code " + std::to_string(code) + ", not a sconce";
