@@ -153,7 +153,7 @@ private:
 
     void Item(const std::string& name, const std::string& source) { f_.items[name].insert(source); }
 
-    // A pin the player reads in the journal: a quest with a text that holds the number.
+    // A pin the player reads in the journal, which lists the quests of state 1 with their texts.
     bool Journal_Pin(int pin) const {
         const std::regex number("(^|[^0-9])" + std::to_string(pin) + "([^0-9]|$)");
         for (const auto& [q, text] : w_.quest_texts)

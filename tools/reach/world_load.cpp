@@ -2,6 +2,7 @@
 
 #include "dialogue/merchant_table.h"
 #include "items/master_item.h"
+#include "script/narrative.h"
 #include "shell/name_tables.h"
 #include "tools/common/records.h"
 #include "tools/mapc/map_check.h"
@@ -175,14 +176,8 @@ void ReadTexts(const std::string& source, const std::string& file, std::map<int,
     for (std::size_t n = 0; n + 1 < lines.size(); n += 2) {
         TextBlock b;
         b.number = Number(lines[n]);
-        bool inside = false;
-        for (const char c : lines[n + 1]) {
-            if (c == '|') {
-                if (inside) b.script += " ; ";
-                inside = !inside;
-            } else if (inside)
-                b.script += c;
-        }
+        // The script as the game takes it from the text: its parts between "|" marks, joined.
+        b.script = Split_Narrative(lines[n + 1]).script;
         b.place = {file, static_cast<int>(n + 2)};
         out[b.number] = b;
     }
