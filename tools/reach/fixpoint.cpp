@@ -510,7 +510,7 @@ private:
                 std::set<std::string>& s = f_.steps[num(a)];
                 s.insert(here);
                 for (int v = 1; v <= static_cast<int>(s.size()); ++v) Quest(num(a), v);
-            } else if (word == "give_item" || word == "drop_item") {
+            } else if (word == "give_item" || word == "drop_item" || word == "convert") {
                 Item(arg(a), here);
             } else if (word == "rename_item") {
                 if (f_.Has(arg(a))) Item(arg(a + 1), here);
@@ -544,6 +544,11 @@ private:
                 Quest(num(a), 1); // the slot of a skill book read
             } else if (word == "book" || word == "notebox") {
                 f_.books.insert(num(a));
+            } else if (word == "trigger_talk") {
+                // A conversation with someone of the map, wherever he stands.
+                if (const WorldMap* m = Map(c.map))
+                    for (const CreatureRecord& cr : m->creatures)
+                        if (cr.ID == num(a)) Meet(cr.ID, c.map);
             } else if (word == "drop_ent") {
                 Meet(num(a), c.map);
                 Death(num(a), "", {c.map, num(a + 1), here, true});
