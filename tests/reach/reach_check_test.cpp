@@ -199,6 +199,17 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              return "content/maps/35.tmx:" + std::to_string(CellLine("35", 17332)) +
                     ": fixed tile 35 17332 chest (no object record)";
          }},
+        {"a neighbour that does not lead back", [](World& w) { w.maps.at("34").file.Header.Border_Map_East.clear(); },
+         [] {
+             return "content/maps/35.tmx:" + std::to_string(LineOf("content/maps/35.tmx", "\"Border_Map_West\"")) +
+                    ": map 35 has 34 to the west, but 34 does not lead back (its header names \"\")";
+         }},
+        {"a portal to a map that is not shipped", [](World& w) { Object(w, "35", 2270).Description = "35_cellar"; },
+         [] {
+             return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 2270)) +
+                    ": portal 35 2270 leads to 35_cellar, which is not shipped";
+         },
+         "", 2}, // and the basement below it is reached no more
         {"a toll answer whose threat is empty",
          [](World& w) {
              TreeBranch pay;
