@@ -7,12 +7,13 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <cstdlib>
 #include <deque>
 #include <regex>
 
 namespace qv::reach {
 
-// The quick-travel table of the game: destination, map, arrival.
+// The destinations of the game's quick travel: number, map, arrival.
 const std::vector<QuickTravelStop> Quick_Travel_Stops = {
     {1, "35", 4071},  {2, "14", 12242}, {3, "35", 2706}, {4, "34", 2096},
     {5, "32", 14779}, {6, "22", 13484}, {7, "43", 2014}, {8, "44", 13722},
@@ -32,7 +33,8 @@ bool Facts::Walked(const std::string& map, int tile) const {
 bool Facts::Near(const std::string& map, int tile) const {
     for (int d = 0; d <= 8; ++d) {
         const int n = Neighbour_Tile(tile, d);
-        if (ValidTile(n) && Walked(map, n)) return true;
+        // A neighbour off the side of the map would wrap into the next row.
+        if (ValidTile(n) && std::abs(TileColumn(n) - TileColumn(tile)) <= 1 && Walked(map, n)) return true;
     }
     return false;
 }
@@ -68,11 +70,12 @@ int Edge_Arrival(int tile, Side side) {
     }
     return -1;
 }
+
 namespace {
 
 // Locks 1 to 98 yield to a pick; 99 is the slider, which only its pin opens.
 constexpr int DOOR_LOCK_PICKABLE_MAX = 98;
-constexpr int LOCK_SLIDER_PIN = 99;
+constexpr int LOCK_SLIDER = 99;
 // An object is read from fewer pixels than this.
 constexpr int READ_DISTANCE = 200;
 
@@ -107,7 +110,7 @@ struct Context {
 
 class Solver {
 public:
-    Solver(const World& w) : w_(w) {}
+    explicit Solver(const World& w) : w_(w) {}
 
     Facts Solve() {
         f_.maps.insert(START_MAP);
@@ -168,16 +171,15 @@ private:
         return false;
     }
 
-public:
+    // A lock yields to a key the script names, to a pick, or to a pin the journal tells.
     bool Openable(const MapObject& o) const {
         if (o.Lock == 0) return true;
         if (Key_In_Script(o.Script)) return true;
         if (o.Lock <= DOOR_LOCK_PICKABLE_MAX) return f_.Has("Lock Pick");
-        if (o.Lock == LOCK_SLIDER_PIN) return o.Value == 0 || Journal_Pin(o.Value);
+        if (o.Lock == LOCK_SLIDER) return o.Value == 0 || Journal_Pin(o.Value);
         return false;
     }
 
-private:
     void Walk() {
         for (const std::string& stem : f_.maps) {
             const WorldMap* m = Map(stem);
