@@ -297,26 +297,21 @@ struct Checker {
                     Add("name: merchant " + key + " sells \"" + name + "\", which is on no sheet line", m.place);
         for (const auto& [stem, m] : w.maps) {
             const MapHeader& h = m.file.Header;
-            if (!h.AtmosSound.empty() && !w.sounds.count(Lower(h.AtmosSound)))
+            if (!h.AtmosSound.empty() && !w.sounds.count(Small_Letters(h.AtmosSound)))
                 Add("name: map " + stem + " plays the ambience \"" + h.AtmosSound + "\", which is no sound",
                     m.HeaderPlace("AtmosSound"));
             if (!h.Parallax_Map_Name.empty() && h.Parallax_Map_Name != "EMPTY" &&
-                !w.pictures.count(Lower(h.Parallax_Map_Name)))
+                !w.pictures.count(Small_Letters(h.Parallax_Map_Name)))
                 Add("name: map " + stem + " shows the background \"" + h.Parallax_Map_Name + "\", which is no picture",
                     m.HeaderPlace("Parallax_Map_Name"));
             for (int k = 0; k < 2; ++k)
-                if (!h.Music_Track_Name[k].empty() && !w.music.count(Lower(h.Music_Track_Name[k])))
+                if (!h.Music_Track_Name[k].empty() && !w.music.count(Small_Letters(h.Music_Track_Name[k])))
                     Add("name: map " + stem + " plays the track \"" + h.Music_Track_Name[k] + "\", which is no music",
                         m.HeaderPlace(k ? "Music_Track_2" : "Music_Track_1"));
             for (std::size_t i = 0; i < m.creatures.size(); ++i)
                 if (!w.kinds.count(m.creatures[i].ID))
                     Add("name: no creature kind " + std::to_string(m.creatures[i].ID), m.At(m.creature_line[i]));
         }
-    }
-
-    static std::string Lower(std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
     }
 
     // Where the world places an item: container slots and the scripts that give or drop it.
@@ -373,7 +368,7 @@ struct Checker {
         for (const auto& [stem, m] : w.maps) {
             if (stem == "ash") Add("map ash is shipped", m.source, "event 17 never travels there");
             // Every map test compares the stem exactly, and scripts reach commands lower-cased.
-            if (Lower(stem) != stem) Add("map " + stem + " has capitals in its stem", m.source);
+            if (Small_Letters(stem) != stem) Add("map " + stem + " has capitals in its stem", m.source);
             for (std::size_t i = 0; i < m.creatures.size(); ++i)
                 if (m.creatures[i].ID == 17 || m.creatures[i].ID == 23)
                     Add("kind " + std::to_string(m.creatures[i].ID) + " is placed on map " + stem,

@@ -91,6 +91,9 @@ struct WorldFolders {
 // Reads the whole world; every piece that cannot be read is an error as FILE:LINE: reason.
 World Load_World(const WorldFolders& folders, std::vector<std::string>& errors);
 
+// The text in small letters, as names of files are matched whatever their case.
+std::string Small_Letters(std::string text);
+
 // The tile of a column and row.
 constexpr int Tile_Of(int column, int row) {
     return column + 100 * row;

@@ -18,6 +18,11 @@ namespace qv::reach {
 
 namespace fs = std::filesystem;
 
+std::string Small_Letters(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 Place WorldMap::CellPlace(int tile) const {
     const int line = tile >= 0 && tile < static_cast<int>(cell_line.size()) ? cell_line[tile] : 0;
     return At(line);
@@ -32,11 +37,6 @@ namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
     return tools::TextLines(text);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 int Number(const std::string& text) {
@@ -208,7 +208,7 @@ void ReadManifests(const WorldFolders& folders, World& world) {
             std::istringstream words(line);
             std::string first;
             if (!(words >> first)) continue;
-            first = Lower(first);
+            first = Small_Letters(first);
             if (first.starts_with("sound/")) world.sounds.insert(first.substr(6));
             if (first.starts_with("music/")) world.music.insert(first.substr(6));
         }
@@ -216,7 +216,7 @@ void ReadManifests(const WorldFolders& folders, World& world) {
         for (const std::string& line : Lines(text)) {
             std::istringstream words(line);
             std::string first;
-            if (words >> first && first[0] != '#') world.pictures.insert(Lower(first));
+            if (words >> first && first[0] != '#') world.pictures.insert(Small_Letters(first));
         }
 }
 
