@@ -1,6 +1,6 @@
 // The world as the reachability check sees it: every shipped map with its cells, object
 // records and creatures, every dialogue tree, the item and creature sheets, the story and
-// book texts and the journal texts, each piece with the file and line it was written at, so
+// book texts and the journal texts, each with the file and line it was written at, so
 // that every finding names its place. The maps and trees are read from the build's compiled
 // files through the game's own readers; the places come from their sources.
 #pragma once
@@ -80,7 +80,7 @@ struct World {
     std::set<std::string> sounds, pictures, music; // small letters
 };
 
-// Where the pieces are: the project folder (content/ and the journal texts), the game folder
+// Where the world is read from: the project folder (content/ and the journal texts), the game folder
 // the build assembles (data/*.map, *.ent) and the build's content folder (dialogue/*.tre).
 struct WorldFolders {
     std::string source;
@@ -88,7 +88,7 @@ struct WorldFolders {
     std::string content_build;
 };
 
-// Reads the whole world; every piece that cannot be read is an error as FILE:LINE: reason.
+// Reads the whole world; whatever cannot be read is an error as FILE:LINE: reason.
 World Load_World(const WorldFolders& folders, std::vector<std::string>& errors);
 
 // The text in small letters, as names of files are matched whatever their case.
