@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 101> MakeQuestTexts() {
     t[25] = "Oolaseph, a talking tree of northern Tangletree Forest, asks for a flask of pure water from an oasis "
             "in northern Crakamir, and promises a gift in return.";
     t[29] = "The giant Omar of the Timberland Plains holds one of the Goblin Keys. Find a way to get it from him.";
-    t[45] = "Kill every Fungal Sludge in the Marshes of Boradan, east of the Bordertown camp, then report to Phillip "
+    t[45] = "Kill every Fungal Slime in the Marshes of Boradan, east of the Bordertown camp, then report to Phillip "
             "the boatman in Bordertown.";
     t[47] = "A shady man at the Lonely Spirits Tavern in Blackwater will pay gold to see Lilith dead. Kill her near "
             "Lake Atria and bring him her amulet as proof.";

@@ -37,7 +37,7 @@ TEST(ScriptCheck, SoundScriptsHaveNoFault) {
         "sound(SFX_Stats_Open) ; book 14 ; learn_book 36",
         "Learn ; Remove",
         "rename_item (Strange Amulet) (Amulet Passkey 26) ; unlocked_with (Amulet Passkey 26)",
-        "screen_fade_out ; map_port (zivadozi) ; map_port 14 ; updatezones ; areacheck ; screen_fade_in ;",
+        "screen_fade_out ; map_port zivadozi ; map_port 14 ; updatezones ; areacheck ; screen_fade_in ;",
         "narrative 51 ; kill_narrative 1 ; notebox 14 ; effect (Haste) 2 ; gfx (Divine Light) 2965 0",
         "display (REGMAP1.png) ; give_item (Crypt Key) ; cond_item (Healing Elixir I)",
         "condition (Read it? ) (Yes) (No) ; quest 19 1",

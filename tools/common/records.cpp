@@ -96,4 +96,16 @@ bool ReadTextFile(const std::string& path, std::string& text) {
     return true;
 }
 
+std::vector<std::string> TextLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
+    }
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 } // namespace qv::tools

@@ -54,6 +54,10 @@ bool IsPair(std::string_view word);
 // Splits a key=value word; false (and nothing written) when the word is not one.
 bool SplitPair(std::string_view word, std::string& key, std::string& value);
 
+// The lines of a text as the game reads them: to LF, every CR dropped; a text that ends in a
+// line break has no empty line after it.
+std::vector<std::string> TextLines(std::string_view text);
+
 // The whole of a file; false when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string& text);
 

@@ -1,6 +1,7 @@
 #include "tools/scriptcheck/content_scripts.h"
 
 #include "script/tokenizer.h"
+#include "tools/common/records.h"
 #include "tools/mapc/tmx_document.h"
 
 #include <algorithm>
@@ -24,17 +25,8 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return true;
 }
 
-// Lines as the game reads them: to LF, every CR dropped.
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (const char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else if (c != '\r')
-            lines.back() += c;
-    }
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
+    return tools::TextLines(text);
 }
 
 std::string Lower(std::string s) {
