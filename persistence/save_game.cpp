@@ -1,5 +1,6 @@
 #include "persistence/save_game.h"
 
+#include "creatures/entity.h"
 #include "persistence/game_files.h"
 #include "persistence/save_dialog.h"
 #include "persistence/save_file_ops.h"
@@ -63,6 +64,14 @@ void Finish() {
 } // namespace
 
 bool Save_Into_Slot(int n, const std::string& name) {
+    // The deaths the map's files wait for come first: what they do to the player and the game
+    // state belongs in the same save as the map they leave. A blast of theirs can kill him;
+    // a dead man's game could never be loaded, and his death follows in the next pass.
+    Complete_Deaths();
+    if (Player && Player->Current_HP < 1) {
+        Finish();
+        return false;
+    }
     Count_Play_Time();
     // A slot folder removed outside the game is refused, as it always was.
     if (plat::fs::FileType(SaveSlot(n)) != plat::fs::FILETYPE_DIR) {

@@ -49,14 +49,6 @@ bool Write_Map_State(const std::string& stem, const plat::Bytes& automap, const 
     return ok && Write_File_Safely(path + ".map", map);
 }
 
-// Creatures in their dying animation die now, their death scripts and drops included, so
-// that none is written with no hit points and comes back alive.
-void Complete_Deaths() {
-    for (const auto& e : Entity_List.Snapshot()) {
-        if (Entity_List.Contains(e.get()) && e->Action == ACTION_DYING) e->Death();
-    }
-}
-
 const plat::Bytes& Creature_Bytes() {
     static plat::Bytes bytes;
     plat::LEStream out(std::make_shared<ByteSink>(bytes));
@@ -149,6 +141,19 @@ const plat::Bytes& Map_Bytes() {
 }
 
 } // namespace
+
+void Complete_Deaths() {
+    // A death's blast can leave dying a creature this walk has passed: walk until none is.
+    for (bool died = true; died;) {
+        died = false;
+        for (const auto& e : Entity_List.Snapshot()) {
+            if (Entity_List.Contains(e.get()) && e->Action == ACTION_DYING) {
+                e->Death();
+                died = true;
+            }
+        }
+    }
+}
 
 bool Save_World_Files() {
     const plat::Bytes automap = Automap_Bytes();

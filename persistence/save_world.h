@@ -16,6 +16,12 @@ int Save_World();
 // kept in memory, where the map loader finds it, until a later write succeeds.
 bool Save_World_Files();
 
+// Lets every creature in its dying animation die now, its death script, drops and blast
+// included, and again for those that these deaths leave dying, so that none is written with
+// no hit points and comes back alive. A saved game does this before it takes the player and
+// the game state, which the deaths can change (a blast hurts him, a script sets a quest).
+void Complete_Deaths();
+
 // A map's three files as the saver puts them together.
 struct MapStateBytes {
     plat::Bytes Automap, Creatures, Map;

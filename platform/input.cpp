@@ -27,12 +27,14 @@ constexpr int kKeys = 256;
 constexpr int kButtons = 4; // 1 left, 2 right, 3 middle
 constexpr std::size_t kRingSize = 256;
 
-// The held state of a key or button. A press that begins and ends between two frames, unread,
+// The held state of a key or button. A press that ends before anything read it as down
 // would never be seen by a screen that asks once a frame whether it is held (a touchpad tap,
-// a fast key tap): its release is put off until the frame after it has passed.
+// a fast key tap): its release is put off until the frame after it has passed. Being held
+// while a frame began is not enough: a busy frame pumps events in every read, so the release
+// can come in before the one read that asks for this key.
 struct Held {
     bool down = false;
-    bool seen = false; // read as down, or held while a frame began: it was there to be read
+    bool seen = false; // read as down
     int up_at = 0;     // a put-off release: the frame at whose start the press ends (0 none)
 };
 
@@ -83,11 +85,6 @@ bool Read(Held& h) {
 template <std::size_t N> void StartFrame(std::array<Held, N>& all, int frame) {
     for (Held& h : all)
         if (h.up_at != 0 && h.up_at <= frame) h = Held{};
-}
-
-template <std::size_t N> void MarkSeen(std::array<Held, N>& all) {
-    for (Held& h : all)
-        if (h.down && h.up_at == 0) h.seen = true;
 }
 
 std::function<void(bool)>& FlushHook() {
@@ -398,8 +395,6 @@ void PollFrame() {
     s.frame_start = true;
     PollEvents();
     s.frame_start = false;
-    MarkSeen(s.keys);
-    MarkSeen(s.buttons);
 }
 
 bool KeyDown(int code) {

@@ -256,6 +256,34 @@ TEST_F(Input, TapShorterThanAFrameReadsDownForTheNextFrame) {
         in::PollFrame();
         EXPECT_FALSE(down());
 
+        // Pressed as a frame begins, released in that frame before anything read it (the
+        // release pumped by a read of something else, as a busy frame pumps it): nobody has
+        // seen it yet, so this frame's later reads and all of the next one see it.
+        press(true);
+        in::PollFrame();
+        in::MouseX();
+        press(false);
+        in::MouseX();
+        EXPECT_TRUE(down()) << "released before the frame's read";
+        in::PollFrame();
+        EXPECT_TRUE(down());
+        in::PollFrame();
+        EXPECT_FALSE(down());
+
+        // Pressed after this frame's read, released after the next frame began but before
+        // its read.
+        in::PollFrame();
+        EXPECT_FALSE(down());
+        press(true);
+        in::PollFrame();
+        press(false);
+        in::MouseY();
+        EXPECT_TRUE(down()) << "pressed after one read, released before the next";
+        in::PollFrame();
+        EXPECT_TRUE(down());
+        in::PollFrame();
+        EXPECT_FALSE(down());
+
         // A press read as down before its release has been seen: it ends when released.
         press(true);
         EXPECT_TRUE(down());

@@ -6,9 +6,14 @@
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
 #include "creatures/entity_list.h"
+#include "persistence/load_game.h"
 #include "persistence/map_load.h"
+#include "persistence/save_folder.h"
+#include "persistence/save_game.h"
+#include "persistence/slot_check.h"
 #include "platform/sys.h"
 #include "render/game_screen.h"
+#include "shell/framework/tw_framework.h"
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
 #include "tests/play/play_run.h"
@@ -266,61 +271,187 @@ TEST(PlayCombat, ASalamanderKillsTheFighterAndTheDeathScreenLeadsToANewGame) {
     EXPECT_EQ(Player->Action, ACTION_READY);
 }
 
-// A quick save in any frame of a creature's swing, the blow's own frame included, neither
-// takes back nor doubles the blow: the hit points fall by exactly the damage the log names.
-TEST(PlayCombat, AQuickSaveInAnyFrameOfASwingKeepsItsBlow) {
+// A quick save in any frame of a creature's attack, the frame its blow lands in included,
+// neither takes back nor doubles the blow: the hit points fall by exactly the damage the log
+// names. A swing strikes in its own frame; an arrow and a spell are in flight over frames
+// and land in the shooter's action afterwards, the save coming before, during and after
+// the flight.
+TEST(PlayCombat, AQuickSaveInAnyFrameOfAnAttackKeepsItsBlow) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    struct Attacker {
+        const char* name;
+        int id;
+        int tile;
+        int action;
+    };
+    constexpr int GOBLIN_ARCHER = 10;
+    constexpr int DIMENSIONAL_EYE = 15; // casts a bolt of magick
+    const Attacker attackers[] = {
+        {"a salamander's swing", SALAMANDER, EAST, ACTION_MELEE},
+        {"a goblin's arrow", GOBLIN_ARCHER, START_TILE + 3, ACTION_BOW},
+        {"an eye's spell", DIMENSIONAL_EYE, START_TILE + 3, ACTION_CAST},
+    };
+    for (const Attacker& kind : attackers) {
+        SCOPED_TRACE(kind.name);
+        qvtest::GameRun run(15);
+        ASSERT_TRUE(run.in_game_folder);
+        ASSERT_TRUE(qvtest::Quick_Start());
+        ASSERT_TRUE(Player);
+        plat::input::InjectMouseMove(700, 300);
+        // The attacker alone: the map's own creatures would join in, or draw its attacks.
+        for (const auto& e : Entity_List.Snapshot()) Entity_List.Remove(e.get());
+        const TEntityPtr beast = Generate_Entity(kind.id, kind.tile);
+        ASSERT_TRUE(beast);
+        Entity_List.push_back(beast);
+        // A cursed fighter does not heal over the turns: every change of his hit points is
+        // a blow the log names.
+        SetBit(Player->FLAG_AILMENT, AIL_CURSED);
+        Player->Update_Stats();
+        ASSERT_GT(Player->MAX_HP, 20);
+        const std::string hero = Player->Name;
+        qvtest::ScheduledInput in;
+        // Found from a first attack without a save (k = -1): the frames until the attacker
+        // stands ready again.
+        int attack_frames = 0;
+        for (int k = -1; k < 0 || k < attack_frames; ++k) {
+            SCOPED_TRACE("F2 in frame " + std::to_string(k) + " of the attack");
+            for (int i = 0;
+                 i < 300 && (beast->Action != ACTION_READY || Player->Action != ACTION_READY || Sys->STAGE != 1); ++i)
+                Frame();
+            ASSERT_EQ(beast->Action, ACTION_READY);
+            ASSERT_EQ(Sys->STAGE, 1); // the player's stage
+            // The fighter waits a turn: the creature attacks in the creatures' stage that follows.
+            beast->Attk_Entity = Player;
+            beast->Current_HP = beast->MAX_HP;
+            beast->NET_ToHit = 40; // whatever his armour, a roll of 1 hits
+            beast->Base_Damage = 4;
+            Player->Current_HP = 20;
+            Player->SKILL[SK_DODGE] = 0;
+            Player->NET_MAG_RESIST = 0;
+            Player->ActionLastTurn = ACTION_READY;
+            Advance_Stage();
+            Frame();
+            ASSERT_EQ(beast->Action, kind.action);
+            const int attack = beast->Event_Point;
+            // The log keeps its newest lines only: each attack reads it from empty.
+            Message_List.clear();
+            {
+                // Every draw its lowest: a hit of the least damage, no dodge, no save.
+                plat::sys::ScriptedRandom rnd;
+                if (k < 0) {
+                    while (beast->Action == kind.action && attack_frames < 200) {
+                        Frame();
+                        ++attack_frames;
+                    }
+                } else {
+                    while (Sys->TGTicks - attack < k) Frame();
+                    in.At(in.Frame() + 1).KeyDown(plat::input::KEY_F2);
+                    in.At(in.Frame() + 2).KeyUp(plat::input::KEY_F2);
+                    for (int i = 0; i < 200 && beast->Action == kind.action; ++i) Frame();
+                }
+            }
+            int damage = 0;
+            bool saved = false;
+            for (const TLine& l : Lines_Since(0)) {
+                const std::string suffers = hero + " suffers ";
+                if (l.text.rfind(suffers, 0) == 0) damage += std::stoi(l.text.substr(suffers.size()));
+                saved = saved || l.text.rfind("Game 'QuickSave' successfully saved.", 0) == 0;
+            }
+            std::string log;
+            for (const TLine& l : Lines_Since(0)) log += "\n  " + l.text;
+            EXPECT_EQ(saved, k >= 0) << log;
+            EXPECT_GT(damage, 0) << log;
+            EXPECT_EQ(Player->Current_HP, 20 - damage) << log;
+            // A blow still to land when the action ends lands in the frames after it.
+            for (int i = 0; i < 5; ++i) Frame();
+            EXPECT_EQ(Player->Current_HP, 20 - damage) << "a second blow, or one given back";
+        }
+        ASSERT_GT(attack_frames, 10);
+    }
+}
+
+// A save first lets every creature in its dying animation die, so that none is written with
+// no hit points. A goblin bombthug's death is a blast: it hurts the fighter beside it and
+// kills the salamander beyond it. The saved game holds what the blast did: the fighter's
+// hit points after it, and the salamander dead, not written dying to come back alive.
+TEST(PlayCombat, WhatADeathCompletedByASaveDoesIsInTheSavedGame) {
     QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(15);
     ASSERT_TRUE(run.in_game_folder);
     ASSERT_TRUE(qvtest::Quick_Start());
     ASSERT_TRUE(Player);
-    plat::input::InjectMouseMove(700, 300);
-    const TEntityPtr beast = Salamander();
-    ASSERT_TRUE(beast);
-    const std::string hero = Player->Name;
-    qvtest::ScheduledInput in;
-    constexpr int SWING_FRAMES = 22; // the swing ends in the pass 22 frames after it began
-    for (int k = 0; k < SWING_FRAMES; ++k) {
-        SCOPED_TRACE("F2 in frame " + std::to_string(k) + " of the swing");
-        for (int i = 0; i < 300 && (beast->Action != ACTION_READY || Player->Action != ACTION_READY || Sys->STAGE != 1);
-             ++i)
-            Frame();
-        ASSERT_EQ(beast->Action, ACTION_READY);
-        ASSERT_EQ(Sys->STAGE, 1); // the player's stage
-        // The fighter waits a turn: the salamander attacks in the creatures' stage that follows.
-        beast->Attk_Entity = Player;
-        beast->Current_HP = beast->MAX_HP;
-        beast->NET_ToHit = 40; // whatever his armour, a roll of 1 hits
-        beast->Base_Damage = 4;
-        Player->Current_HP = 40;
-        Player->SKILL[SK_DODGE] = 0;
-        Player->ActionLastTurn = ACTION_READY;
-        Advance_Stage();
-        Frame();
-        ASSERT_EQ(beast->Action, ACTION_MELEE);
-        const int attack = beast->Event_Point;
-        // The log keeps its newest lines only: each swing reads it from empty.
-        Message_List.clear();
-        const std::size_t from = 0;
-        {
-            // Every draw its lowest: a hit of 1 point, no dodge, no reduction.
-            plat::sys::ScriptedRandom rnd;
-            while (Sys->TGTicks - attack < k) Frame();
-            in.At(in.Frame() + 1).KeyDown(plat::input::KEY_F2);
-            in.At(in.Frame() + 2).KeyUp(plat::input::KEY_F2);
-            for (int i = 0; i < 40 && beast->Action == ACTION_MELEE; ++i) Frame();
-        }
-        int damage = 0;
-        bool saved = false;
-        for (const TLine& l : Lines_Since(from)) {
-            const std::string suffers = hero + " suffers ";
-            if (l.text.rfind(suffers, 0) == 0) damage += std::stoi(l.text.substr(suffers.size()));
-            saved = saved || l.text.rfind("Game 'QuickSave' successfully saved.", 0) == 0;
-        }
-        EXPECT_TRUE(saved);
-        EXPECT_GT(damage, 0);
-        EXPECT_EQ(Player->Current_HP, 40 - damage);
+    constexpr int GOBLIN_BOMBTHUG = 19;
+    // The salamander comes first in the list: the save has passed it when the blast kills it.
+    const TEntityPtr salamander = Generate_Entity(SALAMANDER, START_TILE + 2);
+    const TEntityPtr bomber = Generate_Entity(GOBLIN_BOMBTHUG, EAST);
+    ASSERT_TRUE(salamander && bomber);
+    Entity_List.push_back(salamander);
+    Entity_List.push_back(bomber);
+    // Enough hit points to live through the blast beside him.
+    Player->GROSS_HP += 100;
+    Player->Update_Stats();
+    Player->Current_HP = Player->MAX_HP - 10;
+    const int before = Player->Current_HP;
+    bomber->Trauma(bomber->MAX_HP, DMG_PHYSICAL, 0);
+    ASSERT_EQ(bomber->Action, ACTION_DYING);
+    ASSERT_EQ(salamander->Action, ACTION_READY);
+
+    Message_List.clear();
+    Save_Game(1);
+    int damage = 0;
+    bool saved = false;
+    for (const TLine& l : Lines_Since(0)) {
+        const std::string suffers = Player->Name + " suffers ";
+        if (l.text.rfind(suffers, 0) == 0) damage += std::stoi(l.text.substr(suffers.size()));
+        saved = saved || l.text.rfind("Game 'QuickSave' successfully saved.", 0) == 0;
     }
+    ASSERT_TRUE(saved);
+    ASSERT_GT(damage, 0) << "the blast did not reach the fighter";
+    const int after = before - damage;
+    EXPECT_EQ(Player->Current_HP, after);
+    EXPECT_FALSE(Listed(bomber));
+    EXPECT_FALSE(Listed(salamander)) << "the salamander the blast killed is still there, dying";
+
+    std::string why;
+    const auto slot = Check_Saved_Game(SaveSlot(1), why);
+    ASSERT_TRUE(slot) << why;
+    EXPECT_EQ(slot->Character.Current_HP, after) << "the saved fighter has not taken the blast";
+    Load_Slot(1);
+    ASSERT_TRUE(Player);
+    EXPECT_EQ(Player->Current_HP, after) << "the loaded fighter has not taken the blast";
+    for (const auto& e : Entity_List) {
+        if (!e) continue;
+        EXPECT_NE(e->Tile, START_TILE + 2) << "the salamander came back (" << e->Name << ", " << e->Current_HP << ")";
+        EXPECT_NE(e->Tile, EAST) << "the bombthug came back";
+    }
+}
+
+// The blast of a death that the save completes kills the fighter: his game is not saved, as
+// a dead man's game could never be loaded, and the quick save he had is kept. His death
+// follows in the next pass.
+TEST(PlayCombat, ASaveWhoseDeathsKillTheFighterKeepsTheSaveBefore) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(15);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player);
+    Player->Current_HP = 7;
+    Save_Game(1);
+    std::string why;
+    ASSERT_TRUE(Check_Saved_Game(SaveSlot(1), why)) << why;
+
+    constexpr int GOBLIN_BOMBTHUG = 19;
+    const TEntityPtr bomber = Generate_Entity(GOBLIN_BOMBTHUG, EAST);
+    ASSERT_TRUE(bomber);
+    Entity_List.push_back(bomber);
+    bomber->Trauma(bomber->MAX_HP, DMG_PHYSICAL, 0);
+    Message_List.clear();
+    Save_Game(1);
+    EXPECT_LT(Player->Current_HP, 1) << "the blast did not kill him";
+    for (const TLine& l : Lines_Since(0)) EXPECT_EQ(l.text.find("successfully saved"), std::string::npos) << l;
+    const auto kept = Check_Saved_Game(SaveSlot(1), why);
+    ASSERT_TRUE(kept) << "the save before is lost: " << why;
+    EXPECT_EQ(kept->Character.Current_HP, 7);
 }
 
 } // namespace

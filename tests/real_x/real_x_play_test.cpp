@@ -51,6 +51,17 @@ constexpr double OPTIONS_EXIT_Y = 356;
 constexpr Area BOX_TEXT{262, 212, 276, 126};
 constexpr double BOX_EXIT_X = 336, BOX_EXIT_Y = 369;
 
+// How long a step may take to show: the game built with the sanitizers on a machine that
+// builds beside the test is many times slower than a player's, so each wait for a state
+// grows there. The waits poll the screen or the files and end as soon as the state holds.
+int Patient(int ms) {
+#ifdef QV_GAME_SANITIZED
+    return ms * 3;
+#else
+    return ms;
+#endif
+}
+
 // The sheet draws its values in the drawing layer's built-in font; the layer measures text
 // in it when no image font is selected.
 bool BuiltInFontDraws() {
@@ -96,11 +107,11 @@ protected:
         x_ = std::make_unique<XSession>(SCREEN_W, SCREEN_H, shots);
         ASSERT_TRUE(x_->Ready()) << "Xvfb did not start";
         ASSERT_TRUE(x_->StartGame(QV_GAME_EXE, folder_ + "/run" + std::to_string(run) + ".log"));
-        const XWindowInfo launch = x_->WaitWindow(LAUNCH_TITLE, 30000);
+        const XWindowInfo launch = x_->WaitWindow(LAUNCH_TITLE, Patient(30000));
         ASSERT_TRUE(launch.found) << "no launch window within 30 s";
         // The window may be made again for its renderer: it counts once its picture shows.
         x_->SetGameWindow(launch);
-        ASSERT_TRUE(x_->WaitFor("launch_menu", 30000, [&](const plat::Pixmap& p) {
+        ASSERT_TRUE(x_->WaitFor("launch_menu", Patient(30000), [&](const plat::Pixmap& p) {
             return x_->Share(p, Area{0, 0, 800, 600}, [](int r, int g, int b) { return r + g + b > 30; }) > 0.5;
         })) << "the launch menu shows nothing";
         const XWindowInfo shown = x_->Window(LAUNCH_TITLE);
@@ -147,7 +158,7 @@ protected:
 
     void NewGameToEditor() {
         ASSERT_TRUE(x_->Click(400, NEW_GAME_Y));
-        ASSERT_TRUE(x_->WaitFor("editor", 30000, [&](const plat::Pixmap& p) { return Editor(p); }))
+        ASSERT_TRUE(x_->WaitFor("editor", Patient(30000), [&](const plat::Pixmap& p) { return Editor(p); }))
             << "NEW GAME clicked where it is drawn did not lead to the character editor";
     }
 
@@ -187,7 +198,7 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     // F1: the fighter, then the opening, then the map view with its heads-up display.
     ASSERT_TRUE(x_->Tap("F1"));
     // The opening ends with its story in the message log.
-    ASSERT_TRUE(x_->WaitFor("map_view", 90000, [&](const plat::Pixmap& p) {
+    ASSERT_TRUE(x_->WaitFor("map_view", Patient(90000), [&](const plat::Pixmap& p) {
         return MapView(p) && x_->Share(p, LAST_LOG_LINE, Light) > 0.02;
     })) << "F1 in the editor did not lead through the opening to the map view";
 
@@ -197,7 +208,7 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     ASSERT_TRUE(before);
     ASSERT_TRUE(x_->Hold(WALK_X, WALK_Y, 0.3));
     double moved = 0;
-    ASSERT_TRUE(x_->WaitFor("walked", 10000,
+    ASSERT_TRUE(x_->WaitFor("walked", Patient(10000),
                             [&](const plat::Pixmap& p) {
                                 moved = x_->Changed(*before, p, MAP_AREA);
                                 return moved > 0.25 && MapView(p);
@@ -209,7 +220,7 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     ASSERT_TRUE(map);
     ASSERT_TRUE(x_->Tap("s"));
     double covered = 0;
-    ASSERT_TRUE(x_->WaitFor("character_sheet", 10000,
+    ASSERT_TRUE(x_->WaitFor("character_sheet", Patient(10000),
                             [&](const plat::Pixmap& p) {
                                 covered = x_->Changed(*map, p, SHEET_AREA);
                                 return covered > 0.6 && x_->Share(p, SHEET_AREA, Dark) > 0.3;
@@ -227,8 +238,10 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     // F2: a quick save into slot 1.
     ASSERT_TRUE(x_->Tap("F2"));
     const std::string saved = x_->Home() + "/Documents/Quarneth Vorn 1 Saved Games/slot1/savename";
+    // A save syncs every file it writes, which a disk busy with a build can hold up.
     bool written = false;
-    for (int i = 0; i < 100 && !written; ++i) {
+    const auto save_due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(30000));
+    while (!written && std::chrono::steady_clock::now() < save_due && x_->GameRunning()) {
         struct stat st {};
         written = stat(saved.c_str(), &st) == 0 && st.st_size > 0;
         if (!written) x_->WaitGame(100);
@@ -241,25 +254,25 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
 
     // Esc closes the sheet; the next Esc asks for the options menu.
     ASSERT_TRUE(x_->Tap("Escape"));
-    ASSERT_TRUE(x_->WaitFor("sheet_closed", 10000, [&](const plat::Pixmap& p) {
+    ASSERT_TRUE(x_->WaitFor("sheet_closed", Patient(10000), [&](const plat::Pixmap& p) {
         return x_->Changed(*sheet, p, SHEET_AREA) > 0.5 && MapView(p);
     })) << "Esc did not close the character sheet";
     ASSERT_TRUE(x_->Tap("Escape"));
-    ASSERT_TRUE(x_->WaitFor("options_menu", 10000, [&](const plat::Pixmap& p) { return OptionsMenu(p); }))
+    ASSERT_TRUE(x_->WaitFor("options_menu", Patient(10000), [&](const plat::Pixmap& p) { return OptionsMenu(p); }))
         << "Esc did not open the options menu";
 
     // Exit to the main menu, confirmed in its message box.
     ASSERT_TRUE(x_->Click(400, OPTIONS_EXIT_Y));
-    ASSERT_TRUE(x_->WaitFor("exit_question", 10000, [&](const plat::Pixmap& p) {
+    ASSERT_TRUE(x_->WaitFor("exit_question", Patient(10000), [&](const plat::Pixmap& p) {
         return !OptionsMenu(p) && x_->Share(p, BOX_TEXT, Dark) > 0.8;
     })) << "EXIT TO MENU did not ask";
     ASSERT_TRUE(x_->Click(BOX_EXIT_X, BOX_EXIT_Y));
-    ASSERT_TRUE(x_->WaitFor("main_menu_again", 20000, [&](const plat::Pixmap& p) { return MainMenu(p); }))
+    ASSERT_TRUE(x_->WaitFor("main_menu_again", Patient(20000), [&](const plat::Pixmap& p) { return MainMenu(p); }))
         << "Exit did not lead back to the main menu";
 
     // QUIT ends the program, with status 0.
     ASSERT_TRUE(x_->Click(400, QUIT_Y));
-    EXPECT_EQ(x_->WaitGame(15000), 0) << "QUIT did not end the game with status 0";
+    EXPECT_EQ(x_->WaitGame(Patient(15000)), 0) << "QUIT did not end the game with status 0";
 }
 
 // Ten starts in a row, each with its full-screen window within 10 s of LAUNCH and NEW GAME
@@ -276,7 +289,7 @@ TEST_F(RealX, TenStartsInFullScreen) {
         if (HasFatalFailure()) return;
         // The menu's fade begins only on New Game.
         ASSERT_TRUE(x_->Click(400, NEW_GAME_Y));
-        ASSERT_TRUE(x_->WaitFor("new_game_fading", 15000, [&](const plat::Pixmap& p) {
+        ASSERT_TRUE(x_->WaitFor("new_game_fading", Patient(15000), [&](const plat::Pixmap& p) {
             return x_->Share(p, MENU_TITLE, Gold) < 0.03;
         })) << "NEW GAME clicked where it is drawn did not begin the fade";
         ExpectEndWithinTwoSeconds();
