@@ -108,7 +108,7 @@ TEST_F(PlayFarwick, MetTradedSavedLoadedRememberedAndRestockedFourDaysOn) {
     EXPECT_TRUE(Shown("Mind the sparks, stranger!")) << "his first-meeting statement";
     EXPECT_TRUE(Shown("Sharp eyes."));
     EXPECT_TRUE(Shown("Fair enough."));
-    EXPECT_TRUE(Shown("Have a look.")) << "his trade response";
+    EXPECT_TRUE(Shown("Use it well,")) << "his trade response, after the screen";
     EXPECT_TRUE(Shown("Safe roads, " + Player->Name + "."));
     EXPECT_TRUE(ended_) << "the conversation was left by END";
     EXPECT_EQ(Sys->WINDOW_TRADE, 0);

@@ -25,7 +25,7 @@ TEST_F(PlayTalk, FarwickIsMetGivesHisQuestTradesAndRemembers) {
     EXPECT_TRUE(Shown("Mind the sparks, stranger!")) << "his first-meeting statement";
     EXPECT_TRUE(Shown("Sharp eyes."));
     EXPECT_TRUE(Shown("Would you?"));
-    EXPECT_TRUE(Shown("Have a look.")) << "his answer after the trade screen";
+    EXPECT_TRUE(Shown("Use it well,")) << "his answer after the trade screen";
     EXPECT_EQ(Sys->Quest[4], 1);
     EXPECT_EQ(next_, 4u) << ::testing::PrintToString(shown_);
     EXPECT_TRUE(ended_) << "his farewell is left by END";
