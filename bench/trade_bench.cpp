@@ -1,116 +1,112 @@
 // Opening the trade screen of Gunther, the merchant with the fullest stock, over the
-// premade fighter on "35" (the built game folder), as a visit pays for it: the merchant's
-// stock made (a restock from his list, or his file of 43 items read whole), both panel
-// pictures loaded afresh, and the first frame drawn and presented. Figures:
-//   BM_Trade_Open_Restock / BM_Trade_Open_File          the screen's set-up and first frame,
-//                                                       rasterised by the software renderer;
-//   BM_Trade_Open_Restock_GameWork / .._File_GameWork   the same with the layer's raster off;
-//   BM_Trade_SetUp_Restock / BM_Trade_SetUp_File          the stock and pictures, no frame.
+// premade fighter on "35" (the built game folder), as a visit pays for it: Trade_Mode as
+// init_trade calls it, from the call to the first frame presented (the stock made, both
+// panel pictures taken, the first frame drawn with the software renderer); Esc then closes
+// the screen, untimed. Figures:
+//   BM_Trade_Open/file:0/xvfb:0      a restock from his list (four days since his last
+//                                    visit), headless (SDL's dummy driver);
+//   BM_Trade_Open/file:1/...         his file of 43 items read whole (the same day);
+//   BM_Trade_Open/.../xvfb:1         in a window on an X server of its own (Xvfb, the
+//                                    display QV_BENCH_DISPLAY names), presented to it;
+//   BM_Trade_Open_FirstOfRun         a restock headless, the panel pictures not yet decoded,
+//                                    as the first visit of a run pays for it;
+//   BM_Trade_Restock                 his stock made from his list alone.
+#include "bench/first_present.h"
 #include "bench/quick_start.h"
-#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "dialogue/merchant_stock.h"
 #include "dialogue/merchant_table.h"
+#include "dialogue/screen_pictures.h"
 #include "dialogue/trade_mode.h"
-#include "persistence/map_load.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
 #include "platform/input.h"
-#include "platform/platform.h"
-#include "platform/sys.h"
-#include "render/game_screen.h"
-#include "shell/program/startup.h"
-#include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace qv;
-namespace gfx = plat::gfx;
 
 const char* const KEY = "gunther";
+constexpr int GUNTHERS_SLOTS = 43;
 
-bool Game_Started() {
-    static int state = 0; // 0 not tried, 1 ready, -1 failed
-    if (state != 0) return state == 1;
-    state = -1;
-    if (!qvbench::Quick_Start_On_35()) return false;
+int Filled(const TMerchant& m) {
+    int n = 0;
+    for (const auto& item : m.item) n += item ? 1 : 0;
+    return n;
+}
+
+bool Logged(const std::string& text) {
+    for (const auto& line : Message_List)
+        if (line->TextLine.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Open(benchmark::State& state, bool restock, qvbench::Screen screen, bool fresh) {
+    if (!qvbench::Quick_Start_On_35())
+        return state.SkipWithError("the game folder is not built, or the quick start failed");
+    if (const std::string error = qvbench::Use_Screen(screen); !error.empty())
+        return state.SkipWithError(error.c_str());
+    plat::gfx::SetRasterEnabled(true);
     Pointer.X = 600;
     Pointer.Y = 200;
-    // His file as a first visit leaves it.
-    TMerchant stock;
-    Fill_Stock(stock, *Find_Merchant(KEY));
-    if (!Save_Merchant_File(MerchantStockFile(KEY), 0, stock)) return false;
-    state = 1;
-    return true;
-}
-
-// One opening: the stock, the pictures, the first frame; then the screen's globals as
-// its exit leaves them.
-void Open(bool restock, bool frame = true) {
-    Sys->WINDOW_TRADE = 1;
-    Merchant = std::make_shared<TMerchant>();
-    const TMerchantRow& row = *Find_Merchant(KEY);
-    if (restock) {
-        Fill_Stock(*Merchant, row);
-        Merchant->Gold = row.Start_Gold;
-    } else if (const auto file = Load_Merchant_File(MerchantStockFile(KEY))) {
-        Merchant->Gold = file->gold;
-        for (std::size_t k = 0; k < file->items.size(); ++k) Merchant->item[k + 1] = file->items[k];
+    plat::input::InjectMouseMove(600, 200);
+    // One visit untimed: the display's textures are made, and his file is as a visit
+    // leaves it for the openings that read it.
+    qvbench::Seconds_To_First_Present([] { Trade_Mode(KEY); }, [](int) { plat::input::InjectKey(27, true); });
+    plat::input::InjectKey(27, false);
+    bool right = true;
+    for (auto _ : state) {
+        if (fresh) Reset_Dialogue_Run_State();
+        // Four days on, his file is stale and he restocks.
+        if (restock) Sys->TGDays += 4;
+        Message_List.clear();
+        int filled = 0;
+        const auto seconds = qvbench::Seconds_To_First_Present([] { Trade_Mode(KEY); },
+                                                               [&](int) {
+                                                                   filled = Merchant ? Filled(*Merchant) : 0;
+                                                                   plat::input::InjectKey(27, true);
+                                                               });
+        plat::input::InjectKey(27, false);
+        right = right && seconds && filled == GUNTHERS_SLOTS &&
+                Logged(restock ? "I just got some new items" : "I don't believe I've gotten any new inventory");
+        state.SetIterationTime(seconds.value_or(0));
     }
-    Inventory_Window = LoadPicture(PIC_INVENTORY_WINDOW);
-    Trade_Menu = LoadPicture(PIC_TRADE_MENU);
-    if (frame) {
-        Draw_Game_Screen();
-        gfx::DrawImage(Pointer.GFX[CURSOR_ARROW], static_cast<float>(Pointer.X), static_cast<float>(Pointer.Y), 0);
-        gfx::Flip(0);
+    plat::gfx::SetRasterEnabled(false);
+    if (!right) state.SkipWithError("an opening did not show Gunther's 43 items with the line of a restock or a file");
+}
+
+void BM_Trade_Open(benchmark::State& state) {
+    Open(state, state.range(0) == 0, state.range(1) == 0 ? qvbench::Screen::Headless : qvbench::Screen::Xvfb, false);
+}
+BENCHMARK(BM_Trade_Open)
+    ->ArgNames({"file", "xvfb"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+void BM_Trade_Open_FirstOfRun(benchmark::State& state) {
+    Open(state, true, qvbench::Screen::Headless, true);
+}
+BENCHMARK(BM_Trade_Open_FirstOfRun)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// His stock made from his list: 43 items forged.
+void BM_Trade_Restock(benchmark::State& state) {
+    if (!qvbench::Quick_Start_On_35())
+        return state.SkipWithError("the game folder is not built, or the quick start failed");
+    int filled = 0;
+    for (auto _ : state) {
+        TMerchant m;
+        Fill_Stock(m, *Find_Merchant(KEY));
+        filled = Filled(m);
+        benchmark::DoNotOptimize(m.item[1]);
     }
-    Sys->WINDOW_TRADE = 0;
-    Merchant = nullptr;
-    Trade_Menu = nullptr;
-    Inventory_Window = nullptr;
+    if (filled != GUNTHERS_SLOTS) state.SkipWithError("his list fills 43 slots");
 }
-
-void Run(benchmark::State& state, bool restock, bool raster, bool frame = true) {
-    if (!Game_Started()) return state.SkipWithError("the game folder is not built, or the quick start failed");
-    gfx::SetRasterEnabled(raster);
-    Open(restock, frame);
-    for (auto _ : state) Open(restock, frame);
-    gfx::SetRasterEnabled(false);
-}
-
-void BM_Trade_Open_Restock(benchmark::State& state) {
-    Run(state, true, true);
-}
-void BM_Trade_Open_File(benchmark::State& state) {
-    Run(state, false, true);
-}
-void BM_Trade_Open_Restock_GameWork(benchmark::State& state) {
-    Run(state, true, false);
-}
-void BM_Trade_Open_File_GameWork(benchmark::State& state) {
-    Run(state, false, false);
-}
-// The set-up alone, without the frame: the stock and the two pictures.
-void BM_Trade_SetUp_Restock(benchmark::State& state) {
-    Run(state, true, false, false);
-}
-void BM_Trade_SetUp_File(benchmark::State& state) {
-    Run(state, false, false, false);
-}
-BENCHMARK(BM_Trade_SetUp_Restock)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Trade_SetUp_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Trade_Open_Restock)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Trade_Open_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Trade_Open_Restock_GameWork)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Trade_Open_File_GameWork)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Trade_Restock)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "dialogue/npc_interact.h"
+#include "dialogue/screen_pictures.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/sys.h"
@@ -40,9 +41,9 @@ gfx::ImagePtr Player_Face() {
     if (p == CUSTOM_PORTRAIT) {
         const plat::PixmapPtr own = plat::LoadPixmap("mypic.png");
         if (own && own->width == 60 && own->height == 60) return gfx::ImageFromPixmap(own);
-        return gfx::LoadImage(GFXpath + "0.png");
+        return Screen_Image(GFXpath + "0.png");
     }
-    return gfx::LoadImage(GFXpath + std::to_string(p) + ".png");
+    return Screen_Image(GFXpath + std::to_string(p) + ".png");
 }
 
 } // namespace
@@ -60,11 +61,11 @@ Conversation::Conversation(std::shared_ptr<TEntity> speaker, std::vector<TBranch
 Conversation::~Conversation() = default;
 
 void Conversation::Load_Pictures() {
-    panel_ = LoadPicture(PIC_BIG_TEXT_WINDOW);
-    marker_ = LoadPicture(PIC_RESPONSE_MARKER);
-    frame_ = LoadPicture(PIC_PORT_FRAME);
-    faces_ = LoadPicture(PIC_NPC_PORTS);
-    buttons_ = LoadPicture(PIC_BUTTONS);
+    panel_ = Screen_Picture(PIC_BIG_TEXT_WINDOW);
+    marker_ = Screen_Picture(PIC_RESPONSE_MARKER);
+    frame_ = Screen_Picture(PIC_PORT_FRAME);
+    faces_ = Screen_Picture(PIC_NPC_PORTS);
+    buttons_ = Screen_Picture(PIC_BUTTONS);
     player_face_ = Player_Face();
     gfx::SetImageFont(GameFont);
 }

@@ -6,6 +6,7 @@
 #include "creatures/entity_support.h"
 #include "dialogue/merchant_stock.h"
 #include "dialogue/merchant_table.h"
+#include "dialogue/screen_pictures.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
@@ -184,8 +185,8 @@ int Trade_Mode(const std::string& key) {
     TradeScope scope;
     Merchant = std::make_shared<TMerchant>();
     const int stamp = Open_Stock(*Merchant, *row, key);
-    if (!Inventory_Window) Inventory_Window = LoadPicture(PIC_INVENTORY_WINDOW);
-    if (!Trade_Menu) Trade_Menu = LoadPicture(PIC_TRADE_MENU);
+    if (!Inventory_Window) Inventory_Window = Screen_Picture(PIC_INVENTORY_WINDOW);
+    if (!Trade_Menu) Trade_Menu = Screen_Picture(PIC_TRADE_MENU);
 
     while (Sys->WINDOW_TRADE != 0) Frame(*row);
 

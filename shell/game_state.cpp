@@ -2,6 +2,7 @@
 
 #include "animation/effects.h"
 #include "creatures/entity.h"
+#include "dialogue/screen_pictures.h"
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
 #include "render/game_screen.h"
@@ -30,6 +31,7 @@ void Reset_Run_State() {
     Reset_Render_Run_State();
     Reset_UI_Run_State();
     Reset_Animation_Run_State();
+    Reset_Dialogue_Run_State();
 }
 
 } // namespace qv

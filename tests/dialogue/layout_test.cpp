@@ -2,8 +2,11 @@
 // that ends a conversation, the 330-pixel edge, the places of the response area and its
 // boxes, and the portraits' slide.
 #include "dialogue/conversation.h"
+#include "dialogue/tree/branch.h"
 #include "dialogue/tree/layout.h"
+#include "platform/fs.h"
 #include "platform/gfx.h"
+#include "platform/stream.h"
 #include "shell/startup_assets.h"
 #include "tests/support/game_test.h"
 #include "tests/support/modal_display.h"
@@ -107,6 +110,41 @@ TEST_F(LayoutTest, TheResponseAreaAndItsBoxes) {
         EXPECT_EQ(t.Line(t.S + 2), "one");
         EXPECT_EQ(t.Line(t.S + 6), "last");
         EXPECT_EQ(t.E, t.S + 8);
+    }
+}
+
+// A line break in a statement is a paragraph's end or a break the wrap would make anyway:
+// one that leaves room for the next word on its line shows the player a ragged paragraph
+// (as one written over two source lines does).
+TEST_F(LayoutTest, TheShippedStatementsBreakNoLineTheWrapWouldHaveFilled) {
+    const std::string dir = QV_BINARY_DIR "/content/dialogue/";
+    const auto names = plat::fs::ReadDir(dir);
+    ASSERT_TRUE(names) << "the trees are built";
+    for (const std::string& name : *names) {
+        if (name.size() < 5 || name.substr(name.size() - 4) != ".tre") continue;
+        const auto bytes = plat::LoadBytes(dir + name);
+        ASSERT_TRUE(bytes) << name;
+        const auto tree = Read_Tree(*bytes);
+        ASSERT_TRUE(tree) << name;
+        for (const TBranch& b : *tree) {
+            std::vector<std::string> lines{""};
+            for (char c : b.Statement) {
+                if (c == '\n')
+                    lines.emplace_back();
+                else
+                    lines.back() += c;
+            }
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                if (lines[i].empty() || lines[i + 1].empty()) continue;
+                // The last line the wrap makes of this one.
+                const TStepLayout laid = Lay({lines[i]});
+                const std::string& last = laid.Line(laid.S - 2);
+                const std::string next_word = lines[i + 1].substr(0, lines[i + 1].find(' '));
+                EXPECT_GT(gfx::TextWidth(last + " " + next_word), 330)
+                    << name << " branch " << b.BRANCH_ID << ": \"" << last << "\" breaks before \"" << next_word
+                    << "\"";
+            }
+        }
     }
 }
 

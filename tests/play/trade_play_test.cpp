@@ -3,21 +3,10 @@
 // not buy refused, the screen left by its button, its frame looked at pixel by pixel
 // (golden/trade_screen_35.png under the build folder), and a second visit that finds stock
 // and gold as they were left.
-#include "creatures/entity.h"
-#include "creatures/entity_support.h"
-#include "dialogue/merchant_stock.h"
 #include "dialogue/trade_mode.h"
-#include "persistence/map_load.h"
-#include "platform/gfx.h"
 #include "platform/pixmap.h"
-#include "render/game_screen.h"
-#include "script/script.h"
-#include "shell/system.h"
-#include "tests/play/play_run.h"
+#include "tests/play/talk_play.h"
 #include "tests/support/golden_picture.h"
-#include "tests/support/scheduled_input.h"
-#include "ui/message_log.h"
-#include "world/map_model.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +18,10 @@ namespace {
 using namespace qv;
 namespace gfx = plat::gfx;
 
-// The centre of a cell (1 to 70) of the player's grid and of the merchant's.
-constexpr int Cell_X(int slot, int left) {
-    return left + 21 + 42 * ((slot - 1) % 7);
-}
-constexpr int Cell_Y(int slot) {
-    return 30 + 21 + 42 * ((slot - 1) / 7);
-}
-constexpr int KNOB_X = 285;
-constexpr int KNOB_Y = 298;
-
-int First_Empty_Pack_Slot() {
-    for (int s = 1; s <= 69; ++s)
-        if (!Slot_Filled(s)) return s;
-    return 0;
-}
-
-bool Logged(const std::string& text) {
-    std::string all;
-    for (auto it = Message_List.rbegin(); it != Message_List.rend(); ++it) all += (*it)->TextLine + " ";
-    return all.find(text) != std::string::npos;
-}
+using qvtest::Cell_X;
+using qvtest::Cell_Y;
+using qvtest::First_Empty_Pack_Slot;
+using qvtest::Logged;
 
 int Brightness(const plat::Pixmap& pm, int x, int y) {
     const std::uint32_t p = plat::ReadPixel(pm, x, y);
@@ -91,19 +63,7 @@ TEST(PlayTrade, FarwickSellsArrowsBuysADaggerRefusesATorchAndRemembers) {
     {
         plat::input::ResetInput();
         qvtest::ScheduledInput in;
-        // Arrows, in Farwick's cell 16: 20 through the slider, then yes to the price.
-        in.Click(3, Cell_X(16, 485), Cell_Y(16));
-        in.At(6).Move(KNOB_X, KNOB_Y).Press();
-        in.At(7).Move(KNOB_X + 15, KNOB_Y);
-        in.At(8).Release();
-        in.At(9).KeyDown('O');
-        in.At(10).KeyUp('O');
-        in.NextModal().At(1).Type('y');
-        // The dagger sold with yes to his offer; the torch refused without one.
-        in.Click(20, Cell_X(dagger_slot, 15), Cell_Y(dagger_slot));
-        in.NextModal().At(1).Type('y');
-        in.Click(30, Cell_X(torch_slot, 15), Cell_Y(torch_slot));
-        in.At(34).Move(700, 560);
+        qvtest::Farwick_Visit(in, 0, dagger_slot, torch_slot);
         in.OnFrame([&](int frame) {
             if (frame == 16) arrows_left = Merchant && Merchant->item[16] ? Merchant->item[16]->Quantity : -1;
             if (frame != 38) return;
@@ -116,7 +76,6 @@ TEST(PlayTrade, FarwickSellsArrowsBuysADaggerRefusesATorchAndRemembers) {
             Sys->WINDOW_TRADE = 1;
             gfx::SetRasterEnabled(false);
         });
-        in.Click(42, 400, 430); // the leave button
         Parse_Script("init_trade farwick", 0, 0, 0);
         in.OnFrame(nullptr);
         EXPECT_GE(in.Frame(), 43);

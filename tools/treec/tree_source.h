@@ -13,7 +13,8 @@
 // (the node offered after it) or link (the branch whose statement and node follow instead),
 // and the quest tests. The text lines take the rest of their line as it stands ('#' is no
 // comment there): `response` once, `say` once per statement line (joined by line feeds, an
-// empty `say` an empty line), `item` and `script` once each.
+// empty `say` an empty line), `item` and `script` once each. A `say` line is a line break on
+// the screen: a paragraph stands on one `say` line, and the screen's wrap breaks it.
 #pragma once
 
 #include "dialogue/tree/branch.h"

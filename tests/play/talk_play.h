@@ -1,0 +1,309 @@
+// What the play tests of conversations and trade on map "35" share: the run with the
+// premade fighter, walking up to a person and clicking him as a player does, answering him
+// response by response as the frames show them (END too), and a visit to Farwick's trade
+// screen given as clicks: part of his arrows through the slider, an item sold with yes to
+// his offer, one he does not buy refused, and the leave button.
+#pragma once
+
+#include "creatures/entity.h"
+#include "creatures/entity_support.h"
+#include "dialogue/merchant_stock.h"
+#include "persistence/map_load.h"
+#include "platform/gfx.h"
+#include "render/game_screen.h"
+#include "script/script.h"
+#include "shell/framework/tw_framework.h"
+#include "shell/program/main_loop.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
+#include "tests/support/scheduled_input.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "world/map_geometry.h"
+#include "world/map_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+inline constexpr int FARWICK = 57;
+
+// The centre of a cell (1 to 70) of the trade screen's player grid (left 15) and the
+// merchant's (left 485).
+constexpr int Cell_X(int slot, int left) {
+    return left + 21 + 42 * ((slot - 1) % 7);
+}
+constexpr int Cell_Y(int slot) {
+    return 30 + 21 + 42 * ((slot - 1) / 7);
+}
+// The slider's knob, and the trade screen's leave button.
+inline constexpr int KNOB_X = 285;
+inline constexpr int KNOB_Y = 298;
+inline constexpr int LEAVE_X = 400;
+inline constexpr int LEAVE_Y = 430;
+// Farwick's arrows stand in cell 16 of his fresh stock, 320 of them.
+inline constexpr int ARROW_CELL = 16;
+inline constexpr int ARROWS_BOUGHT = 20;
+
+inline int First_Empty_Pack_Slot() {
+    for (int s = 1; s <= 69; ++s)
+        if (!qv::Slot_Filled(s)) return s;
+    return 0;
+}
+
+// The whole log, oldest first, its lines joined by spaces.
+inline bool Logged(const std::string& text) {
+    std::string all;
+    for (auto it = qv::Message_List.rbegin(); it != qv::Message_List.rend(); ++it) all += (*it)->TextLine + " ";
+    return all.find(text) != std::string::npos;
+}
+
+inline int Pack_Count(const std::string& description) {
+    int n = 0;
+    for (int s = 1; s <= 69; ++s)
+        if (qv::Slot_Item(s).Description == description) n += std::max(1, qv::Slot_Item(s).Quantity);
+    return n;
+}
+
+// A visit to Farwick's screen from frame `t` of the schedule on (his first frame): 20 of
+// his arrows through the slider with yes to the price, the item of pack slot `sell` sold
+// with yes to his offer, the item of slot `refused` offered (he does not buy it), and the
+// leave button. The frames of the visit end by t + 43.
+inline void Farwick_Visit(ScheduledInput& in, int t, int sell, int refused) {
+    in.Click(t + 3, Cell_X(ARROW_CELL, 485), Cell_Y(ARROW_CELL));
+    in.At(t + 6).Move(KNOB_X, KNOB_Y).Press();
+    in.At(t + 7).Move(KNOB_X + 15, KNOB_Y);
+    in.At(t + 8).Release();
+    in.At(t + 9).KeyDown('O');
+    in.At(t + 10).KeyUp('O');
+    in.NextModal().At(1).Type('y');
+    in.Click(t + 20, Cell_X(sell, 15), Cell_Y(sell));
+    in.NextModal().At(1).Type('y');
+    in.Click(t + 30, Cell_X(refused, 15), Cell_Y(refused));
+    in.At(t + 34).Move(700, 560);
+    in.Click(t + 42, LEAVE_X, LEAVE_Y);
+}
+
+class TalkPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Game_Built()) GTEST_SKIP() << "the game folder is not built";
+        ASSERT_TRUE(run_.in_game_folder);
+        ASSERT_TRUE(Quick_Start());
+        ASSERT_EQ(qv::Map_Filename, "35");
+        in_ = std::make_unique<ScheduledInput>();
+        in_->SetPatience(200);
+        plat::gfx::StartDrawLog();
+    }
+    void TearDown() override { in_.reset(); }
+
+    static qv::TEntityPtr Person(int id) {
+        for (const auto& e : qv::Entity_List)
+            if (e->ID == id) return e;
+        return nullptr;
+    }
+
+    static bool In_Reach(const qv::TEntity& e) {
+        return qv::Distance(qv::Player->Tile, e.Tile) <= 200 && qv::LineOfSight(qv::Player->Tile, e.Tile, 0) == 0;
+    }
+
+    // A free cell beside the person, in sight of him, where the player is put (for a
+    // person who has walked off while the player was busy).
+    static int Beside(const qv::TEntity& e) {
+        using namespace qv;
+        for (int r = 1; r <= 4; ++r)
+            for (int dy = -2 * r; dy <= 2 * r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int t = e.Tile + 100 * dy + dx;
+                    if (t < 0 || t >= static_cast<int>(Map_Tile.size())) continue;
+                    if (Map_Tile[static_cast<std::size_t>(t)].Barrier != 0) continue;
+                    bool taken = false;
+                    for (const auto& o : Entity_List) taken = taken || o->Tile == t;
+                    if (taken || Distance(t, e.Tile) > 200) continue;
+                    // Sight is judged from where the player stands.
+                    const int from = Player->Tile;
+                    Parse_Script("move_player " + std::to_string(t), Player->Tile, 0, 0);
+                    if (Player->Tile == t && LineOfSight(t, e.Tile, 0) == 0) return t;
+                    Parse_Script("move_player " + std::to_string(from), Player->Tile, 0, 0);
+                }
+        return -1;
+    }
+
+    // The cells of a way on foot from the player to a cell in reach of the person, through
+    // cells without a barrier, the player's own first; empty when none.
+    static std::vector<int> Route_To(const qv::TEntity& e) {
+        using namespace qv;
+        std::vector<int> from(Map_Tile.size(), -1);
+        std::vector<int> queue{Player->Tile};
+        from[static_cast<std::size_t>(Player->Tile)] = Player->Tile;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const int t = queue[i];
+            if (Distance(t, e.Tile) <= 200 && LineOfSight(t, e.Tile, 0) == 0) {
+                std::vector<int> way{t};
+                while (way.back() != Player->Tile) way.push_back(from[static_cast<std::size_t>(way.back())]);
+                return {way.rbegin(), way.rend()};
+            }
+            for (int d = 1; d <= 8; ++d) {
+                const int n = Neighbour_Tile(t, d);
+                if (!ValidTile(n) || from[static_cast<std::size_t>(n)] >= 0) continue;
+                const TTile& cell = Map_Tile[static_cast<std::size_t>(n)];
+                const bool passable = cell.Barrier == BARRIER_FREE || cell.Barrier == BARRIER_MARK ||
+                                      cell.Barrier == BARRIER_MARK + 1 || cell.Barrier == BARRIER_PLAYER_PASS;
+                // People step aside in time; only the person himself stays in his cell.
+                if (!passable || n == e.Tile) continue;
+                from[static_cast<std::size_t>(n)] = t;
+                queue.push_back(n);
+            }
+        }
+        return {};
+    }
+
+    // Walks up to the person as a player walks: the left button held, the pointer a little
+    // way from the player toward the next cell of his way, pass after pass, until the
+    // person is in reach or no way leads there. The number of cells walked.
+    int Walk_Up_To(const qv::TEntity& e) {
+        using namespace qv;
+        int steps = 0, last = Player->Tile, still = 0, waited = 0;
+        bool held = false;
+        std::vector<int> way = Route_To(e);
+        for (int pass = 0; pass < 6000 && !In_Reach(e); ++pass) {
+            auto at = std::find(way.begin(), way.end(), Player->Tile);
+            // Off his way (slid past something, or someone stepped into it): a new one.
+            if (at == way.end() || still > 40) {
+                way = Route_To(e);
+                still = 0;
+                at = way.begin();
+            }
+            // The person stands where no way leads (behind his counter): he waits a while
+            // for him to come out, then stops where he is.
+            if (way.empty()) {
+                if (++waited > 300) break;
+                InputFrame f = in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
+                if (held) f.Release();
+                held = false;
+                Main_Loop_Pass();
+                continue;
+            }
+            const int ahead = *(at + std::min<std::ptrdiff_t>(1, way.end() - at - 1));
+            const double dx = Screen_X(ahead) - PLAYER_SCREEN_X, dy = Screen_Y(ahead) - PLAYER_SCREEN_Y;
+            const double len = std::max(1.0, std::hypot(dx, dy));
+            const int x = PLAYER_SCREEN_X + static_cast<int>(90 * dx / len);
+            const int y = PLAYER_SCREEN_Y + static_cast<int>(90 * dy / len);
+            InputFrame f = in_->At(in_->Frame()).Move(x, y);
+            if (!held) f.Press();
+            held = true;
+            Main_Loop_Pass();
+            if (Player->Tile != last) {
+                ++steps;
+                last = Player->Tile;
+                still = 0;
+            } else {
+                ++still;
+            }
+        }
+        in_->At(in_->Frame()).Release();
+        // Settled, his last step played out, before anything is clicked.
+        for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
+        Main_Loop_Pass();
+        return steps;
+    }
+
+    // Clicks the given responses in turn, each when a frame shows it: the first line of its
+    // text, drawn in its band, is pressed 4 pixels below its top; END is clicked once every
+    // response has been picked. A trade screen that a response opens gets `visit` (its first
+    // frame given), or is left by its button. The statements each frame shows are kept.
+    void Answer(std::vector<std::string> picks, std::function<void(int first_frame)> visit = {}) {
+        namespace gfx = plat::gfx;
+        next_ = 0;
+        pressed_at_ = -10;
+        visit_ = std::move(visit);
+        in_->OnFrame([this, picks](int f) {
+            if (qv::Sys && qv::Sys->WINDOW_TRADE != 0) {
+                if (visit_) {
+                    const auto v = std::move(visit_);
+                    visit_ = nullptr;
+                    pressed_at_ = f + 1000; // the visit gives every click until it leaves
+                    v(f);
+                } else if (f > pressed_at_ + 2) {
+                    in_->Click(f, LEAVE_X, LEAVE_Y);
+                    pressed_at_ = f;
+                }
+                gfx::ClearDrawLog();
+                return;
+            }
+            if (pressed_at_ > f + 100) pressed_at_ = f; // back from the visit
+            for (const gfx::DrawCall& c : gfx::DrawLog()) {
+                if (c.kind != gfx::DrawKind::Text) continue;
+                const std::string text(c.name);
+                if (c.r == 0 && c.b == 50 && !text.empty()) offered_.insert(text);
+                if (c.r == 25 && c.g == 15 && (shown_.empty() || shown_.back() != text)) shown_.push_back(text);
+                if (f <= pressed_at_ + 2) continue;
+                if (next_ < picks.size() && c.r == 0 && c.b == 50 && text.rfind(picks[next_].substr(0, 20), 0) == 0) {
+                    in_->Click(f, 10, static_cast<int>(c.y) + 4);
+                    pressed_at_ = f;
+                    ++next_;
+                    break;
+                }
+                if (next_ == picks.size() && c.r == 5 && text == "END") {
+                    in_->Click(f, static_cast<int>(c.x) + 5, static_cast<int>(c.y) + 8);
+                    pressed_at_ = f;
+                    ended_ = true;
+                    break;
+                }
+            }
+            gfx::ClearDrawLog();
+        });
+    }
+
+    // Pointed at and clicked once the player may act; the conversation runs inside the pass
+    // of the click, which presents its frames.
+    void Talk_To(const qv::TEntity& e) {
+        using namespace qv;
+        ended_ = false;
+        for (int tries = 0; tries < 100; ++tries) {
+            // He walks about his smithy: the player steps up to him again when he has.
+            if (!In_Reach(e)) {
+                ASSERT_GE(Beside(e), 0);
+                Player->Action = ACTION_READY;
+            }
+            in_->At(in_->Frame()).Move(Screen_X(e.Tile), Screen_Y(e.Tile));
+            Main_Loop_Pass();
+            if (HL_Entity.get() != &e || Sys->STAGE != 1 || Player->Action != ACTION_READY) continue;
+            const int before = in_->Frame();
+            in_->At(before).Press();
+            pressed_at_ = before; // its release is sent with the next frame: no press then
+            in_->At(before + 1).Release();
+            Main_Loop_Pass();
+            ASSERT_GT(in_->Frame(), before + 2) << "the click opened the conversation; the log says: "
+                                                << (Message_List.empty() ? "" : Message_List.front()->TextLine);
+            return;
+        }
+        FAIL() << "the person could not be clicked";
+    }
+
+    bool Shown(const std::string& start) const {
+        for (const std::string& s : shown_)
+            if (s.rfind(start, 0) == 0) return true;
+        return false;
+    }
+
+    GameRun run_{35};
+    std::unique_ptr<ScheduledInput> in_;
+    std::vector<std::string> shown_;
+    std::set<std::string> offered_;
+    std::size_t next_ = 0;
+    int pressed_at_ = -10;
+    bool ended_ = false;
+    std::function<void(int)> visit_;
+};
+
+} // namespace qvtest
