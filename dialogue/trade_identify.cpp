@@ -39,7 +39,10 @@ void Trade_Identify(int slot, const TMerchantRow& row) {
     }
     Player->Gold -= fee;
     Merchant->Gold += fee;
-    Add_Message("-" + std::to_string(fee) + " gold pieces.", MSG_INFO);
+    std::string paid = "-";
+    paid += std::to_string(fee);
+    paid += " gold pieces.";
+    Add_Message(paid, MSG_INFO);
     Merchant_Says(row, ": Thank you!");
 }
 

@@ -152,7 +152,11 @@ TEST_F(StepTest, AnItemCountsInEverySlotButTheHandAndOnlyWithItsExactName) {
 
 TEST_F(StepTest, AHiddenCandidateLeavesNoGap) {
     std::vector<TBranch> five;
-    for (int i = 1; i <= 5; ++i) five.push_back(B(10 + i, 2, 0, "r" + std::to_string(i)));
+    for (int i = 1; i <= 5; ++i) {
+        std::string text = "r";
+        text += std::to_string(i);
+        five.push_back(B(10 + i, 2, 0, text));
+    }
     five[1].QuestNum_Req = 4;
     five[1].QuestLev_Req = 1;
     five.push_back(B(0, 0, 2, "", "Hi"));

@@ -83,7 +83,9 @@ int ContactSheet(const char* item_sheet, const char* icons_png, const char* out_
         const int bx = (n % kPerRow) * kBoxW, by = (n / kPerRow) * kBoxH;
         ++n;
         FillRect(sheet, bx + 2, by + 2, kBoxW - 4, kBoxH - 4, Col(52, 50, 50));
-        DrawText(sheet, bx + 6, by + 6, "#" + std::to_string(icon), Col(250, 222, 130));
+        std::string label = "#";
+        label += std::to_string(icon);
+        DrawText(sheet, bx + 6, by + 6, label, Col(250, 222, 130));
         const int cols = std::max(1, icons->width / kIcon);
         const int ix = icon % cols * kIcon, iy = icon / cols * kIcon;
         const bool inside = icon >= 0 && ix + kIcon <= icons->width && iy + kIcon <= icons->height;
