@@ -7,17 +7,27 @@
 //                            again: targets, attacks, paths.
 //   BM_Frame_GameWork/N/near one game screen drawn without rasterising: the game's own work,
 //                            the creature pass of every occupied cell included.
-// The growth is what matters: time at 300 over time at 100 (for the frame, less the frame
-// with none) stays near 3 when the cost is linear. Figures are the main thread's CPU time
-// (the wall time also holds the sound mixer's lock, which the creatures' cries keep busy).
+// The near crowd keeps one density whatever its number (see Places): at 300 it fills the
+// near area, a smaller one stands in the middle of it. The growth is what matters: time at
+// 300 over time at 100 (for the frame, less the frame with none) stays near 3 when the cost
+// is linear. Figures are the main thread's CPU time; the sounds a pass starts are stopped
+// before the next (outside the timing).
 //
 // Results, Release, this machine under load (8 cores shared), median of 3, microseconds:
-//                           0     20     100     300   300/100
-//   Entity_Turn near, before  4.0   252    8187   43765    5.3
-//   Entity_Turn near, after   4.3    75     276    1236    4.5
-//   Entity_Turn far, after    3.5   3.9     5.9    10.4
-//   Frame creatures' share, before (less the frame with none): 20 µs, 103, 812 (7.9)
-//   Frame creatures' share, after: 15, 21, 30 (1.4)
+//                                         0     20    100    300   300/100
+//   Entity_Turn near, crowd growing denser with its number (the first version of this
+//   benchmark), before the indexes              4.0    252   8187  43765    5.3
+//   the same, with the indexes                  4.3     75    276   1236    4.5
+//   Entity_Turn near, one density, sounds left playing, with the indexes
+//                                               3.5   26.0    179    917    5.1
+//   the same, sounds stopped between passes, lines of sight visiting only their samples,
+//   the neighbours weighed by squared distance  3.0   12.9   68.0    399    5.9
+//   Entity_Turn far, now                        3.2    3.6    5.0    8.3
+//   Frame creatures' share, now (less the frame with none): 2.1, 6.5, 17.3 (2.7)
+// What still grows: a seeker tries the line of sight of its rivals nearer than its target,
+// nearest first, until one is in sight. At 300 the crowd spreads to where more of those
+// lines end at walls: 4.2 lines a seeker at 300 against 1.0 at 100; and each one's line to
+// the player grows with the crowd's spread.
 #include "bench/quick_start.h"
 
 #include "creatures/entity.h"
