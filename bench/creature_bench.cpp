@@ -7,23 +7,35 @@
 //                            again: targets, attacks, paths.
 //   BM_Frame_GameWork/N/near one game screen drawn without rasterising: the game's own work,
 //                            the creature pass of every occupied cell included.
-// The growth is what matters: time at 300 over time at 100 (for the frame, less the frame
-// with none) stays near 3 when the cost is linear. Figures are the main thread's CPU time
-// (the wall time also holds the sound mixer's lock, which the creatures' cries keep busy).
+// The near crowd keeps one density whatever its number (see Places): at 300 it fills the
+// near area, a smaller one stands in the middle of it. The growth is what matters: time at
+// 300 over time at 100 (for the frame, less the frame with none) stays near 3 when the cost
+// is linear. Figures are the main thread's CPU time; the sounds a pass starts are stopped
+// before the next (outside the timing).
 //
 // Results, Release, this machine under load (8 cores shared), median of 3, microseconds:
-//                           0     20     100     300   300/100
-//   Entity_Turn near, before  4.0   252    8187   43765    5.3
-//   Entity_Turn near, after   4.3    75     276    1236    4.5
-//   Entity_Turn far, after    3.5   3.9     5.9    10.4
-//   Frame creatures' share, before (less the frame with none): 20 µs, 103, 812 (7.9)
-//   Frame creatures' share, after: 15, 21, 30 (1.4)
+//                                         0     20    100    300   300/100
+//   Entity_Turn near, crowd growing denser with its number (the first version of this
+//   benchmark), before the indexes              4.0    252   8187  43765    5.3
+//   the same, with the indexes                  4.3     75    276   1236    4.5
+//   Entity_Turn near, one density, sounds left playing, with the indexes
+//                                               3.5   26.0    179    917    5.1
+//   the same, sounds stopped between passes, lines of sight visiting only their samples,
+//   the neighbours weighed by squared distance  3.0   12.9   68.0    399    5.9
+//   Entity_Turn far, now                        3.2    3.6    5.0    8.3
+//   Frame creatures' share, now (less the frame with none): 2.1, 6.5, 17.3 (2.7)
+// What still grows: a seeker tries the line of sight of its rivals nearer than its target,
+// nearest first, until one is in sight. At 300 the crowd spreads to where more of those
+// lines end at walls: 4.2 lines a seeker at 300 against 1.0 at 100; and each one's line to
+// the player grows with the crowd's spread.
 #include "bench/quick_start.h"
 
 #include "creatures/entity.h"
 #include "creatures/entity_factory.h"
+#include "platform/audio.h"
 #include "render/game_screen.h"
 #include "shell/system.h"
+#include "tests/support/free_tiles.h"
 #include "turns/entity_turn.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -32,6 +44,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -44,6 +57,8 @@ using namespace qv;
 // The creatures' stage takes a creature within these (exclusive) of the player.
 constexpr int NEAR_COLUMNS = 10;
 constexpr int NEAR_ROWS = 27;
+// The largest crowd: it fills the whole of the near area.
+constexpr int LARGEST_CROWD = 300;
 // The turn's stage in which the creatures act.
 constexpr int STAGE_CREATURES = 2;
 
@@ -75,13 +90,34 @@ bool Far(int tile) {
     return std::abs(TileColumn(tile) - Player->X) >= NEAR_COLUMNS || std::abs(TileRow(tile) - Player->Y) >= NEAR_ROWS;
 }
 
-// The free cells a crowd of that kind stands on: near ones nearest the player's rows
-// first, far ones anywhere else on the map.
-std::vector<int> Places(bool near) {
-    if (near) return qvbench::Free_Tiles_Around_Player(NEAR_COLUMNS - 1, NEAR_ROWS - 1);
+// How far a tile lies from the player as a share of the near area's reach: the rings of
+// equal share are rectangles of the near area's own shape.
+double Reach_Share(int tile) {
+    const double across = std::abs(TileColumn(tile) - Player->X) / static_cast<double>(NEAR_COLUMNS);
+    const double down = std::abs(TileRow(tile) - Player->Y) / static_cast<double>(NEAR_ROWS);
+    return std::max(across, down);
+}
+
+// The free cells a crowd of n stands on, one in every `stride`. Near, the crowd keeps one
+// density whatever its number: it takes the free cells nearest the player, as many of them
+// as its share of the largest crowd, which fills the near area. (A crowd that grew denser
+// with its number would give every creature more neighbours to weigh, and so cost more
+// than its number.) Far ones stand anywhere else on the map.
+std::vector<int> Places(int n, bool near, std::size_t& stride) {
+    if (near) {
+        std::vector<int> out = qvtest::Free_Tiles_Around_Player(NEAR_COLUMNS - 1, NEAR_ROWS - 1);
+        std::stable_sort(out.begin(), out.end(), [](int a, int b) { return Reach_Share(a) < Reach_Share(b); });
+        stride = std::max<std::size_t>(1, out.size() / LARGEST_CROWD);
+        out.resize(std::min(out.size(), stride * static_cast<std::size_t>(n)));
+        // Row by row again, as the map lists them.
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     std::vector<int> out;
-    for (int t : qvbench::Free_Tiles_Around_Player(99, 199))
+    for (int t : qvtest::Free_Tiles_Around_Player(99, 199))
         if (Far(t)) out.push_back(t);
+    // Spread over the whole area, not packed into its first rows.
+    stride = n > 0 && out.size() > static_cast<std::size_t>(n) ? out.size() / n : 1;
     return out;
 }
 
@@ -97,9 +133,8 @@ bool Make_Scene(Scene& s, int n, bool near) {
     Map_Tile = Empty_Map();
     Entity_List.clear();
     Message_List.clear();
-    std::vector<int> places = Places(near);
-    // Spread over the whole area, not packed into its first rows.
-    const std::size_t stride = n > 0 && places.size() > static_cast<std::size_t>(n) ? places.size() / n : 1;
+    std::size_t stride = 1;
+    const std::vector<int> places = Places(n, near, stride);
     for (int i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) * stride;
         if (at >= places.size()) return false;
@@ -132,6 +167,7 @@ void BM_Entity_Turn(benchmark::State& state) {
     Scene s;
     if (!Make_Scene(s, n, near)) return state.SkipWithError("no quick start, or no room for the crowd");
     int near_seen = 0, acted = 0;
+    std::size_t sounding = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Put_Back(s);
@@ -139,6 +175,10 @@ void BM_Entity_Turn(benchmark::State& state) {
         Entity_Turn();
         state.PauseTiming();
         near_seen = Sys->NearbyEnt;
+        // The sounds a pass started are stopped before the next: in play a turn comes every
+        // few frames and the cries of one have mostly ended by the next, while passes back
+        // to back would pile up thousands for the mixer.
+        sounding = plat::audio::StopAllChannels();
         acted = 0;
         for (std::size_t i = 0; i < s.crowd.size(); ++i)
             if (s.crowd[i]->Action != s.kept[i].Action || s.crowd[i]->Attk_Entity.lock()) ++acted;
@@ -149,6 +189,7 @@ void BM_Entity_Turn(benchmark::State& state) {
     if (near && n > 0 && acted == 0) state.SkipWithError("no creature decided anything");
     state.counters["creatures"] = n;
     state.counters["acted"] = acted;
+    state.counters["sounding"] = static_cast<double>(sounding);
 }
 BENCHMARK(BM_Entity_Turn)
     ->ArgsProduct({{0, 20, 100, 300}, {1, 0}})

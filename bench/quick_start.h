@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace qvbench {
 
@@ -70,25 +69,6 @@ inline bool Quick_Start_On_35(bool headless = true) {
     if (!qv::Player || qv::Map_Filename != "35") return false;
     state = 1;
     return true;
-}
-
-// Free floor cells (no object, no barrier, nobody on them) whose column lies within
-// `columns` and row within `rows` of the player, row by row from the top.
-inline std::vector<int> Free_Tiles_Around_Player(int columns, int rows) {
-    using namespace qv;
-    std::vector<int> out;
-    for (int dy = -rows; dy <= rows; ++dy)
-        for (int dx = -columns; dx <= columns; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            const int col = Player->X + dx, row = Player->Y + dy;
-            if (col < 0 || col > 99 || row < 0 || row > 199) continue;
-            const int t = TileAt(col, row);
-            const TTile& cell = Map_Tile[t];
-            if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != BARRIER_FREE) continue;
-            if (CheckBit(cell.Flag, TILE_OCCUPIED)) continue;
-            out.push_back(t);
-        }
-    return out;
 }
 
 } // namespace qvbench

@@ -171,7 +171,10 @@ void Play(const Replay& replay) {
         if (c.viewport) gfx::SetViewport(d.vp_x, d.vp_y, d.vp_w, d.vp_h);
         switch (d.kind) {
         case gfx::DrawKind::Cls:
-            gfx::Cls();
+            if (d.x2 > 0 || d.y2 > 0)
+                gfx::Cls(static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.x2), static_cast<int>(d.y2));
+            else
+                gfx::Cls();
             break;
         case gfx::DrawKind::Image:
             if (d.x2 != 0 || d.y2 != 0)

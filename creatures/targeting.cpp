@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -70,11 +71,13 @@ void Refuse(const std::string& text, int style) {
     Play_Notice();
 }
 
-// A rival for a creature's choice of target: its distance and its place in the list.
+// A rival for a creature's choice of target: its distance and its place in the list. The
+// list holds it while the choice is made (a line of sight changes nothing).
 struct Rival {
     int distance;
     int order;
-    std::shared_ptr<TEntity> entity;
+    int tile;
+    const TEntity* entity;
 };
 
 // The order of the rivals' heap: the nearest on top, and of equals the first in the list.
@@ -95,7 +98,7 @@ template <class More> const Rival* Nearest_In_Sight(int from, std::vector<Rival>
             continue;
         }
         std::pop_heap(heap.begin(), heap.end(), Farther);
-        if (LineOfSight(from, heap.back().entity->Tile, 0) == 0) return &heap.back();
+        if (LineOfSight(from, heap.back().tile, 0) == 0) return &heap.back();
         heap.pop_back();
     }
 }
@@ -121,8 +124,15 @@ struct TTarget_Index {
     int scopes = 0;
     bool built = false;
     unsigned list_changes = 0;
-    // The live list, in order; held weakly, so that one taken out of the list goes now.
-    std::vector<std::weak_ptr<TEntity>> entries;
+    // The live list, in order; held weakly, so that one taken out of the list goes now. The
+    // plain pointer is read only while the weak one has not expired; the tile is the one
+    // the entry is filed under.
+    struct Entry {
+        std::weak_ptr<TEntity> held;
+        const TEntity* entity;
+        int tile;
+    };
+    std::vector<Entry> entries;
     std::vector<int> next;      // the next entry of the same block
     std::vector<int> first;     // by block: its first entry, -1 for none
     std::vector<int> blocks;    // the blocks that hold anyone
@@ -141,7 +151,9 @@ struct TTarget_Index {
         Forget();
         first.resize(static_cast<std::size_t>(BLOCKS_ACROSS) * BLOCKS_DOWN, -1);
         const std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
-        entries.assign(live.begin(), live.end());
+        entries.clear();
+        entries.reserve(live.size());
+        for (const auto& e : live) entries.push_back({e, e.get(), e->Tile});
         next.assign(entries.size(), -1);
         for (std::size_t i = entries.size(); i-- > 0;) {
             const int t = live[i]->Tile;
@@ -209,21 +221,23 @@ int TEntity::Find_Target() {
     // nearer than the target so far, nearest first, until one is in sight. That is the
     // nearest rival in sight, and of equals the first in the list, as a walk of the list
     // that tried each one in full would find.
-    auto rival = [&](const std::shared_ptr<TEntity>& e) {
-        if (e.get() == this) return false;
+    auto rival = [&](const TEntity* e) {
+        if (e == this) return false;
         if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) return false;
         if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) return false;
         if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) return false;
         return Species != e->Species || Effect[EFF_CHARMED] != 0;
     };
-    std::vector<Rival> heap;
-    auto add = [&](const std::shared_ptr<TEntity>& e, int order) {
-        if (!e || !rival(e)) return;
-        const int d = Distance(Tile, e->Tile);
-        if (d < best) {
-            heap.push_back({d, order, e});
-            std::push_heap(heap.begin(), heap.end(), Farther);
-        }
+    // Kept from call to call: a crowd's choices make no allocation each.
+    static std::vector<Rival> heap;
+    heap.clear();
+    const std::int64_t best_squared = static_cast<std::int64_t>(best) * best;
+    // The distance first, from its square, which needs no root: most of a crowd lies
+    // beyond the target so far.
+    auto add = [&](const TEntity* e, int tile, int order) {
+        if (Distance_Squared(Tile, tile) >= best_squared || !rival(e)) return;
+        heap.push_back({Distance(Tile, tile), order, tile, e});
+        std::push_heap(heap.begin(), heap.end(), Farther);
     };
     const Rival* chosen = nullptr;
     TTarget_Index& index = Target_Index();
@@ -231,7 +245,10 @@ int TEntity::Find_Target() {
         chosen = Nearest_In_Sight(Tile, heap, [&, done = false]() mutable {
             if (done) return INT_MAX;
             int order = 0;
-            for (const auto& e : Entity_List) add(e, order++);
+            for (const auto& e : Entity_List) {
+                if (e) add(e.get(), e->Tile, order);
+                ++order;
+            }
             done = true;
             return INT_MAX;
         });
@@ -240,16 +257,20 @@ int TEntity::Find_Target() {
         // The blocks around the seeker's, ring by ring outward; a ring that lies no nearer
         // than the best so far holds no rival.
         const int bx = TileColumn(Tile) / BLOCK_COLUMNS, by = TileRow(Tile) / BLOCK_ROWS;
+        auto add_entry = [&](int i) {
+            const auto& entry = index.entries[static_cast<std::size_t>(i)];
+            if (!entry.held.expired()) add(entry.entity, entry.tile, i);
+        };
         auto add_block = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= BLOCKS_ACROSS || y >= BLOCKS_DOWN) return;
             for (int i = index.first[static_cast<std::size_t>(y) * BLOCKS_ACROSS + x]; i >= 0;
                  i = index.next[static_cast<std::size_t>(i)])
-                add(index.entries[static_cast<std::size_t>(i)].lock(), i);
+                add_entry(i);
         };
         int ring = -1;
         chosen = Nearest_In_Sight(Tile, heap, [&]() {
             if (ring < 0)
-                for (int i : index.elsewhere) add(index.entries[static_cast<std::size_t>(i)].lock(), i);
+                for (int i : index.elsewhere) add_entry(i);
             ++ring;
             if (ring == 0) {
                 add_block(bx, by);
@@ -269,7 +290,19 @@ int TEntity::Find_Target() {
         });
     }
     if (chosen) {
-        Attk_Entity = chosen->entity;
+        // The chosen one's handle, from where it was found: the index or the list.
+        std::shared_ptr<TEntity> target;
+        if (index.scopes == 0 || !ValidTile(Tile)) {
+            int order = 0;
+            for (const auto& e : Entity_List) {
+                if (order++ != chosen->order) continue;
+                target = e;
+                break;
+            }
+        } else {
+            target = index.entries[static_cast<std::size_t>(chosen->order)].held.lock();
+        }
+        Attk_Entity = target;
         Attk_Range = chosen->distance;
     }
     return 0;

@@ -41,9 +41,14 @@ ChannelPtr CueSound(const SoundPtr& sound, ChannelPtr channel = nullptr);
 // Plays the sound on a channel (a new one when null). A channel that nobody keeps plays
 // to its end. A null sound gives a channel that plays nothing.
 ChannelPtr PlaySound(const SoundPtr& sound, ChannelPtr channel = nullptr);
+// Plays the sound on a new channel with its volume, pan and rate set as the setters below
+// set them, all in one step: the mixer never hears it at the defaults.
+ChannelPtr PlaySoundWith(const SoundPtr& sound, float volume, float pan, float rate);
 void PauseChannel(const ChannelPtr& ch);
 void ResumeChannel(const ChannelPtr& ch);
 void StopChannel(const ChannelPtr& ch);
+// Stops every channel that plays, as StopChannel would each, and gives the number stopped.
+std::size_t StopAllChannels();
 void SetChannelVolume(const ChannelPtr& ch, float volume); // clamped 0..1
 void SetChannelPan(const ChannelPtr& ch, float pan);       // clamped -1..1
 void SetChannelRate(const ChannelPtr& ch, float rate);     // 1 the sound's own rate

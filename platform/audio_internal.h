@@ -23,6 +23,9 @@ struct ChannelState {
     float pan = 0.0f;
     float rate = 1.0f;
     Mode mode = Mode::Idle;
+    // Counts the starts and stops: a mix that ran while the channel was started again or
+    // stopped leaves its place alone.
+    std::uint64_t starts = 0;
 };
 
 namespace detail {

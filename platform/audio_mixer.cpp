@@ -1,7 +1,9 @@
 // The mixer and the channel operations. The mixer keeps a list of the channels that
 // are playing: that list is what keeps a channel alive after the game forgets it, and
 // a channel leaves it as soon as it stops sounding, so a forgotten paused channel dies
-// with its last handle.
+// with its last handle. The lock is held only to copy the channels out and their places
+// back: the game, which starts a sound for every creature that cries, never waits while
+// the mixer adds up a crowd of them.
 #include "platform/audio_internal.h"
 
 #include <algorithm>
@@ -50,6 +52,7 @@ void SetMode(const ChannelPtr& ch, Mode mode) {
 void Start(const ChannelPtr& ch, const SoundPtr& sound, Mode mode) {
     ch->sound = sound;
     ch->pos = 0.0;
+    ++ch->starts;
     SetMode(ch, Playable(sound) ? mode : Mode::Idle);
 }
 
@@ -57,24 +60,36 @@ float Clamp(float v, float lo, float hi) {
     return std::min(std::max(v, lo), hi);
 }
 
-// Adds one channel to the stereo buffer; false when its sound has ended.
-bool MixChannel(ChannelState& ch, float* out, int frames) {
-    const Sound& s = *ch.sound;
+// A playing channel as the mix found it: what it plays, how, and from where.
+struct Voice {
+    ChannelPtr channel;
+    SoundPtr sound;
+    std::uint64_t starts = 0;
+    double pos = 0.0;
+    float volume = 1.0f;
+    float pan = 0.0f;
+    float rate = 1.0f;
+    bool ended = false;
+};
+
+// Adds one voice to the stereo buffer; false when its sound has ended.
+bool MixVoice(Voice& v, float* out, int frames) {
+    const Sound& s = *v.sound;
     const std::size_t n = s.FrameCount();
     const double length = static_cast<double>(n);
-    const double step = static_cast<double>(ch.rate) * s.rate / MIX_RATE;
+    const double step = static_cast<double>(v.rate) * s.rate / MIX_RATE;
     // Balance law: full level on both sides at the centre, the far side fading to
     // silence at +-1, so a centred mono sound plays at its own level.
-    const float gain_l = ch.volume * std::min(1.0f, 1.0f - ch.pan);
-    const float gain_r = ch.volume * std::min(1.0f, 1.0f + ch.pan);
+    const float gain_l = v.volume * std::min(1.0f, 1.0f - v.pan);
+    const float gain_r = v.volume * std::min(1.0f, 1.0f + v.pan);
     const float* data = s.samples.data();
     const bool stereo = s.channels == 2;
 
     for (int f = 0; f < frames; ++f) {
-        const std::size_t i = static_cast<std::size_t>(ch.pos);
+        const std::size_t i = static_cast<std::size_t>(v.pos);
         // The frame after the last is the first again for a loop, so the wrap is seamless.
         const std::size_t j = i + 1 < n ? i + 1 : (s.loop ? 0 : i);
-        const float frac = static_cast<float>(ch.pos - static_cast<double>(i));
+        const float frac = static_cast<float>(v.pos - static_cast<double>(i));
         float left, right;
         if (stereo) {
             left = data[2 * i] + (data[2 * j] - data[2 * i]) * frac;
@@ -85,10 +100,10 @@ bool MixChannel(ChannelState& ch, float* out, int frames) {
         out[2 * f] += left * gain_l;
         out[2 * f + 1] += right * gain_r;
 
-        ch.pos += step;
-        if (ch.pos >= length) {
+        v.pos += step;
+        if (v.pos >= length) {
             if (!s.loop) return false;
-            ch.pos = std::fmod(ch.pos, length);
+            v.pos = std::fmod(v.pos, length);
         }
     }
     return true;
@@ -100,16 +115,36 @@ void MixFrames(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
 
-    std::lock_guard guard(detail::MixerLock());
-    auto& active = Active();
-    // Channels that end are only marked here and leave the list afterwards.
-    for (const ChannelPtr& ch : active) {
-        if (!MixChannel(*ch, out, frames)) {
-            ch->mode = Mode::Idle;
-            ch->pos = 0.0;
-        }
+    // Kept from mix to mix, so that the device's thread does not allocate as it plays.
+    thread_local std::vector<Voice> voices;
+    voices.clear();
+    {
+        std::lock_guard guard(detail::MixerLock());
+        for (const ChannelPtr& ch : Active())
+            voices.push_back({ch, ch->sound, ch->starts, ch->pos, ch->volume, ch->pan, ch->rate, false});
     }
-    std::erase_if(active, [](const ChannelPtr& ch) { return ch->mode != Mode::Playing; });
+    for (Voice& v : voices) v.ended = !MixVoice(v, out, frames);
+    {
+        std::lock_guard guard(detail::MixerLock());
+        // A channel started again or stopped meanwhile keeps what that did to it; one only
+        // paused meanwhile did sound in this mix, and moves on. Channels that end are only
+        // marked here and leave the list afterwards.
+        bool any_ended = false;
+        for (Voice& v : voices) {
+            ChannelState& ch = *v.channel;
+            if (ch.starts != v.starts) continue;
+            if (v.ended) {
+                ch.mode = Mode::Idle;
+                ch.pos = 0.0;
+                any_ended = true;
+            } else {
+                ch.pos = v.pos;
+            }
+        }
+        if (any_ended) std::erase_if(Active(), [](const ChannelPtr& ch) { return ch->mode != Mode::Playing; });
+    }
+    // The channels are let go outside the lock: the last handle of one may free its sound.
+    voices.clear();
 
     for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(frames); ++k) out[k] = Clamp(out[k], -1.0f, 1.0f);
 }
@@ -132,6 +167,16 @@ ChannelPtr PlaySound(const SoundPtr& sound, ChannelPtr channel) {
     return channel;
 }
 
+ChannelPtr PlaySoundWith(const SoundPtr& sound, float volume, float pan, float rate) {
+    ChannelPtr channel = AllocChannel();
+    if (!std::isnan(volume)) channel->volume = Clamp(volume, 0.0f, 1.0f);
+    if (!std::isnan(pan)) channel->pan = Clamp(pan, -1.0f, 1.0f);
+    if (!std::isnan(rate)) channel->rate = Clamp(rate, 0.0f, MAX_RATE);
+    std::lock_guard guard(detail::MixerLock());
+    Start(channel, sound, Mode::Playing);
+    return channel;
+}
+
 void PauseChannel(const ChannelPtr& ch) {
     if (!ch) return;
     std::lock_guard guard(detail::MixerLock());
@@ -148,7 +193,23 @@ void StopChannel(const ChannelPtr& ch) {
     if (!ch) return;
     std::lock_guard guard(detail::MixerLock());
     ch->pos = 0.0;
+    ++ch->starts;
     SetMode(ch, Mode::Idle);
+}
+
+std::size_t StopAllChannels() {
+    std::vector<ChannelPtr> stopped;
+    {
+        std::lock_guard guard(detail::MixerLock());
+        stopped.swap(Active());
+        for (const ChannelPtr& ch : stopped) {
+            ch->pos = 0.0;
+            ++ch->starts;
+            ch->mode = Mode::Idle;
+        }
+    }
+    // Let go outside the lock: the last handle of one may free its sound.
+    return stopped.size();
 }
 
 // NaN is ignored by the setters: it would silence or derail the mix for good.

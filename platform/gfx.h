@@ -70,6 +70,8 @@ void WindowSize(int& w, int& h);
 bool DestroyWindowFromOutside();
 // Clears the whole back buffer to black (the viewport is ignored).
 void Cls();
+// Clears the rectangle (x, y, w, h) of the back buffer the same way.
+void Cls(int x, int y, int w, int h);
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
 // Pumps the input events.
 void Flip(int sync = -1);
@@ -99,6 +101,9 @@ ImagePtr AnimImageFromPixmap(PixmapPtr&& pm, int cw, int ch, int first, int coun
 ImagePtr CreateImage(int w, int h, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
 // A new image of the back buffer's region (x, y, w, h).
 ImagePtr GrabImage(int x, int y, int w, int h);
+// Whether the cell, as the open display holds it, is opaque in every pixel (false without
+// a display): drawn one to one at full alpha and colour it covers its whole rectangle.
+bool ImageOpaque(const ImagePtr& img, int frame = 0);
 int ImageWidth(const ImagePtr& img);
 int ImageHeight(const ImagePtr& img);
 void SetImageHandle(const ImagePtr& img, float x, float y);

@@ -289,6 +289,24 @@ void Cls() {
     SDL_RenderClear(r); // ignores the clip, as the whole back buffer is meant
 }
 
+void Cls(int x, int y, int w, int h) {
+    detail::Log(DrawKind::Cls, "", 0, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                static_cast<float>(h));
+    if (!detail::RasterOn() || w <= 0 || h <= 0) return;
+    const SDL_Rect want{x, y, w, h}, screen{0, 0, g_display.width, g_display.height};
+    SDL_Rect rect;
+    if (!SDL_IntersectRect(&want, &screen, &rect)) return;
+    SDL_Renderer* r = g_display.renderer;
+    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    // The next draw sets its own clip and blend again.
+    SDL_RenderSetClipRect(r, &rect);
+    const auto& s = detail::g_state;
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(s.cls_r), static_cast<Uint8>(s.cls_g), static_cast<Uint8>(s.cls_b),
+                           255);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, &rect);
+}
+
 void Flip(int sync) {
     detail::Log(DrawKind::Flip, "", sync, 0, 0, 0, 0);
     if (detail::Open()) {

@@ -225,6 +225,12 @@ ImagePtr GrabImage(int x, int y, int w, int h) {
     return detail::MakeImage(*pm, w, h, 0, 1, DEFAULT_IMAGE_FLAGS, "grab");
 }
 
+bool ImageOpaque(const ImagePtr& img, int frame) {
+    if (!img || frame < 0 || frame >= static_cast<int>(img->cells.size())) return false;
+    const TextureSlot* slot = detail::EnsureTexture(*img);
+    return slot && slot->cells[static_cast<std::size_t>(frame)].opaque;
+}
+
 int ImageWidth(const ImagePtr& img) {
     return img ? img->width : 0;
 }

@@ -43,6 +43,8 @@ struct TextureSlot {
         // Where the cell has a visible pixel: bands of rows, each cut to the columns its
         // rows show, in the cell's own coordinates; none for a cell that shows nothing.
         std::vector<SDL_Rect> parts;
+        // Every pixel of the cell is fully opaque: drawn one to one it hides what lies under it.
+        bool opaque = false;
     };
     std::uint64_t generation = 0;
     std::vector<SDL_Texture*> pages;

@@ -52,6 +52,16 @@ void CopyCellWithGutter(const Pixmap* cell, int w, int h, PixelVector& page, int
 // the cost of one more copy.
 constexpr int kBandSlack = 512;
 
+// Whether every pixel of a cell has full alpha.
+bool Opaque(const Pixmap* cell, int w, int h) {
+    const bool ok = cell && cell->width == w && cell->height == h &&
+                    cell->pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (!ok) return false;
+    for (std::uint32_t p : cell->pixels)
+        if (p >> 24 != 0xFF) return false;
+    return true;
+}
+
 std::vector<SDL_Rect> VisibleParts(const Pixmap* cell, int w, int h) {
     std::vector<SDL_Rect> parts;
     const bool ok = cell && cell->width == w && cell->height == h &&
@@ -117,8 +127,9 @@ TextureSlot* EnsureTexture(Image& img) {
         for (int i = 0; i < count; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;
             CopyCellWithGutter(img.cells[done + i].get(), w, h, pixels, pw, ox, oy);
+            const Pixmap* cell = img.cells[done + i].get();
             slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h},
-                                                       VisibleParts(img.cells[done + i].get(), w, h)};
+                                                       VisibleParts(cell, w, h), Opaque(cell, w, h)};
         }
         for (int i = count; i < cols * rows; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;

@@ -95,6 +95,9 @@ SoundPtr DecodeOgg(const std::uint8_t* data, std::size_t size) {
         if (take < got) break;
     }
     if (sound->samples.empty()) return nullptr;
+    // The stream tells no length before its end, so the samples grew as they came: what
+    // they grew beyond their length would stay held for as long as the sound is.
+    sound->samples.shrink_to_fit();
     return sound;
 }
 

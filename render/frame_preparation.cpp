@@ -3,6 +3,7 @@
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "render/game_screen.h"
+#include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "world/automap.h"
 
@@ -29,9 +30,31 @@ void Advance_Phases(const TRender_Frame& frame) {
     Advance(Fire_Phase, 10);
 }
 
+namespace {
+
+// The side column at x 570 and the bottom panel at y 448 that the heads-up display draws
+// over the end of every frame, one to one at full alpha.
+constexpr int SIDE_X = 570;
+constexpr int BOTTOM_Y = 448;
+
+// Whether both panels are there and cover all of the screen beside and below the map view.
+bool Panels_Cover_Their_Place() {
+    namespace gfx = plat::gfx;
+    for (const auto& panel : {SOL1, SOL2})
+        if (panel && (panel->handle_x != 0 || panel->handle_y != 0)) return false;
+    return gfx::ImageWidth(SOL1) >= 800 - SIDE_X && gfx::ImageHeight(SOL1) >= 600 && gfx::ImageWidth(SOL2) >= SIDE_X &&
+           gfx::ImageHeight(SOL2) >= 600 - BOTTOM_Y && gfx::ImageOpaque(SOL1) && gfx::ImageOpaque(SOL2);
+}
+
+} // namespace
+
 void Prepare_Frame() {
     namespace gfx = plat::gfx;
-    gfx::Cls();
+    // What the panels hide needs no clearing first: only the map view is cleared then.
+    if (Panels_Cover_Their_Place())
+        gfx::Cls(0, 0, SIDE_X, BOTTOM_Y);
+    else
+        gfx::Cls();
     gfx::SetAlpha(1.0f);
     gfx::SetColor(255, 255, 255);
     if (Sys->GameOption[2] != 0)

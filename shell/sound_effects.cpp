@@ -65,14 +65,8 @@ void ADVANCED_SFX(const std::string& name, int tile) {
     const float rate = static_cast<float>(RATE_LOW + plat::sys::Rnd(RATE_SPREAD));
     // Within reach the column lies at most 7 from the player's.
     const float pan = static_cast<float>(column - Player->X) * PAN_PER_COLUMN;
-    const audio::SoundPtr sound = Entry(name).wav;
-
-    const audio::ChannelPtr ch = audio::AllocChannel();
-    audio::CueSound(sound, ch);
-    audio::SetChannelRate(ch, rate);
-    audio::SetChannelVolume(ch, volume);
-    audio::SetChannelPan(ch, pan);
-    audio::ResumeChannel(ch);
+    // A channel nobody keeps plays to its end.
+    audio::PlaySoundWith(Entry(name).wav, volume, pan, rate);
 }
 
 } // namespace qv

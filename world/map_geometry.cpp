@@ -73,7 +73,7 @@ int Neighbour_Tile(int tile, int d) {
     return tile + TileAt(dc, dr);
 }
 
-int Distance(int a, int b) {
+std::int64_t Distance_Squared(int a, int b) {
     auto pixel = [](int t, std::int64_t& x, std::int64_t& y) {
         const std::int64_t column = TileColumn(t);
         const std::int64_t row = TileRow(t);
@@ -87,8 +87,11 @@ int Distance(int a, int b) {
     const std::int64_t dy = std::llabs(by - ay);
     // On the map the sum stays far inside 32 bits; wider arithmetic only keeps indices
     // off the map from overflowing.
-    const std::int64_t s = dx * dx + (2 * dy) * (2 * dy);
-    const double root = std::sqrt(static_cast<double>(s));
+    return dx * dx + (2 * dy) * (2 * dy);
+}
+
+int Distance(int a, int b) {
+    const double root = std::sqrt(static_cast<double>(Distance_Squared(a, b)));
     if (root >= static_cast<double>(INT_MAX)) return INT_MAX;
     return static_cast<int>(root);
 }
@@ -109,27 +112,18 @@ int LineOfSight(int from, int to, int mode) {
     }
     const int dmajor = std::abs(x1 - x0);
     const int dminor = std::abs(y1 - y0);
-    int err = 0;
-    int u = x0;
-    int v = y0;
     const int su = x0 < x1 ? 1 : -1;
     const int sv = y0 < y1 ? 1 : -1;
-    int n = 0;
-    int c = -1;
-    bool sampled = false;
-    while (u != x1) {
-        ++n;
-        u += su;
-        err += dminor;
-        if (2 * err > dmajor) {
-            v += sv;
-            err -= dmajor;
-        }
-        if (n % 15 == 1) {
-            c = steep ? TileFromPixel(v, u, odd) : TileFromPixel(u, v, odd);
-            sampled = true;
-        }
-        if (!sampled || c == to) continue;
+    // The line is walked as Bresenham's, one pixel of the major axis a step, and looked at
+    // every fifteenth step from the first. Only those samples are visited: after n steps
+    // the walk stands n along the major axis and, on the minor, at the one whole number of
+    // steps that keeps its error within half a pixel either way.
+    const long long major = dmajor, minor = dminor;
+    for (int n = 1; n <= dmajor; n += 15) {
+        const int u = x0 + su * n;
+        const int v = y0 + sv * static_cast<int>((2 * n * minor + major - 1) / (2 * major));
+        const int c = steep ? TileFromPixel(v, u, odd) : TileFromPixel(u, v, odd);
+        if (c == to) continue;
         // A sample off the map lies outside every wall: it does not block.
         if (!ValidTile(c)) continue;
         const int barrier = Map_Tile[c].Barrier;

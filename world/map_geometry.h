@@ -5,6 +5,7 @@
 #include "world/map_model.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace qv {
@@ -47,6 +48,9 @@ int Neighbour_Tile(int tile, int d);
 
 // Pixel distance between two cells: straight neighbours 52, diagonal ones 36.
 int Distance(int a, int b);
+// The square of the distance before its root is taken, whole: Distance(a, b) < d exactly
+// when Distance_Squared(a, b) < d * d (for d of 0 or more).
+std::int64_t Distance_Squared(int a, int b);
 
 // The cell under a pixel of the view frame (pixel 0, 0 is the corner of the picture of
 // cell Global_Map_HandleX + 3, Global_Map_HandleY).

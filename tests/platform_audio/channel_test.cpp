@@ -127,6 +127,29 @@ TEST(AudioChannel, ChannelKeepsItsSoundAlive) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST(AudioChannel, StoppingAllStopsEveryPlayingChannelAndLeavesTheRestAsTheyAre) {
+    auto kept = au::PlaySound(Ramp(100));
+    std::weak_ptr<au::ChannelState> dropped = au::PlaySound(Ramp(100, true));
+    auto cued = au::CueSound(Ramp(100));
+    auto paused = au::PlaySound(Ramp(100));
+    Mix(10);
+    au::PauseChannel(paused);
+
+    EXPECT_EQ(au::StopAllChannels(), 2u);
+    EXPECT_FALSE(au::ChannelPlaying(kept));
+    EXPECT_TRUE(dropped.expired()) << "the mixer let the channel nobody keeps go";
+    EXPECT_TRUE(Silent(Mix(10)));
+    // Stopped: back at the start, and resuming does not start it again.
+    au::ResumeChannel(kept);
+    EXPECT_FALSE(au::ChannelPlaying(kept));
+    // The cued and the paused channel were not playing: each goes on from its place.
+    au::ResumeChannel(cued);
+    au::ResumeChannel(paused);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0.0f + 0.10f);
+    EXPECT_EQ(au::StopAllChannels(), 2u);
+    EXPECT_EQ(au::StopAllChannels(), 0u);
+}
+
 TEST(AudioChannel, NullSoundsAndChannelsAreHarmless) {
     auto ch = au::PlaySound(nullptr);
     ASSERT_TRUE(ch);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 namespace au = plat::audio;
@@ -52,6 +53,31 @@ TEST(AudioMixing, PanIsEqualAtTheCentreSilentOnTheFarSideAndClamped) {
         EXPECT_FLOAT_EQ(out[1], c.right);
         au::StopChannel(ch);
     }
+}
+
+// A sound started with its settings in one step: each clamped as its setter clamps it,
+// a NaN left at the default.
+TEST(AudioMixing, ASoundStartedWithItsSettingsPlaysAsTheSettersWouldHaveIt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float volume, pan, rate;
+        float left, right;
+        int frames; // until it ends
+    };
+    for (const Case c : {Case{0.5f, 0.0f, 1.0f, 0.25f, 0.25f, 1000},
+                         {0.5f, 0.5f, 2.0f, 0.125f, 0.25f, 500},
+                         {5.0f, -5.0f, 0.5f, 0.5f, 0.0f, 2000},
+                         {-1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1000},
+                         {nan, nan, nan, 0.5f, 0.5f, 1000}}) {
+        SCOPED_TRACE(testing::Message() << c.volume << " " << c.pan << " " << c.rate);
+        auto ch = au::PlaySoundWith(Constant(0.5f), c.volume, c.pan, c.rate);
+        ASSERT_TRUE(au::ChannelPlaying(ch));
+        const auto out = Mix(1);
+        EXPECT_FLOAT_EQ(out[0], c.left);
+        EXPECT_FLOAT_EQ(out[1], c.right);
+        EXPECT_EQ(1 + FramesUntilSilent(ch, 5000), c.frames);
+    }
+    EXPECT_FALSE(au::ChannelPlaying(au::PlaySoundWith(nullptr, 1.0f, 0.0f, 1.0f)));
 }
 
 TEST(AudioMixing, StereoSoundKeepsItsSidesApart) {

@@ -54,8 +54,21 @@ TEST(PlayBusyView, FramesOfTheBusyViewDrawAsTheStoredPictures) {
         Sys->Xflip();
     };
 
+    gfx::StartDrawLog();
+    gfx::ClearDrawLog();
     draw(12);
     EXPECT_TRUE(qvtest::FrameMatchesGolden("busy_35_day"));
+    // The game's panels are opaque, so the frame cleared the map view only: the stored
+    // pictures hold the screen beside and below it too, which the panels alone drew.
+    const gfx::DrawCall* clear = nullptr;
+    for (const auto& c : gfx::DrawLog())
+        if (c.kind == gfx::DrawKind::Cls) clear = &c;
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->x, 0);
+    EXPECT_EQ(clear->y, 0);
+    EXPECT_EQ(clear->x2, 570);
+    EXPECT_EQ(clear->y2, 448);
+    gfx::StopDrawLog();
 
     // Dusk: the tint in force colours the map view.
     next_scene();

@@ -11,6 +11,7 @@
 #include "shell/framework/tw_framework.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
+#include "tests/support/free_tiles.h"
 #include "ui/pointer.h"
 #include "world/map_geometry.h"
 #include "world/map_model.h"
@@ -22,31 +23,14 @@ namespace qvtest {
 inline constexpr int BUSY_CREATURES = 20;
 inline constexpr int BUSY_PARTICLES = 40;
 
-// Free floor around the player, nearest rows first, inside the view.
-inline std::vector<int> Free_Tiles_Around_Player() {
-    using namespace qv;
-    std::vector<int> out;
-    for (int dy = -8; dy <= 8; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            const int col = Player->X + dx, row = Player->Y + dy;
-            if (col < 0 || col > 99 || row < 0 || row > 199) continue;
-            const int t = TileAt(col, row);
-            const TTile& cell = Map_Tile[t];
-            if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != BARRIER_FREE) continue;
-            if (CheckBit(cell.Flag, TILE_OCCUPIED)) continue;
-            out.push_back(t);
-        }
-    return out;
-}
-
 // Fills the view around the player; the pointer rests on the side panel.
 inline void Crowd_The_View() {
     using namespace qv;
     std::vector<int> kinds;
     for (const auto& e : Entity_List) kinds.push_back(e->ID);
     if (kinds.empty()) kinds.push_back(1);
-    const std::vector<int> free = Free_Tiles_Around_Player();
+    // The floor inside the view, rows nearest the top first.
+    const std::vector<int> free = Free_Tiles_Around_Player(4, 8);
     for (int i = 0; i < BUSY_CREATURES && i < static_cast<int>(free.size()); ++i) {
         auto e = Generate_Entity(kinds[i % kinds.size()], free[i]);
         if (!e) continue;
