@@ -579,21 +579,23 @@ std::string Describe(const Facts& f) {
         if (!sources.empty()) out += " \"" + name + "\" x" + std::to_string(sources.size());
     out += "\nquests:";
     for (const auto& [q, values] : f.quests) {
-        out += " " + std::to_string(q) + "=";
+        out += " ";
+        out += std::to_string(q);
+        out += "=";
         for (const int v : values) out += std::to_string(v) + (v == *values.rbegin() ? "" : "/");
     }
     out += "\npersons:";
-    for (const int p : f.persons) out += " " + std::to_string(p);
+    for (const int p : f.persons) (out += " ") += std::to_string(p);
     out += "\nmerchants:";
-    for (const std::string& k : f.merchants) out += " " + k;
+    for (const std::string& k : f.merchants) (out += " ") += k;
     out += "\nevents:";
-    for (const int e : f.events) out += " " + std::to_string(e);
+    for (const int e : f.events) (out += " ") += std::to_string(e);
     out += "\nstory blocks:";
-    for (const int b : f.stories) out += " " + std::to_string(b);
+    for (const int b : f.stories) (out += " ") += std::to_string(b);
     out += "\nbooks:";
-    for (const int b : f.books) out += " " + std::to_string(b);
+    for (const int b : f.books) (out += " ") += std::to_string(b);
     out += "\nquick travel:";
-    for (const int q : f.quick_travel) out += " " + std::to_string(q);
+    for (const int q : f.quick_travel) (out += " ") += std::to_string(q);
     return out + "\n";
 }
 
