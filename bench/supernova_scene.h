@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bench/quick_start.h"
+#include "tests/support/free_tiles.h"
 
 #include "animation/effects.h"
 #include "content/catalogue.h"
@@ -59,7 +60,7 @@ inline bool Make_Supernova_Scene(Supernova_Scene& s, int creatures, int chests) 
     if (!Quick_Start_On_35()) return false;
     if (Master_Spell.empty()) Read_Spell_Table();
     std::vector<int> places;
-    for (int t : Free_Tiles_Around_Player(12, 24))
+    for (int t : qvtest::Free_Tiles_Around_Player(12, 24))
         if (Distance(Player->Tile, t) < SUPERNOVA_REACH) places.push_back(t);
     const int n = creatures + chests;
     if (static_cast<int>(places.size()) < n) return false;
