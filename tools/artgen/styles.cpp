@@ -48,6 +48,7 @@ const std::vector<Style>& AllStyles() {
         AddOptionsArtStyles(s);
         AddRestAndDeathStyles(s);
         AddConversationStyles(s);
+        AddEndingStyles(s);
         return s;
     }();
     return styles;

@@ -67,5 +67,6 @@ void AddTitleScreenStyles(std::vector<Style>& out);
 void AddOptionsArtStyles(std::vector<Style>& out);
 void AddRestAndDeathStyles(std::vector<Style>& out);
 void AddConversationStyles(std::vector<Style>& out);
+void AddEndingStyles(std::vector<Style>& out);
 
 } // namespace qv::art
