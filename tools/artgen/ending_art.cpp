@@ -44,6 +44,20 @@ void Keep(Canvas& c, Rgba stone, Rgba window) {
     FillRect(c, static_cast<int>(cx - 6), static_cast<int>(base - 260), 12, 26, window);
 }
 
+// A bough from (x0, y0) that bends as it goes and thins to its tip.
+void Bough(Canvas& c, float x0, float y0, float x1, float y1, float bend, float width, Rgba col) {
+    constexpr int steps = 12;
+    float px = x0, py = y0;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        const float x = x0 + (x1 - x0) * t;
+        const float y = y0 + (y1 - y0) * t + bend * std::sin(t * 3.14159f);
+        DrawLine(c, px, py, x, y, std::max(1.5f, width * (1.0f - 0.8f * t)), col);
+        px = x;
+        py = y;
+    }
+}
+
 void DrawEndingScene(Job& job) {
     Canvas& c = job.Cell(0);
     const bool shadow = job.entry.Str("mat", "day") == "shadow";
@@ -64,12 +78,12 @@ void DrawEndingScene(Job& job) {
     FillPolygon(c, Crag(c.W(), c.H()), shadow ? Col(14, 10, 16) : Col(86, 98, 70));
     Keep(c, shadow ? Col(28, 20, 34) : Col(150, 146, 140), shadow ? Col(220, 40, 30) : Col(60, 56, 60));
     if (shadow) {
-        // Tendrils of shadow rising from the keep.
+        // Wisps of shadow rising from the keep.
         tools::Rng rng(seed);
-        for (int i = 0; i < 14; ++i) {
-            const float x0 = 400 + rng.Range(-80, 80), y0 = 330;
-            const float x1 = x0 + rng.Range(-300, 300), y1 = rng.Range(0, 200);
-            DrawLine(c, x0, y0, x1, y1, rng.Range(2, 6), Col(8, 0, 12, 0.7f));
+        for (int i = 0; i < 12; ++i) {
+            const float x0 = 400 + rng.Range(-80, 80), y0 = 340;
+            Bough(c, x0, y0, x0 + rng.Range(-320, 320), rng.Range(0, 160), rng.Range(-60, 60), rng.Range(8, 14),
+                  Col(6, 0, 10, 0.55f));
         }
         Glow(c, 400, 110, 60, Col(255, 60, 40, 0.5f));
     }
@@ -131,23 +145,30 @@ void DrawEndingTree(Job& job) {
     const std::uint32_t seed = job.Seed(0);
     const float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
     const Rgba bark = Col(66, 46, 30);
-    FillPolygon(c, {{0, 0}, {150, 0}, {110, h * 0.5f}, {70, h}, {0, h}}, bark);
-    FillPolygon(c, {{w, 0}, {w - 150, 0}, {w - 110, h * 0.5f}, {w - 70, h}, {w, h}}, bark);
+    FillPolygon(c, {{0, 0}, {170, 0}, {120, h * 0.45f}, {95, h * 0.8f}, {130, h}, {0, h}}, bark);
+    FillPolygon(c, {{w, 0}, {w - 170, 0}, {w - 120, h * 0.45f}, {w - 95, h * 0.8f}, {w - 130, h}, {w, h}}, bark);
     tools::Rng rng(seed);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const bool left = i % 2 == 0;
-        const float x0 = left ? 100 : w - 100, y0 = rng.Range(40, 260);
-        DrawLine(c, x0, y0, left ? x0 + rng.Range(120, 300) : x0 - rng.Range(120, 300), y0 + rng.Range(-40, 60),
-                 rng.Range(6, 12), bark);
+        const float x0 = left ? 130 : w - 130, y0 = rng.Range(30, 300);
+        const float reach = rng.Range(160, 360);
+        Bough(c, x0, y0, left ? x0 + reach : x0 - reach, y0 - rng.Range(10, 80), rng.Range(-30, 30), rng.Range(8, 16),
+              bark);
     }
-    Modulate(c, [&](int x, int y, Rgba p) {
-        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        const float depth = 130 + 70 * Fbm(fx, 0, 90, 3, seed + 3);
-        if (fy > depth + 40) return p;
-        const float n = Fbm(fx, fy, 28, 4, seed + 5);
-        if (fy > depth && n < 0.55f) return p;
-        return Mix(Col(30, 70, 36), Col(86, 140, 60), n);
-    });
+    // Leaves: a band along the top edge whose lower rim hangs in ragged clumps.
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float rim = 70 + 90 * Fbm(fx, 0, 110, 3, seed + 3);
+            const float n = Fbm(fx, fy, 22, 4, seed + 5);
+            if (fy > rim + 60 * n) continue;
+            c.Set(x, y, Mix(Col(24, 62, 30), Col(92, 150, 64), n));
+        }
+    for (int i = 0; i < 40; ++i) {
+        const float cx = rng.Range(40, w - 40), cy = rng.Range(120, 220);
+        FillEllipse(c, cx, cy, rng.Range(14, 30), rng.Range(10, 20), Col(40, 90, 42));
+    }
+    LightEdges(c);
     Outline(c, Col(14, 20, 12));
 }
 
