@@ -4,12 +4,14 @@
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "platform/sys.h"
 #include "script/ending_sequences.h"
 #include "script/script.h"
 #include "shell/sound_effects.h"
 #include "shell/system.h"
 #include "tests/script/script_fixture.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 
@@ -201,6 +203,36 @@ TEST_F(EndingCounters, SequenceBPagesThanksAndItsEnd) {
     b.Frame(100000);
     EXPECT_EQ(Images()[0].r, 0);
     EXPECT_EQ(b.brightness, -41);
+}
+
+// What a player sees: the frames rasterised with the built pictures.
+TEST_F(EndingCounters, TheFramesShowThePicturesOnScreen) {
+    if (!plat::fs::FileType(qvtest::ART_DIR + "end1.png")) GTEST_SKIP() << "the pictures are not built";
+    gfx::SetRasterEnabled(true);
+    const auto end1 = plat::LoadPixmap(qvtest::ART_DIR + "end1.png");
+    const auto sky = plat::LoadPixmap(qvtest::ART_DIR + "endsky.png");
+    ASSERT_TRUE(end1 && sky);
+    // A, faded in, before the overlay: end1.png as it is, the text still below the screen.
+    TEndingA a(false);
+    a.Load();
+    a.base_alpha = 1.0f;
+    gfx::Cls();
+    a.Frame(0);
+    auto shot = gfx::GrabPixmap(0, 0, 800, 600);
+    ASSERT_TRUE(shot);
+    for (auto [x, y] : {std::pair{10, 10}, {400, 150}, {700, 550}})
+        EXPECT_EQ(plat::ReadPixel(*shot, x, y) & 0xffffff, plat::ReadPixel(*end1, x, y) & 0xffffff) << x << "," << y;
+    plat::SavePixmapPNG(*shot, QV_BINARY_DIR "/ending_a_frame.png");
+    // B at full brightness: the sky at its place, the spire's tip on its handle.
+    TEndingB b;
+    b.Load();
+    b.brightness = 255;
+    gfx::Cls();
+    b.Frame(30000);
+    shot = gfx::GrabPixmap(0, 0, 800, 600);
+    EXPECT_EQ(plat::ReadPixel(*shot, 700, 20) & 0xffffff, plat::ReadPixel(*sky, 700, 20) & 0xffffff);
+    plat::SavePixmapPNG(*shot, QV_BINARY_DIR "/ending_b_frame.png");
+    gfx::SetRasterEnabled(false);
 }
 
 // The endings run to the end of the program: the loop, the input it heeds and the frame it
