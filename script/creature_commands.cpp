@@ -6,7 +6,7 @@
 #include "dialogue/merchant_table.h"
 #include "dialogue/trade_mode.h"
 #include "script/script_registry.h"
-#include "shell/framework/tw_framework.h"
+#include "script/story_events.h"
 #include "world/map_model.h"
 
 #include <string>
@@ -57,11 +57,7 @@ ScriptStep Npc_Disp_Change(ScriptRun& run) {
 // keeps a walk under way valid when a death script removes creatures.
 ScriptStep Remove_Npc(ScriptRun& run) {
     const int id = run.Number(1);
-    for (const auto& creature : Entity_List) {
-        if (creature->ID != id) continue;
-        if (ValidTile(creature->Tile)) ClearBit(Map_Tile[static_cast<std::size_t>(creature->Tile)].Flag, TILE_OCCUPIED);
-        Entity_List.Remove(creature.get());
-    }
+    Remove_Creatures([id](const TEntity& creature) { return creature.ID == id; });
     return ScriptStep::Next;
 }
 

@@ -1,6 +1,7 @@
 // Death after the dying animation, the special deaths, and crushing under a portcullis.
 #include "tests/creatures/creature_fixture.h"
 #include "tests/support/map_in_view.h"
+#include "tests/support/scheduled_input.h"
 
 #include "creatures/entity_factory.h"
 #include "platform/sys.h"
@@ -140,6 +141,11 @@ TEST_F(DeathTest, TheLastSpireGuardOfTheRampageEndsTheGame) {
     EXPECT_NO_THROW(guard->Death());
     Sys->Quest[60] = 16;
     auto last = Creature(23, TileAt(52, 100));
+    // The ending's box, then its first frame, each answered by a key.
+    ScheduledInput in;
+    auto box = in.NextModal();
+    box.At(1).Type('a');
+    box.At(3).Type('x');
     EXPECT_THROW(last->Death(), plat::ProgramEnd);
 }
 

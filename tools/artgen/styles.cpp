@@ -49,6 +49,7 @@ const std::vector<Style>& AllStyles() {
         AddRestAndDeathStyles(s);
         AddConversationStyles(s);
         AddMagicWindowStyles(s);
+        AddEndingStyles(s);
         return s;
     }();
     return styles;

@@ -68,5 +68,6 @@ void AddOptionsArtStyles(std::vector<Style>& out);
 void AddRestAndDeathStyles(std::vector<Style>& out);
 void AddConversationStyles(std::vector<Style>& out);
 void AddMagicWindowStyles(std::vector<Style>& out);
+void AddEndingStyles(std::vector<Style>& out);
 
 } // namespace qv::art
