@@ -1,10 +1,10 @@
 // One visit to Farwick the smith in the shipped game, played as a player plays it from the
-// premade fighter on map "35": he walks up to him, clicks him, reads his first-meeting
-// statement, answers him, asks to trade and trades (part of the arrows through the slider,
-// a dagger sold, a torch he does not buy refused), leaves the screen and then the
-// conversation by END. The game is saved, cleared and loaded; the smith greets him as one
-// met before, with nothing new in stock and stock and gold as they were left. Four nights
-// at the inn later he has restocked.
+// premade fighter on map "35": he walks up to him, clicking open the smithy's door on the
+// way, clicks him, reads his first-meeting statement, answers him, asks to trade and trades
+// (part of the arrows through the slider, a dagger sold, a torch he does not buy refused),
+// leaves the screen and then the conversation by END. The game is saved, cleared and loaded;
+// the smith greets him as one met before, with nothing new in stock and stock and gold as
+// they were left. Four nights at the inn later he has restocked.
 #include "dialogue/merchant_stock.h"
 #include "persistence/clear_game.h"
 #include "persistence/load_game.h"

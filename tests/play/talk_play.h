@@ -1,8 +1,9 @@
-// What the play tests of conversations and trade on map "35" share: the run with the
-// premade fighter, walking up to a person and clicking him as a player does, answering him
-// response by response as the frames show them (END too), and a visit to Farwick's trade
-// screen given as clicks: part of his arrows through the slider, an item sold with yes to
-// his offer, one he does not buy refused, and the leave button.
+// What the play tests of conversations and trade on map "35" share: the run with the premade
+// fighter, walking up to a person (clicking open the shut doors on the way) and clicking him
+// as a player does, answering him response by response as the frames show them (END too),
+// and a visit to Farwick's trade screen given as clicks: part of his arrows through the
+// slider, an item sold with yes to his offer, one he does not buy refused, and the leave
+// button.
 #pragma once
 
 #include "creatures/entity.h"
