@@ -10,6 +10,7 @@
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 #include "tests/support/content_skip.h"
+#include "tests/support/contrast.h"
 
 namespace {
 
@@ -50,8 +51,19 @@ TEST(DialogPictures, PanelButtonsAndKnobFitWhereTheyAreUsed) {
             pressed += Brightness(plat::ReadPixel(*buttons, 118 + x, y));
         }
     EXPECT_LT(pressed, rest) << "a pressed button sinks into shadow";
-    // The white caption stands on the middle of the face.
-    EXPECT_LT(Brightness(plat::ReadPixel(*buttons, 59, 15)), 3 * 110);
+    // Two inks stand on either face where the captions go (x 20 to 97, y 7 to 21): white
+    // (the box's and the slider's captions) and (5, 5, 5) (the conversation's END, the
+    // reading window's button, pressed too). Each pixel there keeps the dark ink at 4.5 to
+    // 1 at least and white at 3 to 1.
+    constexpr std::uint32_t white = 0xFFFFFFFFu, dark = 0xFF050505u;
+    for (int cell = 0; cell < 2; ++cell)
+        for (int y = 7; y <= 21; ++y)
+            for (int x = 20; x <= 97; ++x) {
+                const std::uint32_t face = plat::ReadPixel(*buttons, 118 * cell + x, y);
+                ASSERT_GE(qvtest::Contrast(face, dark), 4.5)
+                    << "the dark ink, cell " << cell << " at " << x << ", " << y;
+                ASSERT_GE(qvtest::Contrast(face, white), 3.0) << "white, cell " << cell << " at " << x << ", " << y;
+            }
 
     // The knob is placed by its centre; it answers within 15 pixels of it across and
     // from 14 above to 14 below it (y 284 to 312 around 298).

@@ -11,6 +11,7 @@
 #include "platform/pixmap.h"
 #include "shell/system.h"
 #include "tests/support/content_skip.h"
+#include "tests/support/contrast.h"
 #include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
@@ -334,6 +335,39 @@ TEST_F(Talk, TheScreenAsDrawn) {
             darkest = std::min<int>(darkest, static_cast<int>((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)));
         }
     EXPECT_LT(darkest, 150);
+}
+
+// The END button as drawn on a last step: its dark label stands out on the button's face,
+// the darkest ink of the label against the face left of it, inside the trim, by 4.5 to 1.
+TEST_F(Talk, TheEndLabelReadsOnItsButton) {
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the pictures are not built";
+    Embed(97, {B(0, 0, 2, "", "Go well."), B(1, 1, 2, "", "Go well.")});
+    gfx::SetRasterEnabled(true);
+    qvtest::ScheduledInput in;
+    in.SetPatience(20);
+    plat::PixmapPtr shot;
+    in.OnFrame([&](int f) {
+        if (f == 2) shot = qvtest::GrabFrame();
+    });
+    in.Click(3, 400, 435);
+    NPC_INTERACT(Person(97));
+    gfx::SetRasterEnabled(false);
+    ASSERT_TRUE(shot);
+    plat::fs::CreateDir(QV_BINARY_DIR "/golden");
+    plat::SavePixmapPNG(*shot, QV_BINARY_DIR "/golden/conversation_end.png", 6);
+    EXPECT_EQ(Texts({"Go well.", "END"}), (std::vector<std::string>{"Go well.", "END"}));
+    // The label from y 427, about 385 to 413 across; the face of the button (341 to 458,
+    // 420 to 449) inside its trim at 350 to 370.
+    std::uint32_t ink = 0xFFFFFFFFu;
+    for (int y = 427; y < 442; ++y)
+        for (int x = 380; x < 420; ++x) {
+            const std::uint32_t p = plat::ReadPixel(*shot, x, y);
+            if (qvtest::Luminance(p) < qvtest::Luminance(ink)) ink = p;
+        }
+    EXPECT_LT(qvtest::Luminance(ink), 0.01) << "the label is drawn";
+    for (int y = 427; y < 442; y += 7)
+        for (int x = 350; x < 372; x += 7)
+            EXPECT_GE(qvtest::Contrast(plat::ReadPixel(*shot, x, y), ink), 4.5) << "the face at " << x << ", " << y;
 }
 
 } // namespace

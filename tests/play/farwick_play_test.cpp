@@ -1,10 +1,10 @@
 // One visit to Farwick the smith in the shipped game, played as a player plays it from the
-// premade fighter on map "35": he walks up to him, clicks him, reads his first-meeting
-// statement, answers him, asks to trade and trades (part of the arrows through the slider,
-// a dagger sold, a torch he does not buy refused), leaves the screen and then the
-// conversation by END. The game is saved, cleared and loaded; the smith greets him as one
-// met before, with nothing new in stock and stock and gold as they were left. Four nights
-// at the inn later he has restocked.
+// premade fighter on map "35": he walks up to him, clicking open the smithy's door on the
+// way, clicks him, reads his first-meeting statement, answers him, asks to trade and trades
+// (part of the arrows through the slider, a dagger sold, a torch he does not buy refused),
+// leaves the screen and then the conversation by END. The game is saved, cleared and loaded;
+// the smith greets him as one met before, with nothing new in stock and stock and gold as
+// they were left. Four nights at the inn later he has restocked.
 #include "dialogue/merchant_stock.h"
 #include "persistence/clear_game.h"
 #include "persistence/load_game.h"
@@ -92,11 +92,21 @@ TEST_F(PlayFarwick, MetTradedSavedLoadedRememberedAndRestockedFourDaysOn) {
 
     // 1. He walks up to the smith, clicks him and answers him; the trade response opens the
     // screen, and the farewell leaves by END.
-    // Up the road from the start to the smithy, 126 rows north; Talk_To steps up to him
-    // from there should he stand behind his counter, where no way leads.
+    // Up the road from the start to the smithy, 126 rows north, where the smith works
+    // behind his shut door: the fighter clicks it open and walks in. He is never put
+    // beside him.
+    may_put_beside_ = false;
+    TTInfoPtr door;
+    for (const TTInfoPtr& r : Ext_Tile_List)
+        if (r->Description == "the door of Farwick's smithy") door = r;
+    ASSERT_TRUE(door) << "the smithy has its door";
+    ASSERT_EQ(door->State, STATE_CLOSED);
+    ASSERT_EQ(Map_Tile[static_cast<std::size_t>(door->Tile)].Barrier, BARRIER_WALL);
     const int walked = Walk_Up_To(*farwick);
     EXPECT_GE(walked, 50) << "the fighter walked up the road";
-    EXPECT_LE(Distance(Player->Tile, farwick->Tile), 1000) << "he stands at the smithy";
+    ASSERT_TRUE(In_Reach(*farwick)) << "he walked up to him, from " << Player->Tile << " to " << farwick->Tile;
+    EXPECT_EQ(doors_opened_, std::vector<int>{door->Tile}) << "by the smithy's door, clicked open";
+    EXPECT_EQ(door->State, STATE_OPEN);
     Answer({"You keep glancing", "Cellars aren't my line", "Let me see what you have", "Farewell, Farwick."},
            [&](int t) { qvtest::Farwick_Visit(*in_, t, dagger_slot, torch_slot); });
     try {

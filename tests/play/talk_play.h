@@ -1,13 +1,15 @@
-// What the play tests of conversations and trade on map "35" share: the run with the
-// premade fighter, walking up to a person and clicking him as a player does, answering him
-// response by response as the frames show them (END too), and a visit to Farwick's trade
-// screen given as clicks: part of his arrows through the slider, an item sold with yes to
-// his offer, one he does not buy refused, and the leave button.
+// What the play tests of conversations and trade on map "35" share: the run with the premade
+// fighter, walking up to a person (clicking open the shut doors on the way) and clicking him
+// as a player does, answering him response by response as the frames show them (END too),
+// and a visit to Farwick's trade screen given as clicks: part of his arrows through the
+// slider, an item sold with yes to his offer, one he does not buy refused, and the leave
+// button.
 #pragma once
 
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "dialogue/merchant_stock.h"
+#include "persistence/formats/tile_codes.h"
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
 #include "render/game_screen.h"
@@ -112,9 +114,7 @@ protected:
         return nullptr;
     }
 
-    static bool In_Reach(const qv::TEntity& e) {
-        return qv::Distance(qv::Player->Tile, e.Tile) <= 200 && qv::LineOfSight(qv::Player->Tile, e.Tile, 0) == 0;
-    }
+    static bool In_Reach(const qv::TEntity& e) { return Reach_From(qv::Player->Tile, e); }
 
     // A free cell beside the person, in sight of him, where the player is put (for a
     // person who has walked off while the player was busy).
@@ -138,16 +138,30 @@ protected:
         return -1;
     }
 
-    // The cells of a way on foot from the player to a cell in reach of the person, through
-    // cells without a barrier, the player's own first; empty when none.
-    static std::vector<int> Route_To(const qv::TEntity& e) {
+    static bool Reach_From(int t, const qv::TEntity& e) {
+        return qv::Distance(t, e.Tile) <= 200 && qv::LineOfSight(t, e.Tile, 0) == 0;
+    }
+
+    // The record of a closed door a click opens (no lock, no trap to spring), or null.
+    static qv::TTInfoPtr Shut_Door(int t) {
+        using namespace qv;
+        if (!ValidTile(t) || Map_Tile[static_cast<std::size_t>(t)].Tile_Code != TCODE_DOOR) return nullptr;
+        TTInfoPtr record = TTInfo::Get(t);
+        if (!record || record->State != STATE_CLOSED || record->Lock != 0 || record->Trap != 0) return nullptr;
+        return record;
+    }
+
+    // The cells of a way on foot from the player to a cell where `goal` holds, through cells
+    // without a barrier (and through shut doors, when asked), the player's own first; empty
+    // when none. Only the person in cell `stays` keeps it: people step aside in time.
+    static std::vector<int> Route(const std::function<bool(int)>& goal, bool through_doors, int stays) {
         using namespace qv;
         std::vector<int> from(Map_Tile.size(), -1);
         std::vector<int> queue{Player->Tile};
         from[static_cast<std::size_t>(Player->Tile)] = Player->Tile;
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const int t = queue[i];
-            if (Distance(t, e.Tile) <= 200 && LineOfSight(t, e.Tile, 0) == 0) {
+            if (goal(t)) {
                 std::vector<int> way{t};
                 while (way.back() != Player->Tile) way.push_back(from[static_cast<std::size_t>(way.back())]);
                 return {way.rbegin(), way.rend()};
@@ -157,9 +171,9 @@ protected:
                 if (!ValidTile(n) || from[static_cast<std::size_t>(n)] >= 0) continue;
                 const TTile& cell = Map_Tile[static_cast<std::size_t>(n)];
                 const bool passable = cell.Barrier == BARRIER_FREE || cell.Barrier == BARRIER_MARK ||
-                                      cell.Barrier == BARRIER_MARK + 1 || cell.Barrier == BARRIER_PLAYER_PASS;
-                // People step aside in time; only the person himself stays in his cell.
-                if (!passable || n == e.Tile) continue;
+                                      cell.Barrier == BARRIER_MARK + 1 || cell.Barrier == BARRIER_PLAYER_PASS ||
+                                      (through_doors && Shut_Door(n));
+                if (!passable || n == stays) continue;
                 from[static_cast<std::size_t>(n)] = t;
                 queue.push_back(n);
             }
@@ -167,32 +181,24 @@ protected:
         return {};
     }
 
-    // Walks up to the person as a player walks: the left button held, the pointer a little
-    // way from the player toward the next cell of his way, pass after pass, until the
-    // person is in reach or no way leads there. The number of cells walked.
-    int Walk_Up_To(const qv::TEntity& e) {
+    // Walks as a player walks to a cell where `goal` holds: the left button held, the
+    // pointer a little way from the player toward the next cell of his way, pass after pass,
+    // a new way whenever he is off his way, until he is there, no way on foot leads there
+    // or the passes run out. Settled, his last step played out. The number of cells walked.
+    int Walk_To(const std::function<bool(int)>& goal, int stays) {
         using namespace qv;
-        int steps = 0, last = Player->Tile, still = 0, waited = 0;
+        int steps = 0, last = Player->Tile, still = 0;
         bool held = false;
-        std::vector<int> way = Route_To(e);
-        for (int pass = 0; pass < 6000 && !In_Reach(e); ++pass) {
+        std::vector<int> way = Route(goal, false, stays);
+        for (; passes_left_ > 0 && !goal(Player->Tile); --passes_left_) {
             auto at = std::find(way.begin(), way.end(), Player->Tile);
             // Off his way (slid past something, or someone stepped into it): a new one.
             if (at == way.end() || still > 40) {
-                way = Route_To(e);
+                way = Route(goal, false, stays);
                 still = 0;
                 at = way.begin();
             }
-            // The person stands where no way leads (behind his counter): he waits a while
-            // for him to come out, then stops where he is.
-            if (way.empty()) {
-                if (++waited > 300) break;
-                InputFrame f = in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
-                if (held) f.Release();
-                held = false;
-                Main_Loop_Pass();
-                continue;
-            }
+            if (way.empty()) break;
             const int ahead = *(at + std::min<std::ptrdiff_t>(1, way.end() - at - 1));
             const double dx = Screen_X(ahead) - PLAYER_SCREEN_X, dy = Screen_Y(ahead) - PLAYER_SCREEN_Y;
             const double len = std::max(1.0, std::hypot(dx, dy));
@@ -210,10 +216,65 @@ protected:
                 ++still;
             }
         }
-        in_->At(in_->Frame()).Release();
-        // Settled, his last step played out, before anything is clicked.
+        in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y).Release();
         for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
         Main_Loop_Pass();
+        return steps;
+    }
+
+    // A click on the door as a player gives it: the pointer moved from the middle of its
+    // cell upward until the door, and no creature, is under it, pressed and let go; then
+    // passes until it stands open. Whether it opened.
+    bool Open_Door(int door) {
+        using namespace qv;
+        const TTInfoPtr record = TTInfo::Get(door);
+        for (int y = Screen_Y(door); y >= Screen_Y(door) - 60; y -= 3) {
+            in_->At(in_->Frame()).Move(Screen_X(door), y);
+            Main_Loop_Pass();
+            if (HL_Tile == door && !HL_Entity) break;
+        }
+        if (HL_Tile != door || HL_Entity || !record) return false;
+        const int f = in_->Frame();
+        in_->At(f).Press();
+        in_->At(f + 1).Release();
+        for (int pass = 0; pass < 60 && record->State != STATE_OPEN; ++pass) Main_Loop_Pass();
+        Main_Loop_Pass();
+        return record->State == STATE_OPEN && Map_Tile[static_cast<std::size_t>(door)].Barrier == BARRIER_FREE;
+    }
+
+    // Walks up to the person as a player walks. Where no way on foot leads to him, a way
+    // through the doors a click opens is walked as far as its first shut door, which is
+    // clicked open, and the walk goes on. Where no way leads at all (he stands behind his
+    // counter) the player waits a while for him to come out. The number of cells walked.
+    int Walk_Up_To(const qv::TEntity& e) {
+        using namespace qv;
+        const auto reach = [&e](int t) { return Reach_From(t, e); };
+        int steps = 0;
+        passes_left_ = 6000;
+        for (int waited = 0; waited < 300 && passes_left_ > 0 && !In_Reach(e);) {
+            if (!Route(reach, false, e.Tile).empty()) {
+                steps += Walk_To(reach, e.Tile);
+                continue;
+            }
+            const std::vector<int> way = Route(reach, true, e.Tile);
+            const auto shut = std::find_if(way.begin(), way.end(), [](int t) { return Shut_Door(t) != nullptr; });
+            if (shut != way.end()) {
+                const int door = *shut;
+                const auto by_door = [door](int t) {
+                    return t != door && Distance(t, door) <= NEIGHBOUR_DISTANCE && LineOfSight(t, door, 0) == 0;
+                };
+                steps += Walk_To(by_door, e.Tile);
+                if (by_door(Player->Tile) && Open_Door(door)) {
+                    doors_opened_.push_back(door);
+                    continue;
+                }
+            }
+            ++waited;
+            --passes_left_;
+            in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
+            Main_Loop_Pass();
+        }
+        for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
         return steps;
     }
 
@@ -270,8 +331,11 @@ protected:
         using namespace qv;
         ended_ = false;
         for (int tries = 0; tries < 100; ++tries) {
-            // He walks about his smithy: the player steps up to him again when he has.
+            // He walks about his smithy: the player walks up to him again when he has. Put
+            // beside him only where a play allows it, for he should be reached on foot.
+            if (!In_Reach(e)) Walk_Up_To(e);
             if (!In_Reach(e)) {
+                ASSERT_TRUE(may_put_beside_) << "no way on foot led to him from " << Player->Tile;
                 ASSERT_GE(Beside(e), 0);
                 Player->Action = ACTION_READY;
             }
@@ -304,6 +368,11 @@ protected:
     int pressed_at_ = -10;
     bool ended_ = false;
     std::function<void(int)> visit_;
+    // Whether Talk_To may put the player beside a person no walk reached.
+    bool may_put_beside_ = true;
+    // The doors the walks clicked open, and the passes a walk has left.
+    std::vector<int> doors_opened_;
+    int passes_left_ = 0;
 };
 
 } // namespace qvtest

@@ -1,15 +1,24 @@
 // Story and book texts: finding a block, the player's name, the embedded script, the line
 // breaking of the reading window, the choice between the log and the window, and the
 // window's pages, button and keys.
+#include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "script/narrative.h"
 #include "script/script.h"
 #include "shell/system.h"
 #include "tests/script/script_fixture.h"
 #include "tests/script/window_log.h"
+#include "tests/support/content_skip.h"
+#include "tests/support/contrast.h"
+#include "tests/support/golden_picture.h"
 #include "ui/message_log.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -237,6 +246,40 @@ TEST_F(ReadingWindow, TheBigWindowFadesItsPictureOnlyAndTheNoteSheetEverything) 
                 EXPECT_FLOAT_EQ(t.alpha, text_alpha) << script;
             }
         }
+    }
+}
+
+// The button as drawn, faded in, at rest and held down: its dark caption stands out on
+// either face, the darkest ink of "OK" against the face left of it (inside the trim) by
+// 4.5 to 1.
+TEST_F(ReadingWindow, TheCaptionReadsOnTheButtonAtRestAndPressed) {
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "the pictures are not built";
+    plat::gfx::SetRasterEnabled(true);
+    qvtest::ScheduledInput in;
+    plat::PixmapPtr rest, pressed;
+    in.OnFrame([&](int f) {
+        if (f == 23) rest = qvtest::GrabFrame();
+        if (f == 26) pressed = qvtest::GrabFrame();
+    });
+    in.At(22).Move(BX, 460);
+    in.At(24).Move(BX, BY).Press();
+    in.At(27).Release();
+    Run("notebox 1");
+    plat::gfx::SetRasterEnabled(false);
+    ASSERT_TRUE(rest && pressed);
+    plat::fs::CreateDir(QV_BINARY_DIR "/golden");
+    plat::SavePixmapPNG(*pressed, QV_BINARY_DIR "/golden/reading_window_pressed.png", 6);
+    for (const auto& [shot, what] : {std::pair{rest, "at rest"}, std::pair{pressed, "pressed"}}) {
+        std::uint32_t ink = 0xFFFFFFFFu;
+        for (int y = 427; y < 442; ++y)
+            for (int x = 385; x < 415; ++x) {
+                const std::uint32_t p = plat::ReadPixel(*shot, x, y);
+                if (qvtest::Luminance(p) < qvtest::Luminance(ink)) ink = p;
+            }
+        EXPECT_LT(qvtest::Luminance(ink), 0.01) << what;
+        for (const int x : {350, 360, 370})
+            for (const int y : {428, 436})
+                EXPECT_GE(qvtest::Contrast(plat::ReadPixel(*shot, x, y), ink), 4.5) << what << " at " << x << ", " << y;
     }
 }
 

@@ -1,6 +1,10 @@
+#include "platform/fs.h"
 #include "platform/gfx.h"
+#include "platform/pixmap.h"
 #include "shell/startup_assets.h"
 #include "tests/support/content_skip.h"
+#include "tests/support/contrast.h"
+#include "tests/support/golden_picture.h"
 #include "tests/support/map_in_view.h"
 #include "tests/support/scheduled_input.h"
 #include "tests/ui/ui_fixture.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -212,6 +217,41 @@ TEST_F(MessageBox, AButtonHeldWhenTheBoxOpensCountsOnlyOncePressedAgain) {
     box.At(1).Release();
     box.Click(2, 336, 370);
     EXPECT_EQ(MSGBox("Question?", "Yes", "No"), 1);
+}
+
+// The box as drawn: the white captions stand out on both faces of the buttons, the pointer
+// holding the first one down, the brightest ink of each caption against the face beside it
+// (inside the trim, left of the caption) by 3 to 1.
+TEST_F(MessageBox, TheCaptionsReadOnTheButtonsAsDrawn) {
+    QV_SKIP_WITHOUT_CONTENT(ArtBuilt()) << "pictures not built in " << qvtest::ART_DIR;
+    gfx::SetRasterEnabled(true);
+    qvtest::ScheduledInput in;
+    plat::PixmapPtr shot;
+    in.OnFrame([&](int f) {
+        if (f == 2) shot = qvtest::GrabFrame();
+    });
+    auto box = in.NextModal();
+    box.At(0).Move(300, 370).Press();
+    box.At(3).Type(27);
+    EXPECT_EQ(MSGBox("Question?", "Yes", "No"), 0);
+    gfx::SetRasterEnabled(false);
+    ASSERT_TRUE(shot);
+    plat::fs::CreateDir(QV_BINARY_DIR "/golden");
+    plat::SavePixmapPNG(*shot, QV_BINARY_DIR "/golden/message_box.png", 6);
+    // "Yes" on the pressed first button (277, 355), "No" on the second (405, 355) at rest;
+    // each caption about 20 pixels either side of the middle, from y 363.
+    for (const int left : {277, 405}) {
+        std::uint32_t ink = 0xFF000000u;
+        for (int y = 362; y < 378; ++y)
+            for (int x = left + 45; x < left + 75; ++x) {
+                const std::uint32_t p = plat::ReadPixel(*shot, x, y);
+                if (qvtest::Luminance(p) > qvtest::Luminance(ink)) ink = p;
+            }
+        EXPECT_GT(qvtest::Luminance(ink), 0.9) << "the caption of the button at " << left;
+        for (const int x : {left + 10, left + 25})
+            for (const int y : {364, 370})
+                EXPECT_GE(qvtest::Contrast(plat::ReadPixel(*shot, x, y), ink), 3.0) << x << ", " << y;
+    }
 }
 
 TEST_F(MessageBox, DrawsThePanelTheButtonsAndTheText) {

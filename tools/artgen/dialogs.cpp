@@ -2,9 +2,13 @@
 // screen (its text well, the slider's place and the button row), the two button cells and
 // the slider's knob. The game draws the texts, the track and the captions over them.
 #include "tools/artgen/draw.h"
+#include "tools/artgen/noise.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/styles.h"
 #include "tools/artgen/ui.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace qv::art {
 
@@ -33,8 +37,25 @@ void DrawMessagePanel(Job& job) {
         for (int y : {6, h - 8}) UiRivet(c, x, y);
 }
 
-// Cell 0 at rest, cell 1 pressed: a raised wooden plate with gold trim, which sinks and
-// darkens when pressed; the middle stays dark for the white caption.
+// The face of the buttons: a pale warm stone. Two inks are drawn on either cell, white
+// (the captions of the message box and the slider) and near-black (the conversation's END
+// and the reading window's button), so the face's brightness sits where both stand out,
+// about 3.5 to 1 against white and 5 to 1 against the dark ink; the pressed face is a
+// little darker and keeps both readable. The grain stays faint so it never breaks a letter.
+constexpr Rgba kButtonFace = Col(144, 134, 110);
+
+// A stone plate: a faint grain over a gentle fall from top to bottom.
+void ButtonFace(Canvas& c, int x, int y, int w, int h, Rgba face, std::uint32_t seed) {
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const float fall = 1.04f - 0.08f * static_cast<float>(j) / static_cast<float>(std::max(1, h - 1));
+            const float n = Fbm(static_cast<float>(x + i), static_cast<float>(y + j), 5.0f, 3, seed);
+            c.Set(x + i, y + j, Shade(face, fall + 0.05f * (n - 0.5f)));
+        }
+}
+
+// Cell 0 at rest, cell 1 pressed: a raised plate of pale stone with gold trim, which sinks
+// and darkens a little when pressed, its light edge turned to shadow.
 void DrawDialogButtons(Job& job) {
     if (job.Count() != 2) job.entry.Fail("dialog buttons come as two cells, at rest and pressed");
     for (int i = 0; i < 2; ++i) {
@@ -42,10 +63,18 @@ void DrawDialogButtons(Job& job) {
         if (c.W() != kButtonW || c.H() != kButtonH) job.entry.Fail("a dialog button cell is 118 x 30 pixels");
         const bool pressed = i == 1;
         FillRect(c, 0, 0, kButtonW, kButtonH, pal::kOutline);
-        if (pressed) {
-            UiInset(c, 1, 1, kButtonW - 2, kButtonH - 2, Shade(pal::kPanelWood, 0.7f));
-        } else {
-            UiRaised(c, 1, 1, kButtonW - 2, kButtonH - 2, pal::kPanelWood);
+        const Rgba face = pressed ? Shade(kButtonFace, 0.92f) : kButtonFace;
+        ButtonFace(c, 1, 1, kButtonW - 2, kButtonH - 2, face, job.Seed(0));
+        // Lit from the upper left at rest; shadowed there when sunk.
+        const Rgba upper = pressed ? Shade(face, 0.55f) : Shade(face, 1.45f);
+        const Rgba lower = pressed ? Shade(face, 1.25f) : Shade(face, 0.5f);
+        for (int x = 1; x < kButtonW - 1; ++x) {
+            c.Set(x, 1, upper);
+            c.Set(x, kButtonH - 2, lower);
+        }
+        for (int y = 1; y < kButtonH - 1; ++y) {
+            c.Set(1, y, upper);
+            c.Set(kButtonW - 2, y, lower);
         }
         UiGoldFrame(c, 3, 3, kButtonW - 6, kButtonH - 6, 1);
     }
