@@ -13,6 +13,7 @@
 #include "shell/framework/tw_framework.h"
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
+#include "tests/play/magic_play.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
 #include "tests/support/content_skip.h"
@@ -33,7 +34,6 @@ namespace {
 using namespace qv;
 
 constexpr int START_TILE = 17532;
-constexpr int SALAMANDER = 1; // the creature sheet's Fanged Salamander
 
 bool Logged(const std::string& text) {
     return std::any_of(Message_List.begin(), Message_List.end(), [&](const auto& l) { return l->TextLine == text; });
@@ -75,13 +75,8 @@ TEST(PlayCasting, AFireDartFromQuickSlotTwoAndAPortalBackToItsAnchorOnMap35) {
     // A hostile salamander three cells east, strong enough to outlive the dart and with no
     // resistance to fire, so that a hit always hurts it.
     const int lair = START_TILE + 3;
-    const TEntityPtr beast = Generate_Entity(SALAMANDER, lair);
+    const TEntityPtr beast = qvtest::Hostile_Salamander(lair);
     ASSERT_TRUE(beast);
-    Entity_List.push_back(beast);
-    beast->Alignment = ALIGN_HOSTILE;
-    beast->MAX_HP = beast->Current_HP = 60;
-    beast->NET_ELM_RESIST = 0;
-    beast->Mobility = 0;
 
     qvtest::ScheduledInput in;
     const int x = qvtest::Screen_X(lair);
@@ -102,22 +97,15 @@ TEST(PlayCasting, AFireDartFromQuickSlotTwoAndAPortalBackToItsAnchorOnMap35) {
     ASSERT_TRUE(Casting_Spell);
     EXPECT_EQ(Casting_Spell->Name, "Fire Dart");
     EXPECT_EQ(Casting_Spell->XEntity, beast);
-    bool dart_flew = false;
-    for (int i = 0; i < 400 && Player->Action != ACTION_READY; ++i) {
-        Main_Loop_Pass();
-        dart_flew = dart_flew || std::any_of(Projectile_List.begin(), Projectile_List.end(),
-                                             [](const auto& p) { return p->OriginEnt == Player; });
-    }
-    EXPECT_TRUE(dart_flew);
+    EXPECT_TRUE(qvtest::Until_Cast_Ends_Watching_For_A_Dart());
     EXPECT_TRUE(Logged("Casting Fire Dart, Level 2..."));
     EXPECT_EQ(Player->Current_MP, mana - 4);
     EXPECT_FALSE(Casting_Spell);
     EXPECT_TRUE(Sys->TGTurns > turns || Sys->RoundCount > rounds) << "the cast ended the player's action";
     // The dart's body hurts by 2 to 4 a level, or the creature saves against fire.
-    if (!Logged("ERROR casting Fire Dart")) {
-        const int harm = 60 - beast->Current_HP;
-        EXPECT_TRUE((harm >= 4 && harm <= 8) || Logged_Starting("[Save vs")) << harm;
-    }
+    EXPECT_FALSE(Logged("ERROR casting Fire Dart"));
+    const int harm = 60 - beast->Current_HP;
+    EXPECT_TRUE((harm >= 4 && harm <= 8) || (harm == 0 && Logged_Starting("[Save vs"))) << harm;
     Entity_List.Remove(beast.get());
     if (ValidTile(beast->Tile)) ClearBit(Map_Tile[beast->Tile].Flag, TILE_OCCUPIED);
 

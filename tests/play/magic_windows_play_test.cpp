@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
+#include "tests/play/magic_play.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
 #include "tests/support/content_skip.h"
@@ -32,20 +33,24 @@ using qvtest::Pack_Y;
 
 constexpr int FIRE_DART = 24;
 constexpr int PORTAL = 37;
-// The book opens centred: its corner at (251, 151).
-constexpr int BOOK_X = 251;
-constexpr int BOOK_Y = 151;
+using qvtest::BOOK_LEVEL_Y;
+using qvtest::BOOK_OK_Y;
+using qvtest::BOOK_X;
+using qvtest::BOOK_Y;
+using qvtest::Click_Pass;
+using qvtest::Key_Pass;
+using qvtest::Logged;
+using qvtest::MIX_X;
+using qvtest::MIX_Y;
+using qvtest::Passes;
 constexpr int Row_Y(int row) {
-    return BOOK_Y + 52 + 15 * row + 7;
+    return qvtest::Book_Row_Y(row);
 }
 constexpr int Level_X(int level) {
-    return BOOK_X + 46 * (level - 1) + 20;
+    return qvtest::Book_Level_X(level);
 }
-constexpr int LEVEL_Y = BOOK_Y + 240;
-constexpr int OK_Y = BOOK_Y + 285;
-// The mixer opens with its corner at (320, 160).
-constexpr int MIX_X = 320;
-constexpr int MIX_Y = 160;
+constexpr int LEVEL_Y = BOOK_LEVEL_Y;
+constexpr int OK_Y = BOOK_OK_Y;
 
 bool Start(qvtest::GameRun& run) {
     if (!run.in_game_folder || !qvtest::Quick_Start() || !Player || Map_Filename != "35") return false;
@@ -55,25 +60,6 @@ bool Start(qvtest::GameRun& run) {
     Player->Readied_Spell = {};
     Player->Readied_Spell_Level = {};
     return Player->Action == ACTION_READY && Sys->STAGE == 1;
-}
-
-void Passes(int n) {
-    for (int i = 0; i < n; ++i) Main_Loop_Pass();
-}
-
-void Click_Pass(qvtest::ScheduledInput& in, int x, int y) {
-    in.Click(in.Frame() + 1, x, y);
-    Passes(3);
-}
-
-void Key_Pass(qvtest::ScheduledInput& in, int c) {
-    in.At(in.Frame() + 1).Type(c);
-    Passes(2);
-}
-
-bool Logged(const std::string& text) {
-    return std::any_of(Message_List.begin(), Message_List.end(),
-                       [&](const auto& line) { return line && line->TextLine == text; });
 }
 
 TEST(PlayMagicWindows, FireDartIntoQuickSlotTwoAndPortalOpenedFromTheBook) {
@@ -94,15 +80,8 @@ TEST(PlayMagicWindows, FireDartIntoQuickSlotTwoAndPortalOpenedFromTheBook) {
     EXPECT_EQ(GUI_Spell->Selected_Spell, FIRE_DART);
     EXPECT_EQ(GUI_Spell->Selected_Level, 2);
     // "2" held down while OK is pressed; the key also types its digit.
-    in.At(in.Frame() + 1).KeyDown('2').Type('2');
-    Click_Pass(in, BOOK_X + 100, OK_Y);
-    in.At(in.Frame() + 1).KeyUp('2');
-    Passes(2);
-    EXPECT_EQ(GUI_Spell, nullptr);
-    EXPECT_EQ(Player->Readied_Spell[1], "Fire Dart");
-    EXPECT_EQ(Player->Readied_Spell_Level[1], 2);
-    EXPECT_EQ(Sys->SelectQuickSpell, 1);
-    EXPECT_TRUE(Logged("Fire Dart, Level 2 has been readied in Quick Slot [2]. Right-click to cast."));
+    qvtest::Ok_With_Digit_Held(in, '2');
+    qvtest::Expect_Fire_Dart_Readied_In_Slot_Two();
 
     // Portal at level 1 with its anchor set: the question, answered "Open Portal".
     Player->Portal_Tile[1] = Player->Tile;
@@ -131,15 +110,9 @@ TEST(PlayMagicWindows, AHealingElixirBrewedFromThePack) {
     // The base skill: every pick-up works the net skills out anew.
     Player->SKILL[SK_ALCHEMY] = 5;
     Player->Update_Stats();
-    int cells[3] = {0, 0, 0};
-    const char* names[3] = {"Willow Sap", "Empty Flask", "Sulfur"};
-    for (int i = 0, s = 1; i < 3 && s <= 69; ++s) {
-        if (Slot_Filled(s)) continue;
-        Player_Inventory[s] = TItem::Forge_Item(names[i], 0);
-        ASSERT_NE(Player_Inventory[s], nullptr) << names[i];
-        cells[i++] = s;
-    }
-    ASSERT_NE(cells[2], 0);
+    const std::array<const char*, 3> names = {"Willow Sap", "Empty Flask", "Sulfur"};
+    const std::array<int, 3> cells = qvtest::Forge_Into_Pack(names);
+    for (std::size_t i = 0; i < cells.size(); ++i) ASSERT_NE(cells[i], 0) << names[i];
     qvtest::ScheduledInput in;
     Key_Pass(in, 'i');
     ASSERT_NE(GUI_Inventory, nullptr);
@@ -172,7 +145,7 @@ TEST(PlayMagicWindows, AHealingElixirBrewedFromThePack) {
     ASSERT_NE(Held_Item, nullptr);
     EXPECT_EQ(Held_Item->Description, "Healing Elixir II");
     EXPECT_EQ(Held_Item->Rarity, 1);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Slot_Filled(cells[i])) << names[i];
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_FALSE(Slot_Filled(cells[i])) << names[i];
 }
 
 } // namespace
