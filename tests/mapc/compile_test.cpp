@@ -347,6 +347,10 @@ const Rule RULES[] = {
      "type \"250\" is no creature kind"},
     {"creature facing 9", [](FixtureMap& m) { m.creatures = {Creature(5, 5, "1", "9")}; }, At::Creature0,
      "Facing: must be a direction from 1 to 8"},
+    // A person's sheet (Farwick, kind 57) holds facing 1 only: another draws nothing.
+    {"one-facing person facing 2", [](FixtureMap& m) { m.creatures = {Creature(5, 5, "57", "2")}; }, At::Creature0,
+     "Facing: kind 57 has one facing only, so it must face 1: 2"},
+    {"one-facing person facing 1", [](FixtureMap& m) { m.creatures = {Creature(5, 5, "57", "1")}; }, At::Map, ""},
     {"creature script word",
      [](FixtureMap& m) {
          m.creatures = {"type=\"1\" " + PointAt(5, 5) + "><properties>" + Prop("Facing", "1") +

@@ -178,6 +178,9 @@ void CheckCreatures(Context& c) {
                 facing = true;
                 if (!tools::ParseInt(p.value, rec.Facing) || rec.Facing < 1 || rec.Facing > 8)
                     c.Error(p.line, where + "must be a direction from 1 to 8: " + p.value);
+                else if (rec.Facing != 1 && c.refs.one_facing.count(o.type))
+                    // The sheet is cut for facing 1 only: any other draws nothing at all.
+                    c.Error(p.line, where + "kind " + o.type + " has one facing only, so it must face 1: " + p.value);
             } else if (p.name == "Script") {
                 if (!LineText(p.value)) c.Error(p.line, where + "a line of the map file cannot hold a line break");
                 rec.Script = p.value;

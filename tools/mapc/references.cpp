@@ -79,6 +79,7 @@ References LoadReferences(const std::string& manifest, const std::string& item_s
             const std::vector<std::string> row = Split_Sheet_Line(line);
             ++line_no;
             if (row.size() > 2) refs.kinds.insert(row[2]);
+            if (row.size() > 4 && row[4] == "1") refs.one_facing.insert(row[2]);
             // The first line names the columns.
             if (line_no > 1) CheckWalkRate(row, creature_sheet, line_no, errors);
             at = end + 1;

@@ -22,6 +22,8 @@ struct References {
     std::vector<Span> obj;                    // the Obj numbers with a picture cell
     std::set<std::string, std::less<>> items; // descriptions of the master item table
     std::set<std::string, std::less<>> kinds; // column 2 of the creature sheet, as text
+    // The kinds whose sheet holds one facing only (its Dirs is 1), by the text of column 2.
+    std::set<std::string, std::less<>> one_facing;
 
     bool ObjHasPicture(int value) const;
 };
