@@ -280,6 +280,10 @@ struct TEntity : std::enable_shared_from_this<TEntity> {
     // Targets and attacks (targeting.cpp).
     int Find_Target();
     int Face(int tile);
+    // The cell of the sprite sheet for the facing and frame: Frame + (Facing - 1) x
+    // FrameCount. A sheet cut for one facing (the people's) shows it whichever way the
+    // creature has turned: a person who steps, or was stored facing elsewhere, stays drawn.
+    long long Sheet_Frame() const;
     // Surroundings (surroundings.cpp, light.cpp, abilities.cpp).
     int UpdateZones();
     int AreaCheck();

@@ -55,6 +55,11 @@ void Load_Sprite_Sheet(const TEntity& e) {
 
 } // namespace
 
+long long TEntity::Sheet_Frame() const {
+    const long long facing = Directions == 1 ? 1 : Facing;
+    return Frame + (facing - 1) * FrameCount;
+}
+
 std::vector<std::string> Find_Sheet_Row(const std::string& url, int id, bool& found) {
     const plat::StreamPtr stream = plat::ReadStream(url);
     found = stream != nullptr;

@@ -36,7 +36,7 @@ ImagePtr Sprite_Sheet(const TEntity& e) {
 // drawn cannot be picked.
 int Sprite_Frame(const TEntity& e, const ImagePtr& sheet) {
     if (!sheet) return -1;
-    const long long f = e.Frame + (static_cast<long long>(e.Facing) - 1) * e.FrameCount;
+    const long long f = e.Sheet_Frame();
     return f >= 0 && f < sheet->frames ? static_cast<int>(f) : -1;
 }
 

@@ -63,7 +63,7 @@ void Draw_Creature_Again(const TEntity& e) {
     if (e.GFX < 0 || e.GFX >= static_cast<int>(Entity_Sprite.size())) return;
     const ImagePtr& sheet = Entity_Sprite[static_cast<std::size_t>(e.GFX)];
     if (!sheet) return;
-    const long long frame = e.Frame + (static_cast<long long>(e.Facing) - 1) * e.FrameCount;
+    const long long frame = e.Sheet_Frame();
     if (frame < 0 || frame >= sheet->frames) return;
     gfx::DrawImage(sheet, static_cast<float>(e.Pixel_X - e.XoFF / 2), static_cast<float>(e.Pixel_Y - 26 - e.YoFF),
                    static_cast<int>(frame));

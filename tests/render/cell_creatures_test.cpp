@@ -62,6 +62,25 @@ TEST_F(CellCreatures, DecalRingSpriteAndOverlayOfOneCreature) {
     EXPECT_EQ(plat::gfx::GetBlend(), plat::gfx::ALPHABLEND);
 }
 
+TEST_F(CellCreatures, APersonsOneFacingSheetShowsWhicheverWayHeTurns) {
+    // A person's sheet of one facing with 2 frames: facing 1 and facing 6 (after a step, or as
+    // a map stored him) both draw his frame 1; an eight-facing sheet at facing 6 draws 1 + 5 x 2.
+    Entity_Sprite[63] = Creature_Sheet("MO63", 52, 52, 2, 0, 0);
+    Entity_Sprite[3] = Creature_Sheet("MO3", 52, 52, 16, 0, 0);
+    const struct { int gfx, directions, facing, frame; } rows[] = {{63, 1, 1, 1}, {63, 1, 6, 1}, {3, 8, 6, 11}};
+    for (const auto& r : rows) {
+        Entity_List.clear();
+        auto e = Creature_At(5, 10, r.gfx);
+        e->Directions = r.directions;
+        e->FrameCount = 2;
+        e->Facing = r.facing;
+        e->Frame = 1;
+        Step(Packed(30, 60, 90));
+        const std::string sheet = "MO" + std::to_string(r.gfx);
+        EXPECT_GE(Index_Of(sheet, r.frame), 0) << sheet << " facing " << r.facing;
+    }
+}
+
 TEST_F(CellCreatures, ColoursBrightnessAndTheGhost) {
     // A 52 x 52 sprite at rest in the cell at (100, 200): drawn from (100, 174); entangled.
     Entity_Sprite[3] = Creature_Sheet("MO3", 52, 52, 120, 0, 0);
