@@ -8,6 +8,11 @@ set(QV_FONT_KELT /usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf
 set(QV_FONT_CELTIC /usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf
     CACHE FILEPATH "TrueType font embedded as celtic.ttf (panel figures)")
 
+# The art generator sets the endings' text pages in the same story face.
+if(TARGET qv_artgen)
+    target_compile_definitions(qv_artgen PRIVATE QV_STORY_FONT="${QV_FONT_SANS}")
+endif()
+
 set(QV_FONT_FILES)
 foreach(_pair "f1.ttf|${QV_FONT_SANS}" "kelt.ttf|${QV_FONT_KELT}" "celtic.ttf|${QV_FONT_CELTIC}")
     string(REPLACE "|" ";" _pair "${_pair}")

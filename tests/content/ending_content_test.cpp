@@ -1,13 +1,17 @@
 // What the endings and the story events need from the content: the endings' pictures at
-// their sizes with alpha, every sound and track the events name, the end-game map "bs" as
-// the events' fixed cells ask, and no island map behind the boat.
+// their sizes with alpha, the text pages in the game's story face, every sound and track
+// the events name, the end-game map "bs" as the events' fixed cells ask, and no island
+// map behind the boat.
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "platform/fs.h"
+#include "platform/gfx.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -64,6 +68,60 @@ TEST(EndingContent, ThePicturesHaveTheirSizesAndAlpha) {
     // The sky drifts 0.1 pixel a frame for 150 s (9,000 frames at 60 a second): 900 pixels
     // past the screen's 800.
     EXPECT_GE(Png_Header(art + "endsky.png").w, 800 + 900);
+}
+
+// The text pages are set in the game's story face: a heading's gold ink spans what the
+// game's own font loader measures for it (the 5 x 7 capitals of the art generator would
+// span far less), centred; the second good page has no heading and so no gold.
+TEST(EndingContent, TheTextPagesAreSetInTheStoryFace) {
+    const std::string art = std::string(QV_BINARY_DIR) + "/content/art/";
+    const std::string face = std::string(QV_BINARY_DIR) + "/content/fonts/f1.ttf";
+    const struct {
+        const char* file;
+        const char* heading; // null: no heading
+        int px;
+    } rows[] = {
+        {"endtext1.png", "THE CRUX OF AGES", 29},
+        {"endtext_good1.png", "THE WARDS RISE AGAIN", 29},
+        {"endtext_good2.png", nullptr, 0},
+        {"thankyou_text.png", "THANK YOU", 42},
+    };
+    for (const auto& r : rows) {
+        const plat::PixmapPtr page = plat::LoadPixmap(art + r.file);
+        ASSERT_NE(page, nullptr) << r.file;
+        // Gold at full strength: the heading's letters, not their edges or their shadow.
+        auto gold = [&](int x, int y) {
+            const std::uint32_t p = page->At(x, y);
+            return (p >> 24) > 200 && ((p >> 16) & 0xFF) > 200 && (p & 0xFF) < 170;
+        };
+        int top = -1, bottom = -1, left = page->width, right = -1;
+        for (int y = 0; y < page->height; ++y) {
+            bool row = false;
+            for (int x = 0; x < page->width; ++x)
+                if (gold(x, y)) {
+                    row = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            if (row && top < 0) top = y;
+            if (row) bottom = y;
+            if (!row && top >= 0) break; // only the first band of gold
+        }
+        if (!r.heading) {
+            EXPECT_LT(top, 0) << r.file << " has gold on a page without a heading";
+            continue;
+        }
+        ASSERT_GE(top, 0) << r.file;
+        const plat::gfx::FontPtr font = plat::gfx::LoadImageFont(face, r.px);
+        ASSERT_NE(font, nullptr);
+        int advance = 0;
+        for (unsigned char ch : std::string(r.heading)) advance += plat::gfx::GlyphAdvance(font, ch);
+        // The ink lies inside the pen's run, short of it only by the side bearings.
+        EXPECT_LE(right - left + 1, advance) << r.file;
+        EXPECT_GE(right - left + 1, advance - r.px / 4) << r.file;
+        EXPECT_NEAR((left + right + 1) / 2.0, page->width / 2.0, 4) << r.file;
+        EXPECT_GE(bottom - top + 1, r.px * 6 / 10) << r.file << ": capitals of the size asked for";
+    }
 }
 
 TEST(EndingContent, EverySoundAndTrackTheEventsNameIsShipped) {

@@ -282,11 +282,12 @@ TEST_F(PlayEndings, SettingTheCruxAndTakingLeaveEndsWellByItself) {
     EXPECT_GT(sequence_frames, 1000);
 }
 
-// The start of the rampage: the Chancellor falls to forced blows (he never fights back), and
-// the sixteen guards of his death script come, opening the barracks door as they charge.
-// The fight through all sixteen to the rampage's box and sequence is not played here: at
-// the premade fighter's strength it takes some fifteen thousand frames.
-TEST_F(PlayEndings, TheChancellorFallsAndHisGuardsComeThroughTheDoor) {
+// The rampage: the Chancellor falls to forced blows (he never fights back), the sixteen
+// guards of his death script come, opening the barracks door as they charge, and he cuts
+// them down one by one with forced blows, healed by the developer's key when hurt. The last
+// death brings the rampage's box and the dark sequence. At the premade fighter's strength
+// the fight takes some forty thousand frames.
+TEST_F(PlayEndings, TheRampageThroughTheChancellorAndHisGuardsEndsInShadow) {
     if (IsSkipped() || HasFatalFailure()) return;
     Set_The_Crux();
     if (HasFatalFailure()) return;
@@ -326,6 +327,39 @@ TEST_F(PlayEndings, TheChancellorFallsAndHisGuardsComeThroughTheDoor) {
     EXPECT_TRUE(near) << "no guard came into the doorway: he stands on " << Player->Tile << ", the nearest guard "
                       << nearest << " away, turn " << Sys->TGTurns << ", door state " << door->State;
     EXPECT_EQ(door->State, STATE_OPEN);
+    // He cuts down the guard nearest him, again and again, healed when hurt.
+    on_frame_ = [this](int f) {
+        if (first_seen_ >= 0 && f == first_seen_ + 5) in_->At(f + 1).Type(' ');
+    };
+    int status = -1;
+    const int fight_from = in_->Frame();
+    try {
+        while (in_->Frame() - fight_from < 50'000 && !HasFatalFailure()) {
+            if (Player->Current_HP < Player->MAX_HP / 2) Hold({KEY_F11}, 1);
+            TEntityPtr guard;
+            for (const auto& e : Entity_List)
+                if (e->ID == SPIRE_GUARD && e->Action != ACTION_DYING && e->Action != ACTION_NONE &&
+                    (!guard || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, guard->Tile)))
+                    guard = e;
+            if (guard && Ready() && Distance(Player->Tile, guard->Tile) > NEIGHBOUR_DISTANCE)
+                Walk_Near(guard->Tile, NEIGHBOUR_DISTANCE);
+            else if (guard && Ready())
+                Click(guard->Tile, true);
+            else if (Ready())
+                Hold({input::KEY_SPACE}, 1);
+            else
+                Pass();
+        }
+    } catch (const Ended& end) {
+        status = end.status;
+    }
+    int standing = 0;
+    for (const auto& e : Entity_List)
+        if (e->ID == SPIRE_GUARD && e->Action != ACTION_DYING && e->Action != ACTION_NONE) ++standing;
+    EXPECT_EQ(status, 0) << standing << " guards still stand after " << in_->Frame() - fight_from << " frames";
+    EXPECT_EQ(Sys->Quest[60], 16) << "every guard's death script counted";
+    EXPECT_GE(awesome_at_, 0);
+    EXPECT_EQ(seen_, SEQUENCE_A);
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "tools/artgen/draw.h"
+#include "tools/artgen/ending_art_font.h"
 #include "tools/artgen/noise.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/styles.h"
-#include "tools/artgen/text.h"
 
 namespace qv::art {
 
@@ -198,24 +200,46 @@ std::map<std::string, std::vector<std::string>> Read_Sections(const Job& job) {
     return out;
 }
 
+// Set in the game's story face at the entry's size (pixels): every line centred, a heading
+// ("= " before it) a third larger and in gold, an empty line half a line's gap.
 void DrawEndingText(Job& job) {
     Canvas& c = job.Cell(0);
     const auto sections = Read_Sections(job);
     const auto found = sections.find(job.entry.Str("section"));
     if (found == sections.end()) job.entry.Fail("no section \"" + job.entry.Str("section") + "\" in the texts");
-    const int scale = job.entry.Int("size", 2);
-    const int step = TextHeight(scale) + 4 * scale;
-    const int height = static_cast<int>(found->second.size()) * step;
+    const int px = job.entry.Int("size", 22);
+    std::unique_ptr<Typeface> body, heading;
+    try {
+        body = std::make_unique<Typeface>(StoryFontPath(), px);
+        heading = std::make_unique<Typeface>(StoryFontPath(), px * 4 / 3);
+    } catch (const std::runtime_error& e) {
+        job.entry.Fail(e.what());
+    }
+    struct Line {
+        std::string text;
+        const Typeface* face;
+        bool heading;
+        int advance;
+    };
+    std::vector<Line> lines;
+    int height = 0;
+    for (const std::string& text : found->second) {
+        const bool is_heading = text.rfind("= ", 0) == 0;
+        const Typeface& face = is_heading ? *heading : *body;
+        const int advance = text.empty() ? body->LineHeight() / 2 : face.LineHeight() + px / 5;
+        lines.push_back({is_heading ? text.substr(2) : text, &face, is_heading, advance});
+        height += advance;
+    }
     if (height > c.H()) job.entry.Fail("the text is taller than the picture");
     int y = (c.H() - height) / 2;
-    bool first = true;
-    for (const std::string& text : found->second) {
-        const int width = TextWidth(text, scale);
-        if (width > c.W()) job.entry.Fail("the line \"" + text + "\" is wider than the picture");
-        DrawTextShadowed(c, (c.W() - width) / 2, y, text, first ? pal::kGoldLight : pal::kText, Col(0, 0, 0, 0.9f),
-                         scale);
-        first = false;
-        y += step;
+    const int drop = std::max(1, px / 12);
+    for (const Line& line : lines) {
+        const int width = line.face->Width(line.text);
+        if (width > c.W()) job.entry.Fail("the line \"" + line.text + "\" is wider than the picture");
+        const int x = (c.W() - width) / 2;
+        line.face->Draw(c, x + drop, y + drop, line.text, Col(0, 0, 0, 0.9f));
+        line.face->Draw(c, x, y, line.text, line.heading ? pal::kGoldLight : pal::kText);
+        y += line.advance;
     }
 }
 
