@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -416,6 +417,21 @@ TEST_P(PlayAridellPeople, AnswersLeaveTheStatesTheStoryNeeds) {
     row.then();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlayAridellPeople, ::testing::ValuesIn(Rows()));
+// A row's name in the test's name: its words run together, each begun in capitals.
+std::string Row_Name(const ::testing::TestParamInfo<Row>& info) {
+    std::string name;
+    bool word_start = true;
+    for (const char c : std::string(info.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            word_start = word_start || c == ' ' || c == ':' || c == ',';
+            continue;
+        }
+        name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        word_start = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlayAridellPeople, ::testing::ValuesIn(Rows()), Row_Name);
 
 } // namespace
