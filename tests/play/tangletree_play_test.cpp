@@ -3,8 +3,10 @@
 // Queen's stinger and hands them in, which wakes the passkey and raises her portcullis on
 // the only road to the ossuary; in the ossuary's torch hall he puts a torch into each of the
 // six sconces, clicked from the cell south of it, and the sealed door's handle opens the
-// warden-king's crypt.
+// warden-king's crypt; at the shrine the altar rewards the four offerings once; on "34"
+// Oolaseph takes the purest water for his thorn.
 #include "items/item.h"
+#include "items/master_item.h"
 #include "tests/play/talk_play.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int LILITH = 66;
+constexpr int LILITH = 66, OOLASEPH = 69;
 constexpr int PORTCULLIS = 3573, OSSUARY_GATE = 13722, WARM_CELL = 13778;
 
 class PlayTangletree : public qvtest::TalkPlay {
@@ -26,6 +28,12 @@ protected:
         ASSERT_EQ(Player->Tile, tile);
         Player->Action = ACTION_READY;
         for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
+    }
+
+    static TItemPtr Copy_Of(const std::string& description) {
+        for (int i = 1; i <= Total_Items; ++i)
+            if (Master_Item[static_cast<std::size_t>(i)]->Description == description) return TItem::Copy_Master(i);
+        return nullptr;
     }
 
     // A click on the object of `tile` as a player gives it: the pointer moved from the middle
@@ -116,6 +124,53 @@ TEST_F(PlayTangletree, SixTorchesInTheSconcesLetTheHandleOpenTheSealedCrypt) {
     EXPECT_TRUE(Map_Tile[WARM_CELL].Light & (1 << LIGHT_WARM));
     for (const int sconce : {14373, 13975, 14576}) EXPECT_EQ(Map_Tile[static_cast<std::size_t>(sconce)].Obj_Decal, 16);
     for (const int sconce : {14374, 13976, 14577}) EXPECT_EQ(Map_Tile[static_cast<std::size_t>(sconce)].Obj_Decal, 15);
+}
+
+TEST_F(PlayTangletree, TheShrineAltarRewardsTheFourOfferingsOnce) {
+    Go("to", 6778);
+    const auto bowl = [](int tile) { return TTInfo::Get(tile); };
+    const TTInfoPtr altar = [] {
+        for (const TTInfoPtr& r : Ext_Tile_List)
+            if (r->Script.rfind("cond_special 3 ", 0) == 0) return r;
+        return TTInfoPtr{};
+    }();
+    ASSERT_TRUE(altar);
+    const int gold = Player->Gold;
+    // Three of the four: the altar clicks and gives nothing.
+    bowl(6376)->Item[0] = Copy_Of("Copper Ring");
+    bowl(6078)->Item[2] = Copy_Of("Iron Mace");
+    bowl(6179)->Item[7] = Copy_Of("Ash");
+    ASSERT_TRUE(Click_Object(altar->Tile));
+    EXPECT_EQ(Sys->Quest[70], 0);
+    EXPECT_EQ(Player->Gold, gold);
+    bowl(6481)->Item[0] = Copy_Of("Apple");
+    Player->Action = ACTION_READY;
+    ASSERT_TRUE(Click_Object(altar->Tile));
+    EXPECT_EQ(Sys->Quest[70], 2);
+    EXPECT_EQ(Player->Gold, gold + 250);
+    EXPECT_EQ(qvtest::Pack_Count("Ring of Dexterity"), 1);
+    // The offerings stay, and a second use gives no second reward.
+    Player->Action = ACTION_READY;
+    ASSERT_TRUE(Click_Object(altar->Tile));
+    EXPECT_EQ(Player->Gold, gold + 250);
+    EXPECT_EQ(qvtest::Pack_Count("Ring of Dexterity"), 1);
+}
+
+TEST_F(PlayTangletree, OolasephTakesThePurestWaterForHisThorn) {
+    Go("34", 1946);
+    const TEntityPtr tree = Person(OOLASEPH);
+    ASSERT_TRUE(tree) << "Oolaseph stands in his glade on map 34";
+    Answer({"You seem unwell.", "I will bring you the purest water.", "Goodbye, Oolaseph."});
+    Talk_To(*tree);
+    EXPECT_EQ(Sys->Quest[25], 1);
+    shown_.clear();
+    Parse_Script("give_item (Purest Water)", Player->Tile, 0, 0);
+    Answer({"I have brought you the purest water.", "Goodbye, Oolaseph."});
+    Talk_To(*tree);
+    EXPECT_TRUE(Shown("Ahhh.")) << ::testing::PrintToString(shown_);
+    EXPECT_EQ(Sys->Quest[25], 9);
+    EXPECT_EQ(qvtest::Pack_Count("Purest Water"), 0);
+    EXPECT_EQ(qvtest::Pack_Count("Oolaseph's Thorn"), 1);
 }
 
 } // namespace
