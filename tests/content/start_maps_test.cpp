@@ -1,6 +1,7 @@
-// The built start map, its cellar and its western neighbour against what the game's rules
-// fix on them: the class chest, the quick-travel arrivals, the portal pair and the edge
-// between "35" and "34", read from the shipped files in the game folder.
+// The built start map, its cellar and the maps of the Tangletree against what the game's
+// rules fix on them: the class chest, the quick-travel arrivals, the portal pair, the edges
+// between "35", "34" and "44", the slider chests, the ossuary's shrine and torch hall, read
+// from the shipped files in the game folder.
 #include "content/catalogue.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
@@ -92,6 +93,14 @@ std::set<int> Reachable(const Shipped& s, int from) {
     return seen;
 }
 
+// A monster (kinds below 51, all wild on the creature sheet) within the quick-travel
+// refusal box (8 columns, 24 rows) of a tile.
+bool Monster_Near(const Shipped& s, int tile) {
+    for (const CreatureRecord& c : s.creatures)
+        if (c.ID < 51 && std::abs(c.X - tile % 100) < 9 && std::abs(c.Y - tile / 100) < 25) return true;
+    return false;
+}
+
 bool Is_Chest_Picture(int obj) {
     return OBJ_CHEST_WOOD.Has(obj) || OBJ_CHEST_IRON.Has(obj) || OBJ_CHEST_STONE.Has(obj);
 }
@@ -102,14 +111,18 @@ protected:
         m35 = std::make_unique<Shipped>(Load("35"));
         cellar = std::make_unique<Shipped>(Load("25_basement"));
         m34 = std::make_unique<Shipped>(Load("34"));
+        m44 = std::make_unique<Shipped>(Load("44"));
+        ossuary = std::make_unique<Shipped>(Load("to"));
     }
     static void TearDownTestSuite() {
         m35.reset();
         cellar.reset();
         m34.reset();
+        m44.reset();
+        ossuary.reset();
     }
     static int Start(const Shipped& s) { return s.map.Header.Start_X + 100 * s.map.Header.Start_Y; }
-    static inline std::unique_ptr<Shipped> m35, cellar, m34;
+    static inline std::unique_ptr<Shipped> m35, cellar, m34, m44, ossuary;
 };
 
 TEST_F(StartMaps, HeadersNameTheirOwnStems) {
@@ -155,12 +168,8 @@ TEST_F(StartMaps, QuickTravelArrivalsAreFreeAndWalkable) {
         for (int n : Neighbours(arrival)) free_neighbours += m35->Free(n);
         EXPECT_GE(free_neighbours, 1);
     }
-    // No monster (kinds below 51, all wild on the creature sheet) within the quick-travel refusal box (8 columns, 24
-    // rows) of either.
-    for (int arrival : {4071, 2706})
-        for (const CreatureRecord& c : m35->creatures)
-            EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 9 && std::abs(c.Y - arrival / 100) < 25)
-                << arrival << " kind " << c.ID;
+    // No monster within the quick-travel refusal box of either.
+    for (int arrival : {4071, 2706}) EXPECT_FALSE(Monster_Near(*m35, arrival)) << arrival;
 }
 
 TEST_F(StartMaps, PortalsLeadToTheCellarAndBack) {
@@ -248,6 +257,123 @@ TEST_F(StartMaps, NoWayOffThePlayableLand) {
     }
     EXPECT_GE(near, 2);
     EXPECT_GE(persons, 1);
+}
+
+TEST_F(StartMaps, TheTangletreeArrivalsAreFreeAndTheOssuaryWaitsBehindLilithsPortcullis) {
+    const int west = 2096, ossuary_gate = 13722, portcullis = 3573; // (96, 20), (22, 137), (73, 35)
+    for (const auto& [map, arrival] : {std::pair{m34.get(), west}, std::pair{m44.get(), ossuary_gate}}) {
+        SCOPED_TRACE(arrival);
+        EXPECT_TRUE(map->Free(arrival));
+        EXPECT_EQ(map->map.Cells[arrival].Tile_Code, 0);
+        for (int n : Neighbours(arrival)) EXPECT_TRUE(map->Free(n)) << n;
+        EXPECT_FALSE(Monster_Near(*map, arrival));
+    }
+    EXPECT_TRUE(Reachable(*m34, Start(*m34)).count(west));
+    // The old road to the ossuary opens only with the portcullis that Lilith's tree raises.
+    const int obj = m44->map.Cells[portcullis].Obj;
+    EXPECT_TRUE(obj == 215 || obj == 216) << obj;
+    EXPECT_GT(m44->map.Cells[portcullis].Barrier, 0);
+    EXPECT_FALSE(Reachable(*m44, Start(*m44)).count(ossuary_gate));
+    Shipped raised = *m44;
+    raised.map.Cells[portcullis].Barrier = 0;
+    EXPECT_TRUE(Reachable(raised, Start(raised)).count(ossuary_gate));
+}
+
+TEST_F(StartMaps, TheWestEdgeOfThirtyFourMeetsTheEastEdgeOfFortyFourOnRowsOneHundredToOneHundredAndEight) {
+    EXPECT_EQ(m34->map.Header.Border_Map_West, "44");
+    EXPECT_EQ(m44->map.Header.Border_Map_East, "34");
+    // The edge bands are open on exactly those rows, and each side's arrival column with them.
+    for (int row = 0; row < 200; ++row) {
+        SCOPED_TRACE(row);
+        const bool open = row >= 100 && row <= 108;
+        EXPECT_EQ(m34->Free(100 * row), open);
+        EXPECT_EQ(m34->Free(1 + 100 * row), open);
+        EXPECT_EQ(m44->Free(99 + 100 * row), open);
+        if (open) {
+            EXPECT_TRUE(m34->Free(2 + 100 * row));
+            EXPECT_TRUE(m44->Free(98 + 100 * row));
+        }
+    }
+}
+
+TEST_F(StartMaps, TheSliderChestsHoldTheirPinsAndPrizes) {
+    struct Slider {
+        const Shipped* map;
+        int tile, pin;
+        const char* prize;
+    };
+    for (const Slider& s :
+         {Slider{m34.get(), 6958, 37, "Thornwood Blade"}, Slider{ossuary.get(), 3472, 146, "Greatbow of Lorus"}}) {
+        SCOPED_TRACE(s.tile);
+        const MapObject* rec = s.map->Record(s.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(s.map->map.Cells[s.tile].Tile_Code, 3);
+        EXPECT_EQ(rec->Lock, 99);
+        EXPECT_EQ(rec->Value, s.pin);
+        EXPECT_EQ(rec->Item[0]->Description, s.prize);
+        // Used from a cell the player walks to (the house's door opens).
+        const std::set<int> reach = Reachable(*s.map, Start(*s.map));
+        const std::vector<int> around = Neighbours(s.tile);
+        EXPECT_TRUE(std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) && s.map->Free(n); }));
+    }
+}
+
+TEST_F(StartMaps, TheOssuaryShrineAndTorchHallCanBeUsedAsTheirEventsAsk) {
+    const Shipped& to = *ossuary;
+    const std::set<int> reach = Reachable(to, Start(to));
+    auto used_from_a_walked_cell = [&](int tile) {
+        const std::vector<int> around = Neighbours(tile);
+        return std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) && to.Free(n); });
+    };
+    // The four offering bowls are containers, and the altar's script opens with the event's tests.
+    for (int bowl : {6376, 6078, 6179, 6481}) {
+        SCOPED_TRACE(bowl);
+        ASSERT_NE(to.Record(bowl), nullptr);
+        EXPECT_EQ(to.map.Cells[bowl].Tile_Code, 1);
+        EXPECT_TRUE(used_from_a_walked_cell(bowl));
+    }
+    int altars = 0, handles = 0;
+    for (const MapObject& o : to.map.Objects) {
+        if (o.Script.rfind("cond_special 3 ; cond_quest 70 0 ; quest 70 2 ; ", 0) == 0) {
+            ++altars;
+            EXPECT_TRUE(used_from_a_walked_cell(o.Tile));
+        }
+        const std::string handle = "cond_special 5 ; cond_quest 71 0 ; quest 71 2 ; toggle_port ";
+        if (o.Script.rfind(handle, 0) == 0) {
+            ++handles;
+            EXPECT_TRUE(used_from_a_walked_cell(o.Tile));
+            const int door = std::atoi(o.Script.c_str() + handle.size());
+            const int obj = to.map.Cells[door].Obj;
+            EXPECT_TRUE(obj == 215 || obj == 216) << door << " holds " << obj;
+        }
+    }
+    EXPECT_EQ(altars, 1);
+    EXPECT_EQ(handles, 1);
+    // Six empty sconces with records of Value 0; a sconce of decal 15 refuses a torch from the
+    // player whose east, south-east or south neighbour it is (directions 3 to 5), one of decal
+    // 16 from the player whose south, south-west or west neighbour it is (5 to 7): each has a
+    // walked cell beside it from which it takes one.
+    struct Sconce {
+        int tile, decal;
+    };
+    for (const Sconce& s : {Sconce{14373, 16}, Sconce{13975, 16}, Sconce{14576, 16}, Sconce{14374, 15},
+                            Sconce{13976, 15}, Sconce{14577, 15}}) {
+        SCOPED_TRACE(s.tile);
+        const MapObject* rec = to.Record(s.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->Value, 0);
+        EXPECT_EQ(to.map.Cells[s.tile].Tile_Code, 13);
+        EXPECT_EQ(to.map.Cells[s.tile].Obj_Decal, s.decal);
+        const int refused_first = s.decal == 15 ? 3 : 5;
+        bool allowed = false;
+        for (int stand : Neighbours(s.tile)) {
+            if (!reach.count(stand) || !to.Free(stand)) continue;
+            const std::vector<int> from = Neighbours(stand);
+            const int d = static_cast<int>(std::find(from.begin(), from.end(), s.tile) - from.begin()) + 1;
+            allowed = allowed || d < refused_first || d > refused_first + 2;
+        }
+        EXPECT_TRUE(allowed);
+    }
 }
 
 } // namespace

@@ -199,9 +199,13 @@ TEST_F(PlayPortals, ThroughEveryPortalAndEdgeOfTheShippedMapsAndBack) {
             Player_Port_To = 0;
             Load_Dungeon_Level(p.target, 1);
             ASSERT_EQ(Map_Filename, p.target) << stem << " " << p.tile;
+            // The way back is the one that puts him nearest this portal: a map with several
+            // stairs into its own interiors holds several ways to itself.
             qvtest::Portal back;
             for (const qvtest::Portal& q : qvtest::Portals_Here())
-                if (q.target == stem) back = q;
+                if (q.target == stem &&
+                    (back.target.empty() || Distance(q.arrival, p.tile) < Distance(back.arrival, p.tile)))
+                    back = q;
             ASSERT_EQ(back.target, stem) << "no way back from \"" << p.target << "\" to \"" << stem << "\"";
             Load_Dungeon_Level(stem, 1);
             EXPECT_TRUE(Through(back.arrival, p.tile, p.target, p.arrival)) << stem;

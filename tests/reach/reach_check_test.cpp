@@ -90,11 +90,20 @@ TEST(ReachCheck, ShippedWorldHoldsWithOnlyItsListedGaps) {
 
 TEST(ReachCheck, FixpointOfTheShippedWorldReachesWhatItsMapsPromise) {
     const Facts f = Run_Fixpoint(Shipped());
-    // 34 through the pass off 35's west edge, the basement through the stair in Leurik's home,
-    // 14 off 35's south edge and 32 off 14's east edge (the check itself asks for every map).
-    for (const char* stem : {"25_basement", "34", "35", "14", "32"}) {
+    // 34 through the pass off 35's west edge, 44 off 34's west edge, the basement through the
+    // stair in Leurik's home, 14 off 35's south edge and 32 off 14's east edge (the check
+    // itself asks for every map).
+    for (const char* stem : {"25_basement", "34", "35", "44", "14", "32"}) {
         EXPECT_TRUE(f.maps.count(stem)) << stem;
     }
+    // The Hive's queen drops her stinger, her brood's egg sacs hold the larvae, Elderhollow's
+    // cellar the bar; Lilith asks for the stinger and Oolaseph for the water.
+    EXPECT_TRUE(f.Has("Hive Queen's Stinger"));
+    EXPECT_TRUE(f.Has("Hive Larvae"));
+    EXPECT_TRUE(f.Has("Bar of Mithril"));
+    EXPECT_TRUE(f.Has("Bradon's Wedding Band"));
+    EXPECT_TRUE(f.Quest(7, 1));
+    EXPECT_TRUE(f.Quest(25, 1));
     // The start cell's trigger gives quest 1; the Woodcutter's Journal gives 23, whose text
     // gives the pin of chest 6958, which finishes it.
     EXPECT_TRUE(f.Quest(1, 1));
