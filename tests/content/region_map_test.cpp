@@ -59,16 +59,15 @@ int Count(const plat::Pixmap& pm, std::uint32_t rgb, int x0, int y0, int x1, int
         for (int x = std::max(0, x0); x <= std::min(W - 1, x1); ++x) n += Near(Rgb(pm, x, y), rgb) ? 1 : 0;
     return n;
 }
-// Water is tinted toward blue-green: its green and blue stand above the paper's red-heavy
-// tones, which every land keeps.
+// Water is tinted toward blue-green: its green stands above its red, where the paper's
+// red-heavy tones keep red above green on every land.
 bool Water_At(const plat::Pixmap& pm, int x, int y) {
-    int r = 0, g = 0, b = 0;
+    int r = 0, g = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const std::uint32_t p = Rgb(pm, x + dx, y + dy);
             r += static_cast<int>(p >> 16 & 0xFF);
             g += static_cast<int>(p >> 8 & 0xFF);
-            b += static_cast<int>(p & 0xFF);
         }
     return g > r;
 }
