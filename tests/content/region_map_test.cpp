@@ -26,13 +26,17 @@ struct Destination {
     const char* name;
     int grid_column, grid_row; // the map's cell on the grid
     int tile;                  // the arrival tile on that map
+    // Where its name is written, from the mark: left, top, right, bottom.
+    int label[4];
 };
 // Aridell 35 and Grimmhold East sit in the middle column; 34 and 44 west of it; 43 north;
-// 14, 32 and 22 along the south.
+// 14, 32 and 22 along the south. The names stand beside their marks where the others leave
+// room: Grimmhold's two above its walls, one to each side.
 constexpr Destination DESTINATIONS[] = {
-    {"Aridell", 2, 1, 4071},        {"Bordertown", 2, 2, 12242},         {"Grimmhold East", 2, 1, 2706},
-    {"Grimmhold West", 1, 1, 2096}, {"Blackwater", 3, 2, 14779},         {"Vela", 4, 2, 13484},
-    {"Loneloft", 2, 0, 2014},       {"Tangletree Ossuary", 0, 1, 13722},
+    {"Aridell", 2, 1, 4071, {6, -4, 60, 16}},          {"Bordertown", 2, 2, 12242, {-36, 4, 36, 22}},
+    {"Grimmhold East", 2, 1, 2706, {8, -42, 98, -22}}, {"Grimmhold West", 1, 1, 2096, {-106, -40, -8, -20}},
+    {"Blackwater", 3, 2, 14779, {-36, 4, 36, 22}},     {"Vela", 4, 2, 13484, {-16, -24, 16, -4}},
+    {"Loneloft", 2, 0, 2014, {8, -10, 62, 8}},         {"Tangletree Ossuary", 0, 1, 13722, {-18, 4, 112, 22}},
 };
 
 struct Point {
@@ -87,9 +91,10 @@ TEST_F(RegionMap, EveryQuickTravelPlaceIsMarkedAndNamedWhereItLies) {
     for (const Destination& d : DESTINATIONS) {
         const Point p = Place_Of(d);
         EXPECT_GE(Count(*map, MARKER, p.x - 6, p.y - 6, p.x + 6, p.y + 6), 9) << d.name << " has no mark at its place";
-        // The name beside it: letters of the label ink within a name's length of the mark.
-        EXPECT_GE(Count(*map, LABEL_INK, p.x - 70, p.y - 40, p.x + 100, p.y + 22), 25)
-            << d.name << " is not written near (" << p.x << ", " << p.y << ")";
+        // The name beside it: letters of the label ink where it is written.
+        const int* l = d.label;
+        EXPECT_GE(Count(*map, LABEL_INK, p.x + l[0], p.y + l[1], p.x + l[2], p.y + l[3]), 25)
+            << d.name << " is not written beside its mark at (" << p.x << ", " << p.y << ")";
         EXPECT_FALSE(Water_At(*map, p.x, p.y)) << d.name << " lies in the water";
     }
     // The title across the top.
@@ -102,7 +107,8 @@ TEST_F(RegionMap, EveryQuickTravelPlaceIsMarkedAndNamedWhereItLies) {
             bool near = x >= 150 && x <= 370 && y >= 16 && y <= 50;
             for (const Destination& d : DESTINATIONS) {
                 const Point p = Place_Of(d);
-                near = near || (x >= p.x - 120 && x <= p.x + 100 && y >= p.y - 40 && y <= p.y + 22);
+                const int* l = d.label;
+                near = near || (x >= p.x + l[0] && x <= p.x + l[2] && y >= p.y + l[1] && y <= p.y + l[3]);
             }
             if (!near && ++stray <= 5) ADD_FAILURE() << "label ink at (" << x << ", " << y << ")";
         }
