@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 101> MakeQuestTexts() {
            "Eastern Tangletree and bring Lilith the queen's stinger.";
     t[8] = "The amulet is a key. Find the numbered lockbox it opens in the Underground Repository, which lies "
            "somewhere near Blackwater, and use the amulet on it.";
-    t[9] = "The goblin Gruzz spoke of a prize buried by a dead tree south of the Goblin Obelisk in the Northern Sands "
-           "of Crakamir. Go and see whether he told the truth.";
+    t[9] = "The goblin Gruzz spoke of a prize buried by a dead tree south of the Goblin Obelisk in Crakamir's Northern "
+           "Sands. Go and see whether he told the truth.";
     t[11] = "Garrett, a drunk at the Owl's Roost Tavern in Aridell, lost his antique sextant somewhere near the "
             "Salted Coast. Find it, then give it back to him or sell it.";
     t[14] = "Leurik will give you a key to the Eversleep crypt if you rid the basement of his home in North Parish "
@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 101> MakeQuestTexts() {
     t[23] = "A chest in an abandoned house in Eastern Tangletree, west of Grimmhold, holds a valuable weapon. Its "
             "slider lock opens at pin 37.";
     t[24] = "Carry Erik's heavy crucible from the Bordertown Arms in Bordertown to Gunther, the metal smith of "
-            "Blackwater, east along the coast road. It is far too heavy for quick travel.";
+            "Blackwater. It is far too heavy for quick travel.";
     t[25] = "Oolaseph, a talking tree in the north of Eastern Tangletree, asks for a flask of pure water from an "
             "oasis in the Northern Sands of Crakamir, and promises a gift in return.";
     t[29] = "The giant Omar of the Timberland Plains holds one of the Goblin Keys. Find a way to get it from him.";
@@ -67,8 +67,8 @@ constexpr std::array<std::string_view, 101> MakeQuestTexts() {
             "Grimmhold.";
     t[64] = "William, head of the Blackwater council, fears for his life. Find evidence of the mercenary plot "
             "against him and bring it to him.";
-    t[65] = "Hesham, an alchemist working in the crypt at Eversleep Cemetery in North Parish, needs ten Hive Larvae "
-            "from the Hive cave of Eastern Tangletree. Bring them to him.";
+    t[65] = "Hesham, an alchemist working in the crypt at Eversleep Cemetery in North Parish, needs ten Hive Larvae. "
+            "Bring them to him.";
     return t;
 }
 
