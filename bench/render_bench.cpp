@@ -63,6 +63,7 @@ std::map<std::string_view, gfx::ImagePtr> Pictures_By_Name() {
         Iso_Tileset_Obj_A,
         Iso_Tileset_Obj_B,
         Iso_Tileset_Obj_C,
+        Iso_Tileset_Obj_D,
         Iso_Tileset_Base_Decal,
         Iso_Tileset_Obj_Decal,
         Iso_Trees,

@@ -28,9 +28,11 @@ TObject_Picture Object_Picture(int obj) {
         return {&Iso_Tileset_Obj_B, obj - PIC_ISO_TILESET_OBJ_B.first, 52};
     }
     if (obj <= OBJ_SHEET_C_LAST) {
-        // 221 to 250 likewise have no cell in the third sheet.
-        if (!PIC_ISO_TILESET_OBJ_C.Holds(obj)) return {};
-        return {&Iso_Tileset_Obj_C, obj - PIC_ISO_TILESET_OBJ_C.first, 52};
+        if (PIC_ISO_TILESET_OBJ_C.Holds(obj)) return {&Iso_Tileset_Obj_C, obj - PIC_ISO_TILESET_OBJ_C.first, 52};
+        // 221 to 250 have no cell in the third sheet: the coast, marsh, ossuary, vault and
+        // stockade looks of a fourth sheet of the same size show them, drawn as the third's.
+        if (PIC_ISO_TILESET_OBJ_D.Holds(obj)) return {&Iso_Tileset_Obj_D, obj - PIC_ISO_TILESET_OBJ_D.first, 52};
+        return {};
     }
     if (obj <= OBJ_TREE_LAST) {
         const int frame = kTreeFrame[obj - kFirstTree];

@@ -20,6 +20,7 @@ ImagePtr Iso_Tileset_Base;
 ImagePtr Iso_Tileset_Obj_A;
 ImagePtr Iso_Tileset_Obj_B;
 ImagePtr Iso_Tileset_Obj_C;
+ImagePtr Iso_Tileset_Obj_D;
 ImagePtr Iso_Tileset_Base_Decal;
 ImagePtr Iso_Tileset_Obj_Decal;
 ImagePtr Iso_Trees;
@@ -100,7 +101,7 @@ void Load_Particle_Images() {
 // are too; the creature factory loads those.)
 bool Pixels_Read(const CataloguePicture& picture) {
     for (const CataloguePicture* picked : {&PIC_ISO_TILESET_OBJ_A, &PIC_ISO_TILESET_OBJ_B, &PIC_ISO_TILESET_OBJ_C,
-                                           &PIC_ISO_TREES, &PIC_ISO_TILESET_OBJ_DECALS})
+                                           &PIC_ISO_TILESET_OBJ_D, &PIC_ISO_TREES, &PIC_ISO_TILESET_OBJ_DECALS})
         if (std::string_view(picture.file) == picked->file) return true;
     return false;
 }
@@ -129,6 +130,7 @@ void Load_Startup_Images() {
     Iso_Tileset_Obj_A = LoadPicture(PIC_ISO_TILESET_OBJ_A);
     Iso_Tileset_Obj_B = LoadPicture(PIC_ISO_TILESET_OBJ_B);
     Iso_Tileset_Obj_C = LoadPicture(PIC_ISO_TILESET_OBJ_C);
+    Iso_Tileset_Obj_D = LoadPicture(PIC_ISO_TILESET_OBJ_D);
     Iso_Tileset_Base_Decal = LoadPicture(PIC_ISO_TILESET_BASE_DECALS);
     Iso_Tileset_Obj_Decal = LoadPicture(PIC_ISO_TILESET_OBJ_DECALS);
     Iso_Trees = LoadPicture(PIC_ISO_TREES);

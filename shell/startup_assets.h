@@ -34,6 +34,7 @@ extern ImagePtr Iso_Tileset_Base;       // floor tiles, 52 x 26
 extern ImagePtr Iso_Tileset_Obj_A;      // map objects, 52 x 52
 extern ImagePtr Iso_Tileset_Obj_B;      // map objects, 52 x 78
 extern ImagePtr Iso_Tileset_Obj_C;      // map objects, 52 x 78
+extern ImagePtr Iso_Tileset_Obj_D;      // map objects 221 to 250 past the third sheet, 52 x 78
 extern ImagePtr Iso_Tileset_Base_Decal; // floor decals, 52 x 26
 extern ImagePtr Iso_Tileset_Obj_Decal;  // object decals, 52 x 78
 extern ImagePtr Iso_Trees;              // trees, 52 x 130

@@ -91,6 +91,7 @@ TEST(ArtManifest, ListsEveryPictureTheGameLoadsWithItsCells) {
         &qv::PIC_ISO_TILESET_OBJ_A,
         &qv::PIC_ISO_TILESET_OBJ_B,
         &qv::PIC_ISO_TILESET_OBJ_C,
+        &qv::PIC_ISO_TILESET_OBJ_D,
         &qv::PIC_ISO_TILESET_BASE_DECALS,
         &qv::PIC_ISO_TILESET_OBJ_DECALS,
         &qv::PIC_ISO_TREES,

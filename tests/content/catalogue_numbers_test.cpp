@@ -55,6 +55,7 @@ TEST(CatalogueNumbers, NamesStandForTheRulesNumbers) {
         {"PIC_ISO_TILESET_OBJ_A.first", PIC_ISO_TILESET_OBJ_A.first, 1},
         {"PIC_ISO_TILESET_OBJ_B.first", PIC_ISO_TILESET_OBJ_B.first, 101},
         {"PIC_ISO_TILESET_OBJ_C.first", PIC_ISO_TILESET_OBJ_C.first, 161},
+        {"PIC_ISO_TILESET_OBJ_D.first", PIC_ISO_TILESET_OBJ_D.first, 221},
         {"PIC_ISO_TILESET_BASE.first", PIC_ISO_TILESET_BASE.first, 1},
         {"PIC_ISO_TILESET_BASE_DECALS.first", PIC_ISO_TILESET_BASE_DECALS.first, 1},
         {"PIC_ISO_TILESET_OBJ_DECALS.first", PIC_ISO_TILESET_OBJ_DECALS.first, 1},

@@ -240,12 +240,12 @@ const Broken BROKEN[] = {
      [](FixtureMap& m) {
          m.values["Obj"] = {{300, 221}};
      },
-     [](const FixtureMap& m) { return CellLine(m, "Obj", 300); }, "value 221 has no object picture cell"},
+     nullptr, ""},
     {"Obj 250",
      [](FixtureMap& m) {
          m.values["Obj"] = {{300, 250}};
      },
-     [](const FixtureMap& m) { return CellLine(m, "Obj", 300); }, "value 250 has no object picture cell"},
+     nullptr, ""},
     {"Obj 251 and 255",
      [](FixtureMap& m) {
          m.values["Obj"] = {{300, 251}, {301, 255}};

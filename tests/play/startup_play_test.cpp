@@ -60,6 +60,7 @@ TEST(PlayStartup, LaunchMenuOpensTheGameOnTheStartMapUntilTheWindowCloses) {
         {"Iso_Tileset_Obj_A", Iso_Tileset_Obj_A},
         {"Iso_Tileset_Obj_B", Iso_Tileset_Obj_B},
         {"Iso_Tileset_Obj_C", Iso_Tileset_Obj_C},
+        {"Iso_Tileset_Obj_D", Iso_Tileset_Obj_D},
         {"Iso_Tileset_Base_Decal", Iso_Tileset_Base_Decal},
         {"Iso_Tileset_Obj_Decal", Iso_Tileset_Obj_Decal},
         {"Iso_Trees", Iso_Trees},

@@ -13,11 +13,13 @@ class ObjectTest : public RenderTest {
 protected:
     ObjectTest() {
         saved_objects_ = {qv::Iso_Tileset_Obj_A,     qv::Iso_Tileset_Obj_B, qv::Iso_Tileset_Obj_C,
-                          qv::Iso_Tileset_Obj_Decal, qv::Iso_Trees,         qv::Torch_Flame};
+                          qv::Iso_Tileset_Obj_Decal, qv::Iso_Trees,         qv::Torch_Flame,
+                          qv::Iso_Tileset_Obj_D};
         saved_flame_cycle_ = qv::Flame_Cycle;
         qv::Iso_Tileset_Obj_A = Strip("obj_a", 52, 52, 96);
         qv::Iso_Tileset_Obj_B = Strip("obj_b", 52, 78, 60);
         qv::Iso_Tileset_Obj_C = Strip("obj_c", 52, 78, 60);
+        qv::Iso_Tileset_Obj_D = Strip("obj_d", 52, 78, 30);
         qv::Iso_Tileset_Obj_Decal = Strip("obj_decal", 52, 78, 60);
         qv::Iso_Trees = Strip("trees", 52, 130, 5);
         qv::Torch_Flame = Strip("flame", 18, 30, 10);
@@ -33,6 +35,7 @@ protected:
         qv::Iso_Tileset_Obj_Decal = saved_objects_[3];
         qv::Iso_Trees = saved_objects_[4];
         qv::Torch_Flame = saved_objects_[5];
+        qv::Iso_Tileset_Obj_D = saved_objects_[6];
         qv::Flame_Cycle = saved_flame_cycle_;
     }
 
@@ -57,8 +60,8 @@ protected:
         std::vector<Draw> out;
         for (const auto& d : Images()) {
             const std::string name(d.name);
-            if (name == "obj_a" || name == "obj_b" || name == "obj_c" || name == "obj_decal" || name == "trees" ||
-                name == "flame")
+            if (name == "obj_a" || name == "obj_b" || name == "obj_c" || name == "obj_d" || name == "obj_decal" ||
+                name == "trees" || name == "flame")
                 out.emplace_back(name, d.frame, d.x, d.y, d.r, d.g, d.b, d.alpha, d.blend);
         }
         return out;

@@ -29,8 +29,9 @@ TEST_F(ObjectPass, EachObjectNumberDrawsItsSheetCellStandingOnTheFloor) {
         {160, {{"obj_b", 59, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
         {161, {{"obj_c", 0, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
         {220, {{"obj_c", 59, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
-        {221, {}}, // the third sheet ends at 220
-        {250, {}},
+        // The third sheet ends at 220; the fourth, of the same size, shows 221 to 250.
+        {221, {{"obj_d", 0, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
+        {250, {{"obj_d", 29, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
         {251, {{"trees", 3, X, Y - 104, 200, 120, 40, 1, ALPHA}}},
         {252, {{"trees", 4, X, Y - 104, 200, 120, 40, 1, ALPHA}}},
         {253, {{"trees", 0, X, Y - 104, 200, 120, 40, 1, ALPHA}}},

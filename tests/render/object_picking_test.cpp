@@ -51,8 +51,9 @@ TEST_F(ObjectPicking, EachObjectIsTestedOnItsOwnFrameWhereItIsDrawn) {
         plat::gfx::ImagePtr* sheet;
         int frame, top;
     } cases[] = {
-        {1, &Iso_Tileset_Obj_A, 0, 208},    {96, &Iso_Tileset_Obj_A, 95, 208}, {101, &Iso_Tileset_Obj_B, 0, 182},
-        {160, &Iso_Tileset_Obj_B, 59, 182}, {161, &Iso_Tileset_Obj_C, 0, 182}, {220, &Iso_Tileset_Obj_C, 59, 182},
+        {1, &Iso_Tileset_Obj_A, 0, 208},    {96, &Iso_Tileset_Obj_A, 95, 208},  {101, &Iso_Tileset_Obj_B, 0, 182},
+        {160, &Iso_Tileset_Obj_B, 59, 182}, {161, &Iso_Tileset_Obj_C, 0, 182},  {220, &Iso_Tileset_Obj_C, 59, 182},
+        {221, &Iso_Tileset_Obj_D, 0, 182},  {250, &Iso_Tileset_Obj_D, 29, 182},
     };
     for (const auto& c : cases) {
         Solid(*c.sheet, c.frame);
@@ -80,7 +81,7 @@ TEST_F(ObjectPicking, TreesAndObjectsWithoutAPictureAreNeverPicked) {
         for (int f = 0; f < (*sheet)->frames; ++f) Solid(*sheet, f);
     View(8, 18).Tile_Code = TCODE_DOOR;
     PointAt(271, 228); // on every picture the cell could show
-    for (const int obj : {97, 100, 221, 250, 251, 253, 255, 256}) {
+    for (const int obj : {97, 100, 251, 253, 255, 256}) {
         View(8, 18).Obj = obj;
         Draw_Game_Screen();
         EXPECT_EQ(HL_Tile, 0) << "object " << obj;

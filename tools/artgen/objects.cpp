@@ -1,4 +1,4 @@
-// The object sheets (iso_tileset_obj_a/b/c.png) and the trees: each cell drawn by the kind
+// The object sheets (iso_tileset_obj_a/b/c/d.png) and the trees: each cell drawn by the kind
 // that its recipe line names, then given the dark outline of objects.
 #include <cmath>
 
@@ -43,6 +43,7 @@ const std::vector<ObjKind>& AllKinds() {
         AddSmallObjectKinds(k);
         AddTallObjectKinds(k);
         AddWallKinds(k);
+        AddLandObjectKinds(k);
         k.push_back({"blank", {}, [](ObjCtx&) {}, false});
         return k;
     }();

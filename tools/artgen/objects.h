@@ -35,6 +35,7 @@ struct ObjKind {
 void AddSmallObjectKinds(std::vector<ObjKind>& out);
 void AddTallObjectKinds(std::vector<ObjKind>& out);
 void AddWallKinds(std::vector<ObjKind>& out);
+void AddLandObjectKinds(std::vector<ObjKind>& out);
 
 // Shared drawing of object files.
 // Planks on a face: horizontal boards with dark seams every `pitch` pixels of height.

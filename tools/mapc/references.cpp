@@ -51,7 +51,8 @@ References LoadReferences(const std::string& manifest, const std::string& item_s
     if (const auto* p = cells("iso_tileset_base.png")) refs.base_max = p->cells;
     if (const auto* p = cells("iso_tileset_base_decals.png")) refs.base_decal_max = p->cells;
     if (const auto* p = cells("iso_tileset_obj_decals.png")) refs.obj_decal_max = p->cells;
-    for (const char* sheet : {"iso_tileset_obj_a.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png"})
+    for (const char* sheet :
+         {"iso_tileset_obj_a.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png", "iso_tileset_obj_d.png"})
         if (const auto* p = cells(sheet)) refs.obj.push_back({p->first, p->first + p->cells - 1});
     if (const auto* p = cells("iso_trees.png")) refs.obj.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
 
