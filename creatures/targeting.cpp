@@ -71,19 +71,30 @@ void Refuse(const std::string& text, int style) {
     Play_Notice();
 }
 
-// A rival for a creature's choice of target: its distance and its place in the list. The
-// list holds it while the choice is made (a line of sight changes nothing).
+// A rival for a creature's choice of target: its distance and its place in the list in one
+// key, so that the smaller key is the nearer rival and of equals the first in the list.
+// The list holds it while the choice is made (a line of sight changes nothing).
 struct Rival {
-    int distance;
-    int order;
+    std::uint64_t key;
     int tile;
-    const TEntity* entity;
 };
 
-// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
-bool Farther(const Rival& a, const Rival& b) {
-    return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+Rival Make_Rival(int distance, int order, int tile) {
+    return {static_cast<std::uint64_t>(distance) << 32 | static_cast<std::uint32_t>(order), tile};
 }
+
+int Rival_Distance(const Rival& r) {
+    return static_cast<int>(r.key >> 32);
+}
+
+int Rival_Order(const Rival& r) {
+    return static_cast<int>(r.key & 0xffffffffu);
+}
+
+// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
+struct Farther {
+    bool operator()(const Rival& a, const Rival& b) const { return a.key > b.key; }
+};
 
 // The rival a creature chooses from those in the heap: the nearest in sight, and of equals
 // the first in the list. `more` adds the next batch of rivals and gives the distance that
@@ -92,12 +103,12 @@ template <class More> const Rival* Nearest_In_Sight(int from, std::vector<Rival>
     int bound = more();
     for (;;) {
         // A rival not yet added could be as near as `bound` and come first in the list.
-        if (heap.empty() || heap.front().distance >= bound) {
+        if (heap.empty() || Rival_Distance(heap.front()) >= bound) {
             if (bound == INT_MAX) return nullptr;
             bound = more();
             continue;
         }
-        std::pop_heap(heap.begin(), heap.end(), Farther);
+        std::pop_heap(heap.begin(), heap.end(), Farther{});
         if (LineOfSight(from, heap.back().tile, 0) == 0) return &heap.back();
         heap.pop_back();
     }
@@ -120,48 +131,91 @@ int Ring_Reach(int k) {
     return gap >= INT_MAX ? INT_MAX - 1 : static_cast<int>(gap);
 }
 
+// A stretch of blocks, both ends in.
+struct Block_Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    bool Empty() const { return left > right; }
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    void Add(const Block_Box& b) {
+        if (b.Empty()) return;
+        Add(b.left, b.top);
+        Add(b.right, b.bottom);
+    }
+};
+
 struct TTarget_Index {
     int scopes = 0;
     bool built = false;
     unsigned list_changes = 0;
-    // The live list, in order; held weakly, so that one taken out of the list goes now. The
-    // plain pointer is read only while the weak one has not expired; the tile is the one
-    // the entry is filed under.
+    // The live list, in order, as it was when the index was made. An entry that leaves the
+    // list changes the list's count of changes, and the index is made again before it is
+    // searched; so while that count holds, every entry is in the list and alive, and its
+    // plain pointer may be read. The handle is held weakly, so that one taken out of the
+    // list goes now. The place is the one the entry is filed under, from its tile.
     struct Entry {
-        std::weak_ptr<TEntity> held;
-        const TEntity* entity;
+        Distance_Place place;
         int tile;
+        int species;
+        const TEntity* entity;
     };
     std::vector<Entry> entries;
-    std::vector<int> next;      // the next entry of the same block
-    std::vector<int> first;     // by block: its first entry, -1 for none
-    std::vector<int> blocks;    // the blocks that hold anyone
-    std::vector<int> elsewhere; // entries off the map: always looked at
+    std::vector<std::weak_ptr<TEntity>> held; // by entry
+    std::vector<int> next;                    // the next entry of the same block
+    std::vector<int> first;                   // by block: its first entry, -1 for none
+    std::vector<int> blocks;                  // the blocks that hold anyone
+    std::vector<int> elsewhere;               // entries off the map: always looked at
+    // The rival classes: a creature fights no one of its own species unless charmed, so
+    // each species keeps where on the map its members stand, and a seeker looks only where
+    // another species stands. A creature's species is its kind's and never changes.
+    struct Species_Area {
+        int species;
+        Block_Box box;
+    };
+    std::vector<Species_Area> species;
 
     void Forget() {
         for (int b : blocks) first[static_cast<std::size_t>(b)] = -1;
         blocks.clear();
         elsewhere.clear();
         entries.clear();
+        held.clear();
         next.clear();
+        species.clear();
         built = false;
+    }
+
+    Block_Box& Area_Of(int s) {
+        for (auto& a : species)
+            if (a.species == s) return a.box;
+        species.push_back({s, {}});
+        return species.back().box;
     }
 
     void Build() {
         Forget();
         first.resize(static_cast<std::size_t>(BLOCKS_ACROSS) * BLOCKS_DOWN, -1);
-        const std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
-        entries.clear();
+        std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
         entries.reserve(live.size());
-        for (const auto& e : live) entries.push_back({e, e.get(), e->Tile});
+        held.reserve(live.size());
+        for (const auto& e : live) {
+            entries.push_back({Distance_Place_Of(e->Tile), e->Tile, e->Species, e.get()});
+            held.push_back(e);
+        }
         next.assign(entries.size(), -1);
         for (std::size_t i = entries.size(); i-- > 0;) {
-            const int t = live[i]->Tile;
+            const int t = entries[i].tile;
             if (!ValidTile(t)) {
                 elsewhere.insert(elsewhere.begin(), static_cast<int>(i));
                 continue;
             }
-            const int b = TileRow(t) / BLOCK_ROWS * BLOCKS_ACROSS + TileColumn(t) / BLOCK_COLUMNS;
+            const int x = TileColumn(t) / BLOCK_COLUMNS, y = TileRow(t) / BLOCK_ROWS;
+            Area_Of(entries[i].species).Add(x, y);
+            const int b = y * BLOCKS_ACROSS + x;
             int& head = first[static_cast<std::size_t>(b)];
             if (head < 0) blocks.push_back(b);
             next[i] = head;
@@ -169,6 +223,15 @@ struct TTarget_Index {
         }
         list_changes = Entity_List.Changes();
         built = true;
+    }
+
+    // Where the creatures a seeker of species `own` may fight stand: those of every other
+    // species, or everyone when it is charmed.
+    Block_Box Rivals_Area(int own, bool charmed) const {
+        Block_Box box;
+        for (const auto& a : species)
+            if (charmed || a.species != own) box.Add(a.box);
+        return box;
     }
 };
 
@@ -221,32 +284,36 @@ int TEntity::Find_Target() {
     // nearer than the target so far, nearest first, until one is in sight. That is the
     // nearest rival in sight, and of equals the first in the list, as a walk of the list
     // that tried each one in full would find.
+    const bool charmed = Effect[EFF_CHARMED] != 0;
     auto rival = [&](const TEntity* e) {
         if (e == this) return false;
         if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) return false;
         if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) return false;
         if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) return false;
-        return Species != e->Species || Effect[EFF_CHARMED] != 0;
+        return Species != e->Species || charmed;
     };
     // Kept from call to call: a crowd's choices make no allocation each.
     static std::vector<Rival> heap;
     heap.clear();
     const std::int64_t best_squared = static_cast<std::int64_t>(best) * best;
+    const Distance_Place here = Distance_Place_Of(Tile);
     // The distance first, from its square, which needs no root: most of a crowd lies
     // beyond the target so far.
-    auto add = [&](const TEntity* e, int tile, int order) {
-        if (Distance_Squared(Tile, tile) >= best_squared || !rival(e)) return;
-        heap.push_back({Distance(Tile, tile), order, tile, e});
-        std::push_heap(heap.begin(), heap.end(), Farther);
+    auto add = [&](const TEntity* e, const Distance_Place& there, int tile, int order) {
+        const std::int64_t squared = Distance_Squared(here, there);
+        if (squared >= best_squared || !rival(e)) return;
+        heap.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile));
+        std::push_heap(heap.begin(), heap.end(), Farther{});
     };
     const Rival* chosen = nullptr;
     TTarget_Index& index = Target_Index();
-    if (index.scopes == 0 || !ValidTile(Tile)) {
+    const bool indexed = index.scopes != 0 && ValidTile(Tile);
+    if (!indexed) {
         chosen = Nearest_In_Sight(Tile, heap, [&, done = false]() mutable {
             if (done) return INT_MAX;
             int order = 0;
             for (const auto& e : Entity_List) {
-                if (e) add(e.get(), e->Tile, order);
+                if (e) add(e.get(), Distance_Place_Of(e->Tile), e->Tile, order);
                 ++order;
             }
             done = true;
@@ -254,56 +321,66 @@ int TEntity::Find_Target() {
         });
     } else {
         if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
-        // The blocks around the seeker's, ring by ring outward; a ring that lies no nearer
-        // than the best so far holds no rival.
+        // The blocks around the seeker's, ring by ring outward, only where its rivals stand;
+        // a ring that lies no nearer than the best so far holds no rival.
         const int bx = TileColumn(Tile) / BLOCK_COLUMNS, by = TileRow(Tile) / BLOCK_ROWS;
+        const Block_Box area = index.Rivals_Area(Species, charmed);
+        // The ring beyond which no rival stands.
+        const int last_ring =
+            area.Empty() ? -1 : std::max({bx - area.left, area.right - bx, by - area.top, area.bottom - by});
         auto add_entry = [&](int i) {
             const auto& entry = index.entries[static_cast<std::size_t>(i)];
-            if (!entry.held.expired()) add(entry.entity, entry.tile, i);
+            // One of its own species is never its rival, unless it is charmed.
+            if (entry.species == Species && !charmed) return;
+            add(entry.entity, entry.place, entry.tile, i);
         };
         auto add_block = [&](int x, int y) {
-            if (x < 0 || y < 0 || x >= BLOCKS_ACROSS || y >= BLOCKS_DOWN) return;
             for (int i = index.first[static_cast<std::size_t>(y) * BLOCKS_ACROSS + x]; i >= 0;
                  i = index.next[static_cast<std::size_t>(i)])
                 add_entry(i);
+        };
+        // A row of the ring, from x0 to x1, within the rivals' area.
+        auto add_row = [&](int y, int x0, int x1) {
+            if (y < area.top || y > area.bottom) return;
+            for (int x = std::max(x0, area.left), end = std::min(x1, area.right); x <= end; ++x) add_block(x, y);
+        };
+        auto add_column = [&](int x, int y0, int y1) {
+            if (x < area.left || x > area.right) return;
+            for (int y = std::max(y0, area.top), end = std::min(y1, area.bottom); y <= end; ++y) add_block(x, y);
         };
         int ring = -1;
         chosen = Nearest_In_Sight(Tile, heap, [&]() {
             if (ring < 0)
                 for (int i : index.elsewhere) add_entry(i);
             ++ring;
+            if (ring > last_ring) return INT_MAX;
             if (ring == 0) {
-                add_block(bx, by);
+                add_row(by, bx, bx);
             } else {
-                for (int x = bx - ring; x <= bx + ring; ++x) {
-                    add_block(x, by - ring);
-                    add_block(x, by + ring);
-                }
-                for (int y = by - ring + 1; y <= by + ring - 1; ++y) {
-                    add_block(bx - ring, y);
-                    add_block(bx + ring, y);
-                }
+                add_row(by - ring, bx - ring, bx + ring);
+                add_row(by + ring, bx - ring, bx + ring);
+                add_column(bx - ring, by - ring + 1, by + ring - 1);
+                add_column(bx + ring, by - ring + 1, by + ring - 1);
             }
             const int reach = Ring_Reach(ring);
-            const bool beyond_map = ring >= BLOCKS_ACROSS && ring >= BLOCKS_DOWN;
-            return reach >= best || beyond_map ? INT_MAX : reach;
+            return reach >= best || ring >= last_ring ? INT_MAX : reach;
         });
     }
     if (chosen) {
         // The chosen one's handle, from where it was found: the index or the list.
         std::shared_ptr<TEntity> target;
-        if (index.scopes == 0 || !ValidTile(Tile)) {
+        if (!indexed) {
             int order = 0;
             for (const auto& e : Entity_List) {
-                if (order++ != chosen->order) continue;
+                if (order++ != Rival_Order(*chosen)) continue;
                 target = e;
                 break;
             }
         } else {
-            target = index.entries[static_cast<std::size_t>(chosen->order)].held.lock();
+            target = index.held[static_cast<std::size_t>(Rival_Order(*chosen))].lock();
         }
         Attk_Entity = target;
-        Attk_Range = chosen->distance;
+        Attk_Range = Rival_Distance(*chosen);
     }
     return 0;
 }
