@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -91,26 +92,25 @@ int Rival_Order(const Rival& r) {
     return static_cast<int>(r.key & 0xffffffffu);
 }
 
-// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
-struct Farther {
-    bool operator()(const Rival& a, const Rival& b) const { return a.key > b.key; }
-};
-
-// The rival a creature chooses from those in the heap: the nearest in sight, and of equals
-// the first in the list. `more` adds the next batch of rivals and gives the distance that
-// no rival not yet added can come under (INT_MAX when none are left).
-template <class More> const Rival* Nearest_In_Sight(int from, std::vector<Rival>& heap, More&& more) {
-    int bound = more();
+// The rival a creature chooses from those found: the nearest in sight, and of equals the
+// first in the list. `more` adds the next batch of rivals to `found` and gives the distance
+// that no rival not yet added can come under (INT_MAX when none are left); those found
+// nearer than that are tried, nearest first, and the others wait for the next batch. Each
+// rival is sorted once, in the batch it comes due: a seeker with no rival in sight tries
+// all of them, and keeping them in a heap cost more than the lines of sight.
+template <class More> std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&& more) {
+    // Kept from call to call: a crowd's choices make no allocation each.
+    static std::vector<Rival> due;
     for (;;) {
-        // A rival not yet added could be as near as `bound` and come first in the list.
-        if (heap.empty() || Rival_Distance(heap.front()) >= bound) {
-            if (bound == INT_MAX) return nullptr;
-            bound = more();
-            continue;
-        }
-        std::pop_heap(heap.begin(), heap.end(), Farther{});
-        if (LineOfSight(from, heap.back().tile, 0) == 0) return &heap.back();
-        heap.pop_back();
+        const int bound = more();
+        const auto later =
+            std::partition(found.begin(), found.end(), [bound](const Rival& r) { return Rival_Distance(r) < bound; });
+        due.assign(found.begin(), later);
+        found.erase(found.begin(), later);
+        std::sort(due.begin(), due.end(), [](const Rival& a, const Rival& b) { return a.key < b.key; });
+        for (const Rival& r : due)
+            if (LineOfSight(from, r.tile, 0) == 0) return r;
+        if (bound == INT_MAX) return std::nullopt;
     }
 }
 
@@ -293,8 +293,8 @@ int TEntity::Find_Target() {
         return Species != e->Species || charmed;
     };
     // Kept from call to call: a crowd's choices make no allocation each.
-    static std::vector<Rival> heap;
-    heap.clear();
+    static std::vector<Rival> found;
+    found.clear();
     const std::int64_t best_squared = static_cast<std::int64_t>(best) * best;
     const Distance_Place here = Distance_Place_Of(Tile);
     // The distance first, from its square, which needs no root: most of a crowd lies
@@ -302,14 +302,13 @@ int TEntity::Find_Target() {
     auto add = [&](const TEntity* e, const Distance_Place& there, int tile, int order) {
         const std::int64_t squared = Distance_Squared(here, there);
         if (squared >= best_squared || !rival(e)) return;
-        heap.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile));
-        std::push_heap(heap.begin(), heap.end(), Farther{});
+        found.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile));
     };
-    const Rival* chosen = nullptr;
+    std::optional<Rival> chosen;
     TTarget_Index& index = Target_Index();
     const bool indexed = index.scopes != 0 && ValidTile(Tile);
     if (!indexed) {
-        chosen = Nearest_In_Sight(Tile, heap, [&, done = false]() mutable {
+        chosen = Nearest_In_Sight(Tile, found, [&, done = false]() mutable {
             if (done) return INT_MAX;
             int order = 0;
             for (const auto& e : Entity_List) {
@@ -349,7 +348,7 @@ int TEntity::Find_Target() {
             for (int y = std::max(y0, area.top), end = std::min(y1, area.bottom); y <= end; ++y) add_block(x, y);
         };
         int ring = -1;
-        chosen = Nearest_In_Sight(Tile, heap, [&]() {
+        chosen = Nearest_In_Sight(Tile, found, [&]() {
             if (ring < 0)
                 for (int i : index.elsewhere) add_entry(i);
             ++ring;
