@@ -268,13 +268,18 @@ int TEntity::Face(int tile) {
 }
 
 int TEntity::Find_Target() {
+    return Find_Target(-1);
+}
+
+int TEntity::Find_Target(int sight_of_player) {
     if (FrameCount < 15) return 0;
     int best = FIND_REACH;
     if ((Alignment == ALIGN_WILD || Alignment == ALIGN_HOSTILE) && Player) {
         const TEntity& p = *Player;
         const bool hidden = p.FLAG_HIDDEN != 0 || p.Effect[EFF_INVISIBLE] != 0;
-        if (LineOfSight(Tile, p.Tile, 0) == 0 && (!hidden || ID == DIMENSIONAL_EYE) &&
-            (CanHearPlayer != 0 || In_Front(Facing, *this, p))) {
+        // The line of sight last: it walks the map, the other tests read a few fields.
+        if ((!hidden || ID == DIMENSIONAL_EYE) && (CanHearPlayer != 0 || In_Front(Facing, *this, p)) &&
+            (sight_of_player >= 0 ? sight_of_player : LineOfSight(Tile, p.Tile, 0)) == 0) {
             Attk_Entity = Player;
             best = Attk_Range = Distance(Tile, p.Tile);
             ADVANCED_SFX(SND_ATTACK, Tile);
