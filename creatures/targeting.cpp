@@ -78,10 +78,11 @@ void Refuse(const std::string& text, int style) {
 struct Rival {
     std::uint64_t key;
     int tile;
+    const TEntity* entity;
 };
 
-Rival Make_Rival(int distance, int order, int tile) {
-    return {static_cast<std::uint64_t>(distance) << 32 | static_cast<std::uint32_t>(order), tile};
+Rival Make_Rival(int distance, int order, int tile, const TEntity* entity) {
+    return {static_cast<std::uint64_t>(distance) << 32 | static_cast<std::uint32_t>(order), tile, entity};
 }
 
 int Rival_Distance(const Rival& r) {
@@ -98,7 +99,8 @@ int Rival_Order(const Rival& r) {
 // nearer than that are tried, nearest first, and the others wait for the next batch. Each
 // rival is sorted once, in the batch it comes due: a seeker with no rival in sight tries
 // all of them, and keeping them in a heap cost more than the lines of sight.
-template <class More> std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&& more) {
+template <class More, class Fights>
+std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&& more, Fights&& fights) {
     // Kept from call to call: a crowd's choices make no allocation each.
     static std::vector<Rival> due;
     for (;;) {
@@ -109,7 +111,7 @@ template <class More> std::optional<Rival> Nearest_In_Sight(int from, std::vecto
         found.erase(found.begin(), later);
         std::sort(due.begin(), due.end(), [](const Rival& a, const Rival& b) { return a.key < b.key; });
         for (const Rival& r : due)
-            if (LineOfSight(from, r.tile, 0) == 0) return r;
+            if (fights(r.entity) && LineOfSight(from, r.tile, 0) == 0) return r;
         if (bound == INT_MAX) return std::nullopt;
     }
 }
@@ -306,23 +308,30 @@ int TEntity::Find_Target(int sight_of_player) {
     // beyond the target so far.
     auto add = [&](const TEntity* e, const Distance_Place& there, int tile, int order) {
         const std::int64_t squared = Distance_Squared(here, there);
-        if (squared >= best_squared || !rival(e)) return;
-        found.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile));
+        if (squared >= best_squared) return;
+        // Whether it is a rival is asked when its turn comes: the creature is read then,
+        // and asked for now, so that a crowd's reads overlap.
+        __builtin_prefetch(&e->Action);
+        __builtin_prefetch(&e->Alignment);
+        found.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile, e));
     };
     std::optional<Rival> chosen;
     TTarget_Index& index = Target_Index();
     const bool indexed = index.scopes != 0 && ValidTile(Tile);
     if (!indexed) {
-        chosen = Nearest_In_Sight(Tile, found, [&, done = false]() mutable {
-            if (done) return INT_MAX;
-            int order = 0;
-            for (const auto& e : Entity_List) {
-                if (e) add(e.get(), Distance_Place_Of(e->Tile), e->Tile, order);
-                ++order;
-            }
-            done = true;
-            return INT_MAX;
-        });
+        chosen = Nearest_In_Sight(
+            Tile, found,
+            [&, done = false]() mutable {
+                if (done) return INT_MAX;
+                int order = 0;
+                for (const auto& e : Entity_List) {
+                    if (e) add(e.get(), Distance_Place_Of(e->Tile), e->Tile, order);
+                    ++order;
+                }
+                done = true;
+                return INT_MAX;
+            },
+            rival);
     } else {
         if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
         // The blocks around the seeker's, ring by ring outward, only where its rivals stand;
@@ -353,22 +362,25 @@ int TEntity::Find_Target(int sight_of_player) {
             for (int y = std::max(y0, area.top), end = std::min(y1, area.bottom); y <= end; ++y) add_block(x, y);
         };
         int ring = -1;
-        chosen = Nearest_In_Sight(Tile, found, [&]() {
-            if (ring < 0)
-                for (int i : index.elsewhere) add_entry(i);
-            ++ring;
-            if (ring > last_ring) return INT_MAX;
-            if (ring == 0) {
-                add_row(by, bx, bx);
-            } else {
-                add_row(by - ring, bx - ring, bx + ring);
-                add_row(by + ring, bx - ring, bx + ring);
-                add_column(bx - ring, by - ring + 1, by + ring - 1);
-                add_column(bx + ring, by - ring + 1, by + ring - 1);
-            }
-            const int reach = Ring_Reach(ring);
-            return reach >= best || ring >= last_ring ? INT_MAX : reach;
-        });
+        chosen = Nearest_In_Sight(
+            Tile, found,
+            [&]() {
+                if (ring < 0)
+                    for (int i : index.elsewhere) add_entry(i);
+                ++ring;
+                if (ring > last_ring) return INT_MAX;
+                if (ring == 0) {
+                    add_row(by, bx, bx);
+                } else {
+                    add_row(by - ring, bx - ring, bx + ring);
+                    add_row(by + ring, bx - ring, bx + ring);
+                    add_column(bx - ring, by - ring + 1, by + ring - 1);
+                    add_column(bx + ring, by - ring + 1, by + ring - 1);
+                }
+                const int reach = Ring_Reach(ring);
+                return reach >= best || ring >= last_ring ? INT_MAX : reach;
+            },
+            rival);
     }
     if (chosen) {
         // The chosen one's handle, from where it was found: the index or the list.
