@@ -22,12 +22,21 @@
 //                                               3.5   26.0    179    917    5.1
 //   the same, sounds stopped between passes, lines of sight visiting only their samples,
 //   the neighbours weighed by squared distance  3.0   12.9   68.0    399    5.9
-//   Entity_Turn far, now                        3.2    3.6    5.0    8.3
-//   Frame creatures' share, now (less the frame with none): 2.1, 6.5, 17.3 (2.7)
-// What still grows: a seeker tries the line of sight of its rivals nearer than its target,
-// nearest first, until one is in sight. At 300 the crowd spreads to where more of those
-// lines end at walls: 4.2 lines a seeker at 300 against 1.0 at 100; and each one's line to
-// the player grows with the crowd's spread.
+//   Entity_Turn far                             3.2    3.6    5.0    8.3
+//   Frame creatures' share (less the frame with none): 2.1, 6.5, 17.3 (2.7)
+// Measured again side by side with the build before the next step (load 19 to 39, median
+// of 8): that build              near       3.3   12.8   64.5  370.7    5.75
+//                                far        3.2    3.7    5.2    8.6
+//   seekers look only where other species stand, weigh each from a compact entry, sort
+//   their rivals once, walk lines of sight from a table of the mouse map and reuse the
+//   line to the player they listened along
+//                                near       3.2   10.7   48.4  206.7    4.27
+//                                far        3.2    3.7    5.0    8.5
+// What still grows: a seeker tries the line of sight of every rival nearer than its target,
+// nearest first, until one is in sight. At 300 the crowd reaches 9 creatures walled in at
+// its western edge; each sees none of its ~100 rivals in reach and so must try them all,
+// about a fifth of the pass; at 100 there are none. And each line to the player grows with
+// the crowd's spread.
 #include "bench/quick_start.h"
 
 #include "creatures/entity.h"

@@ -279,6 +279,9 @@ struct TEntity : std::enable_shared_from_this<TEntity> {
     int Catch_Disease(int disease);
     // Targets and attacks (targeting.cpp).
     int Find_Target();
+    // The same, with the line of sight from its tile to the player's already walked: its
+    // result (0 clear, 1 a wall between), or -1 to have it walked here.
+    int Find_Target(int sight_of_player);
     int Face(int tile);
     // The cell of the sprite sheet for the facing and frame: Frame + (Facing - 1) x
     // FrameCount. A sheet cut for one facing (the people's) shows it whichever way the

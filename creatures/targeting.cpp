@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,35 +72,47 @@ void Refuse(const std::string& text, int style) {
     Play_Notice();
 }
 
-// A rival for a creature's choice of target: its distance and its place in the list. The
-// list holds it while the choice is made (a line of sight changes nothing).
+// A rival for a creature's choice of target: its distance and its place in the list in one
+// key, so that the smaller key is the nearer rival and of equals the first in the list.
+// The list holds it while the choice is made (a line of sight changes nothing).
 struct Rival {
-    int distance;
-    int order;
+    std::uint64_t key;
     int tile;
     const TEntity* entity;
 };
 
-// The order of the rivals' heap: the nearest on top, and of equals the first in the list.
-bool Farther(const Rival& a, const Rival& b) {
-    return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+Rival Make_Rival(int distance, int order, int tile, const TEntity* entity) {
+    return {static_cast<std::uint64_t>(distance) << 32 | static_cast<std::uint32_t>(order), tile, entity};
 }
 
-// The rival a creature chooses from those in the heap: the nearest in sight, and of equals
-// the first in the list. `more` adds the next batch of rivals and gives the distance that
-// no rival not yet added can come under (INT_MAX when none are left).
-template <class More> const Rival* Nearest_In_Sight(int from, std::vector<Rival>& heap, More&& more) {
-    int bound = more();
+int Rival_Distance(const Rival& r) {
+    return static_cast<int>(r.key >> 32);
+}
+
+int Rival_Order(const Rival& r) {
+    return static_cast<int>(r.key & 0xffffffffu);
+}
+
+// The rival a creature chooses from those found: the nearest in sight, and of equals the
+// first in the list. `more` adds the next batch of rivals to `found` and gives the distance
+// that no rival not yet added can come under (INT_MAX when none are left); those found
+// nearer than that are tried, nearest first, and the others wait for the next batch. Each
+// rival is sorted once, in the batch it comes due: a seeker with no rival in sight tries
+// all of them, and keeping them in a heap cost more than the lines of sight.
+template <class More, class Fights>
+std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&& more, Fights&& fights) {
+    // Kept from call to call: a crowd's choices make no allocation each.
+    static std::vector<Rival> due;
     for (;;) {
-        // A rival not yet added could be as near as `bound` and come first in the list.
-        if (heap.empty() || heap.front().distance >= bound) {
-            if (bound == INT_MAX) return nullptr;
-            bound = more();
-            continue;
-        }
-        std::pop_heap(heap.begin(), heap.end(), Farther);
-        if (LineOfSight(from, heap.back().tile, 0) == 0) return &heap.back();
-        heap.pop_back();
+        const int bound = more();
+        const auto later =
+            std::partition(found.begin(), found.end(), [bound](const Rival& r) { return Rival_Distance(r) < bound; });
+        due.assign(found.begin(), later);
+        found.erase(found.begin(), later);
+        std::sort(due.begin(), due.end(), [](const Rival& a, const Rival& b) { return a.key < b.key; });
+        for (const Rival& r : due)
+            if (fights(r.entity) && LineOfSight(from, r.tile, 0) == 0) return r;
+        if (bound == INT_MAX) return std::nullopt;
     }
 }
 
@@ -120,48 +133,91 @@ int Ring_Reach(int k) {
     return gap >= INT_MAX ? INT_MAX - 1 : static_cast<int>(gap);
 }
 
+// A stretch of blocks, both ends in.
+struct Block_Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    bool Empty() const { return left > right; }
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    void Add(const Block_Box& b) {
+        if (b.Empty()) return;
+        Add(b.left, b.top);
+        Add(b.right, b.bottom);
+    }
+};
+
 struct TTarget_Index {
     int scopes = 0;
     bool built = false;
     unsigned list_changes = 0;
-    // The live list, in order; held weakly, so that one taken out of the list goes now. The
-    // plain pointer is read only while the weak one has not expired; the tile is the one
-    // the entry is filed under.
+    // The live list, in order, as it was when the index was made. An entry that leaves the
+    // list changes the list's count of changes, and the index is made again before it is
+    // searched; so while that count holds, every entry is in the list and alive, and its
+    // plain pointer may be read. The handle is held weakly, so that one taken out of the
+    // list goes now. The place is the one the entry is filed under, from its tile.
     struct Entry {
-        std::weak_ptr<TEntity> held;
-        const TEntity* entity;
+        Distance_Place place;
         int tile;
+        int species;
+        const TEntity* entity;
     };
     std::vector<Entry> entries;
-    std::vector<int> next;      // the next entry of the same block
-    std::vector<int> first;     // by block: its first entry, -1 for none
-    std::vector<int> blocks;    // the blocks that hold anyone
-    std::vector<int> elsewhere; // entries off the map: always looked at
+    std::vector<std::weak_ptr<TEntity>> held; // by entry
+    std::vector<int> next;                    // the next entry of the same block
+    std::vector<int> first;                   // by block: its first entry, -1 for none
+    std::vector<int> blocks;                  // the blocks that hold anyone
+    std::vector<int> elsewhere;               // entries off the map: always looked at
+    // The rival classes: a creature fights no one of its own species unless charmed, so
+    // each species keeps where on the map its members stand, and a seeker looks only where
+    // another species stands. A creature's species is its kind's and never changes.
+    struct Species_Area {
+        int species;
+        Block_Box box;
+    };
+    std::vector<Species_Area> species;
 
     void Forget() {
         for (int b : blocks) first[static_cast<std::size_t>(b)] = -1;
         blocks.clear();
         elsewhere.clear();
         entries.clear();
+        held.clear();
         next.clear();
+        species.clear();
         built = false;
+    }
+
+    Block_Box& Area_Of(int s) {
+        for (auto& a : species)
+            if (a.species == s) return a.box;
+        species.push_back({s, {}});
+        return species.back().box;
     }
 
     void Build() {
         Forget();
         first.resize(static_cast<std::size_t>(BLOCKS_ACROSS) * BLOCKS_DOWN, -1);
-        const std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
-        entries.clear();
+        std::vector<std::shared_ptr<TEntity>> live = Entity_List.Snapshot();
         entries.reserve(live.size());
-        for (const auto& e : live) entries.push_back({e, e.get(), e->Tile});
+        held.reserve(live.size());
+        for (const auto& e : live) {
+            entries.push_back({Distance_Place_Of(e->Tile), e->Tile, e->Species, e.get()});
+            held.push_back(e);
+        }
         next.assign(entries.size(), -1);
         for (std::size_t i = entries.size(); i-- > 0;) {
-            const int t = live[i]->Tile;
+            const int t = entries[i].tile;
             if (!ValidTile(t)) {
                 elsewhere.insert(elsewhere.begin(), static_cast<int>(i));
                 continue;
             }
-            const int b = TileRow(t) / BLOCK_ROWS * BLOCKS_ACROSS + TileColumn(t) / BLOCK_COLUMNS;
+            const int x = TileColumn(t) / BLOCK_COLUMNS, y = TileRow(t) / BLOCK_ROWS;
+            Area_Of(entries[i].species).Add(x, y);
+            const int b = y * BLOCKS_ACROSS + x;
             int& head = first[static_cast<std::size_t>(b)];
             if (head < 0) blocks.push_back(b);
             next[i] = head;
@@ -169,6 +225,15 @@ struct TTarget_Index {
         }
         list_changes = Entity_List.Changes();
         built = true;
+    }
+
+    // Where the creatures a seeker of species `own` may fight stand: those of every other
+    // species, or everyone when it is charmed.
+    Block_Box Rivals_Area(int own, bool charmed) const {
+        Block_Box box;
+        for (const auto& a : species)
+            if (charmed || a.species != own) box.Add(a.box);
+        return box;
     }
 };
 
@@ -205,13 +270,18 @@ int TEntity::Face(int tile) {
 }
 
 int TEntity::Find_Target() {
+    return Find_Target(-1);
+}
+
+int TEntity::Find_Target(int sight_of_player) {
     if (FrameCount < 15) return 0;
     int best = FIND_REACH;
     if ((Alignment == ALIGN_WILD || Alignment == ALIGN_HOSTILE) && Player) {
         const TEntity& p = *Player;
         const bool hidden = p.FLAG_HIDDEN != 0 || p.Effect[EFF_INVISIBLE] != 0;
-        if (LineOfSight(Tile, p.Tile, 0) == 0 && (!hidden || ID == DIMENSIONAL_EYE) &&
-            (CanHearPlayer != 0 || In_Front(Facing, *this, p))) {
+        // The line of sight last: it walks the map, the other tests read a few fields.
+        if ((!hidden || ID == DIMENSIONAL_EYE) && (CanHearPlayer != 0 || In_Front(Facing, *this, p)) &&
+            (sight_of_player >= 0 ? sight_of_player : LineOfSight(Tile, p.Tile, 0)) == 0) {
             Attk_Entity = Player;
             best = Attk_Range = Distance(Tile, p.Tile);
             ADVANCED_SFX(SND_ATTACK, Tile);
@@ -221,89 +291,112 @@ int TEntity::Find_Target() {
     // nearer than the target so far, nearest first, until one is in sight. That is the
     // nearest rival in sight, and of equals the first in the list, as a walk of the list
     // that tried each one in full would find.
+    const bool charmed = Effect[EFF_CHARMED] != 0;
     auto rival = [&](const TEntity* e) {
         if (e == this) return false;
         if (e->Action == ACTION_DYING || e->Mobility == MOBILITY_FIXED) return false;
         if (Alignment == ALIGN_HOSTILE && e->Alignment == ALIGN_FRIENDLY) return false;
         if (Alignment == ALIGN_FRIENDLY && e->Alignment == ALIGN_FRIENDLY) return false;
-        return Species != e->Species || Effect[EFF_CHARMED] != 0;
+        return Species != e->Species || charmed;
     };
     // Kept from call to call: a crowd's choices make no allocation each.
-    static std::vector<Rival> heap;
-    heap.clear();
+    static std::vector<Rival> found;
+    found.clear();
     const std::int64_t best_squared = static_cast<std::int64_t>(best) * best;
+    const Distance_Place here = Distance_Place_Of(Tile);
     // The distance first, from its square, which needs no root: most of a crowd lies
     // beyond the target so far.
-    auto add = [&](const TEntity* e, int tile, int order) {
-        if (Distance_Squared(Tile, tile) >= best_squared || !rival(e)) return;
-        heap.push_back({Distance(Tile, tile), order, tile, e});
-        std::push_heap(heap.begin(), heap.end(), Farther);
+    auto add = [&](const TEntity* e, const Distance_Place& there, int tile, int order) {
+        const std::int64_t squared = Distance_Squared(here, there);
+        if (squared >= best_squared) return;
+        // Whether it is a rival is asked when its turn comes: the creature is read then,
+        // and asked for now, so that a crowd's reads overlap.
+        __builtin_prefetch(&e->Action);
+        __builtin_prefetch(&e->Alignment);
+        found.push_back(Make_Rival(Distance_Of_Squared(squared), order, tile, e));
     };
-    const Rival* chosen = nullptr;
+    std::optional<Rival> chosen;
     TTarget_Index& index = Target_Index();
-    if (index.scopes == 0 || !ValidTile(Tile)) {
-        chosen = Nearest_In_Sight(Tile, heap, [&, done = false]() mutable {
-            if (done) return INT_MAX;
-            int order = 0;
-            for (const auto& e : Entity_List) {
-                if (e) add(e.get(), e->Tile, order);
-                ++order;
-            }
-            done = true;
-            return INT_MAX;
-        });
+    const bool indexed = index.scopes != 0 && ValidTile(Tile);
+    if (!indexed) {
+        chosen = Nearest_In_Sight(
+            Tile, found,
+            [&, done = false]() mutable {
+                if (done) return INT_MAX;
+                int order = 0;
+                for (const auto& e : Entity_List) {
+                    if (e) add(e.get(), Distance_Place_Of(e->Tile), e->Tile, order);
+                    ++order;
+                }
+                done = true;
+                return INT_MAX;
+            },
+            rival);
     } else {
         if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
-        // The blocks around the seeker's, ring by ring outward; a ring that lies no nearer
-        // than the best so far holds no rival.
+        // The blocks around the seeker's, ring by ring outward, only where its rivals stand;
+        // a ring that lies no nearer than the best so far holds no rival.
         const int bx = TileColumn(Tile) / BLOCK_COLUMNS, by = TileRow(Tile) / BLOCK_ROWS;
+        const Block_Box area = index.Rivals_Area(Species, charmed);
+        // The ring beyond which no rival stands.
+        const int last_ring =
+            area.Empty() ? -1 : std::max({bx - area.left, area.right - bx, by - area.top, area.bottom - by});
         auto add_entry = [&](int i) {
             const auto& entry = index.entries[static_cast<std::size_t>(i)];
-            if (!entry.held.expired()) add(entry.entity, entry.tile, i);
+            // One of its own species is never its rival, unless it is charmed.
+            if (entry.species == Species && !charmed) return;
+            add(entry.entity, entry.place, entry.tile, i);
         };
         auto add_block = [&](int x, int y) {
-            if (x < 0 || y < 0 || x >= BLOCKS_ACROSS || y >= BLOCKS_DOWN) return;
             for (int i = index.first[static_cast<std::size_t>(y) * BLOCKS_ACROSS + x]; i >= 0;
                  i = index.next[static_cast<std::size_t>(i)])
                 add_entry(i);
         };
+        // A row of the ring, from x0 to x1, within the rivals' area.
+        auto add_row = [&](int y, int x0, int x1) {
+            if (y < area.top || y > area.bottom) return;
+            for (int x = std::max(x0, area.left), end = std::min(x1, area.right); x <= end; ++x) add_block(x, y);
+        };
+        auto add_column = [&](int x, int y0, int y1) {
+            if (x < area.left || x > area.right) return;
+            for (int y = std::max(y0, area.top), end = std::min(y1, area.bottom); y <= end; ++y) add_block(x, y);
+        };
         int ring = -1;
-        chosen = Nearest_In_Sight(Tile, heap, [&]() {
-            if (ring < 0)
-                for (int i : index.elsewhere) add_entry(i);
-            ++ring;
-            if (ring == 0) {
-                add_block(bx, by);
-            } else {
-                for (int x = bx - ring; x <= bx + ring; ++x) {
-                    add_block(x, by - ring);
-                    add_block(x, by + ring);
+        chosen = Nearest_In_Sight(
+            Tile, found,
+            [&]() {
+                if (ring < 0)
+                    for (int i : index.elsewhere) add_entry(i);
+                ++ring;
+                if (ring > last_ring) return INT_MAX;
+                if (ring == 0) {
+                    add_row(by, bx, bx);
+                } else {
+                    add_row(by - ring, bx - ring, bx + ring);
+                    add_row(by + ring, bx - ring, bx + ring);
+                    add_column(bx - ring, by - ring + 1, by + ring - 1);
+                    add_column(bx + ring, by - ring + 1, by + ring - 1);
                 }
-                for (int y = by - ring + 1; y <= by + ring - 1; ++y) {
-                    add_block(bx - ring, y);
-                    add_block(bx + ring, y);
-                }
-            }
-            const int reach = Ring_Reach(ring);
-            const bool beyond_map = ring >= BLOCKS_ACROSS && ring >= BLOCKS_DOWN;
-            return reach >= best || beyond_map ? INT_MAX : reach;
-        });
+                const int reach = Ring_Reach(ring);
+                return reach >= best || ring >= last_ring ? INT_MAX : reach;
+            },
+            rival);
     }
     if (chosen) {
         // The chosen one's handle, from where it was found: the index or the list.
         std::shared_ptr<TEntity> target;
-        if (index.scopes == 0 || !ValidTile(Tile)) {
+        if (!indexed) {
             int order = 0;
             for (const auto& e : Entity_List) {
-                if (order++ != chosen->order) continue;
+                if (order++ != Rival_Order(*chosen)) continue;
                 target = e;
                 break;
             }
         } else {
-            target = index.entries[static_cast<std::size_t>(chosen->order)].held.lock();
+            target = index.held[static_cast<std::size_t>(Rival_Order(*chosen))].lock();
         }
         Attk_Entity = target;
-        Attk_Range = chosen->distance;
+        Attk_Range = Rival_Distance(*chosen);
     }
     return 0;
 }

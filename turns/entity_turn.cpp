@@ -111,18 +111,22 @@ bool Listen(TEntity& c) {
     return wall;
 }
 
-void Suffer_Fire(TEntity& c) {
+// True when it burned.
+bool Suffer_Fire(TEntity& c) {
     const TTile* cell = ValidTile(c.Tile) ? &Map_Tile[c.Tile] : nullptr;
-    if (!cell || CheckBit(cell->Flag, TILE_BURNING) == 0) return;
+    if (!cell || CheckBit(cell->Flag, TILE_BURNING) == 0) return false;
     c.Trauma(FIRE_BASE + plat::sys::Rand(1, FIRE_SPREAD), DMG_FIRE, 1);
     c.Move_From_Fire();
+    return true;
 }
 
-void Flee(TEntity& c) {
-    if (c.Effect[EFF_SCARED] <= 0) return;
+// True when it was scared.
+bool Flee(TEntity& c) {
+    if (c.Effect[EFF_SCARED] <= 0) return false;
     --c.Effect[EFF_SCARED];
     // A creature already stepping off a fire, or killed by it, starts no second step.
     if (c.Action == ACTION_READY) c.MoveAway(Player->Tile);
+    return true;
 }
 
 void React_To_Crime(TEntity& c, bool wall) {
@@ -137,18 +141,20 @@ void React_To_Crime(TEntity& c, bool wall) {
     }
 }
 
-// The target after this check, and whether the creature sees it.
-TEntityPtr Examine_Target(TEntity& c, bool& unseen) {
+// The target after this check, and whether the creature sees it. `sight_of_player` is the
+// line of sight to the player when it is known still to hold (0 clear, 1 a wall), else -1.
+TEntityPtr Examine_Target(TEntity& c, bool& unseen, int sight_of_player) {
     unseen = false;
     if (const TEntityPtr t = c.Attk_Entity.lock()) {
         c.Attk_Range = Distance(c.Tile, t->Tile);
         const bool concealed = t->FLAG_HIDDEN == 1 || t->Effect[EFF_INVISIBLE] > 0;
         if (concealed && !Sees_Through_Concealment(c.ID)) unseen = true;
-        if (LineOfSight(c.Tile, t->Tile, 0) == 1) unseen = true;
+        const bool known = t == Player && sight_of_player >= 0;
+        if ((known ? sight_of_player : LineOfSight(c.Tile, t->Tile, 0)) == 1) unseen = true;
         if (!unseen) c.LoseInterest = 0;
         return t;
     }
-    c.Find_Target();
+    c.Find_Target(sight_of_player);
     return c.Attk_Entity.lock();
 }
 
@@ -219,12 +225,15 @@ void Creature_Turn(TEntity& c) {
     Sys->NearbyEnt = 1;
     const bool wall = Listen(c);
     if (c.Action != ACTION_READY) return;
-    Suffer_Fire(c);
-    Flee(c);
+    const bool burned = Suffer_Fire(c);
+    const bool scared = Flee(c);
     React_To_Crime(c, wall);
     if (c.Action != ACTION_READY) return;
+    // The line to the player that it listened along holds while nothing has happened
+    // since but words: a burn can kill, and a death can run a script that changes the map.
+    const int sight_of_player = burned || scared ? -1 : wall ? 1 : 0;
     bool unseen = false;
-    const TEntityPtr t = Examine_Target(c, unseen);
+    const TEntityPtr t = Examine_Target(c, unseen, sight_of_player);
     Idle_Sound(c);
     if (t)
         Act_On_Target(c, t, unseen);

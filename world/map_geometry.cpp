@@ -5,8 +5,6 @@
 #include "shell/startup_assets.h"
 #include "world/map_model.h"
 
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -25,34 +23,66 @@ int MouseMapRed(int x, int y) {
     return static_cast<int>((plat::ReadPixel(*MouseMap, x, y) >> 16) & 0xff);
 }
 
-int TileFromPixel(int px, int py, int odd) {
-    int cx = (px / CELL_W) * CELL_W;
-    int cy = (py / CELL_H) * CELL_H;
-    switch (MouseMapRed(std::abs(px % CELL_W), std::abs(py % CELL_H))) {
+// How the mouse map moves a point of the box it falls in: the box's own diamond (0) or
+// the neighbour up-left (1), up-right (2), down-right (3) or down-left (4).
+int Corner_Of_Red(int red) {
+    switch (red) {
     case 50:
-        cx -= 26;
-        cy -= 13;
-        break;
+        return 1;
     case 100:
-        cx += 26;
-        cy -= 13;
-        break;
+        return 2;
     case 150:
-        cx += 26;
-        cy += 13;
-        break;
+        return 3;
     case 200:
-        cx -= 26;
-        cy += 13;
-        break;
+        return 4;
     default:
-        break;
+        return 0;
     }
+}
+
+// The cell of a point from its box and the corner it lies in.
+int Cell_Of_Box(int px, int py, int corner, int odd) {
+    static constexpr int SHIFT_X[] = {0, -26, 26, 26, -26};
+    static constexpr int SHIFT_Y[] = {0, -13, -13, 13, 13};
+    const int cx = (px / CELL_W) * CELL_W + SHIFT_X[corner];
+    const int cy = (py / CELL_H) * CELL_H + SHIFT_Y[corner];
     int column = cx / CELL_W + Global_Map_HandleX + 3;
     const int row = cy / ROW_H + Global_Map_HandleY;
     if (odd == 1 && row % 2 == 0) column += 1;
     return TileAt(column, row);
 }
+
+int TileFromPixel(int px, int py, int odd) {
+    return Cell_Of_Box(px, py, Corner_Of_Red(MouseMapRed(std::abs(px % CELL_W), std::abs(py % CELL_H))), odd);
+}
+
+// The corners of every point of a box, read from the mouse map once: a line of sight
+// looks up dozens of points, and reading the picture for each was most of its cost. Kept
+// with the picture it was read from (held, so that its place cannot be taken by another)
+// and that picture's count of changes; it is read again when either differs.
+class TCorner_Table {
+public:
+    const std::uint8_t* Get() {
+        const plat::Pixmap* now = MouseMap.get();
+        if (!filled_ || now != source_.get() || (now && now->version != version_)) Fill();
+        return corners_.data();
+    }
+
+private:
+    void Fill() {
+        source_ = MouseMap;
+        version_ = source_ ? source_->version : 0;
+        for (int y = 0; y < CELL_H; ++y)
+            for (int x = 0; x < CELL_W; ++x)
+                corners_[static_cast<std::size_t>(y) * CELL_W + x] =
+                    static_cast<std::uint8_t>(Corner_Of_Red(MouseMapRed(x, y)));
+        filled_ = true;
+    }
+    plat::PixmapPtr source_;
+    std::uint64_t version_ = 0;
+    bool filled_ = false;
+    std::array<std::uint8_t, static_cast<std::size_t>(CELL_W) * CELL_H> corners_{};
+};
 
 // Centre of a cell in the view frame.
 void CellCentre(int tile, int& x, int& y) {
@@ -74,26 +104,11 @@ int Neighbour_Tile(int tile, int d) {
 }
 
 std::int64_t Distance_Squared(int a, int b) {
-    auto pixel = [](int t, std::int64_t& x, std::int64_t& y) {
-        const std::int64_t column = TileColumn(t);
-        const std::int64_t row = TileRow(t);
-        x = column * CELL_W + (row % 2 != 0 ? ODD_ROW_SHIFT : 0);
-        y = row * ROW_H;
-    };
-    std::int64_t ax, ay, bx, by;
-    pixel(a, ax, ay);
-    pixel(b, bx, by);
-    const std::int64_t dx = std::llabs(bx - ax);
-    const std::int64_t dy = std::llabs(by - ay);
-    // On the map the sum stays far inside 32 bits; wider arithmetic only keeps indices
-    // off the map from overflowing.
-    return dx * dx + (2 * dy) * (2 * dy);
+    return Distance_Squared(Distance_Place_Of(a), Distance_Place_Of(b));
 }
 
 int Distance(int a, int b) {
-    const double root = std::sqrt(static_cast<double>(Distance_Squared(a, b)));
-    if (root >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(root);
+    return Distance_Of_Squared(Distance_Squared(a, b));
 }
 
 int GetTileFromPixel(int px, int py) {
@@ -111,18 +126,34 @@ int LineOfSight(int from, int to, int mode) {
         std::swap(x1, y1);
     }
     const int dmajor = std::abs(x1 - x0);
+    if (dmajor == 0) return 0;
     const int dminor = std::abs(y1 - y0);
     const int su = x0 < x1 ? 1 : -1;
     const int sv = y0 < y1 ? 1 : -1;
+    static TCorner_Table table;
+    const std::uint8_t* corners = table.Get();
     // The line is walked as Bresenham's, one pixel of the major axis a step, and looked at
     // every fifteenth step from the first. Only those samples are visited: after n steps
     // the walk stands n along the major axis and, on the minor, at the one whole number of
-    // steps that keeps its error within half a pixel either way.
-    const long long major = dmajor, minor = dminor;
+    // steps that keeps its error within half a pixel either way, the quotient
+    // (2 n minor + major - 1) / (2 major), carried from sample to sample.
+    const long long divisor = 2LL * dmajor;
+    const long long advance = 30LL * dminor;
+    const long long advance_whole = advance / divisor, advance_rest = advance % divisor;
+    const long long numerator = 2LL * dminor + dmajor - 1;
+    long long whole = numerator / divisor, rest = numerator % divisor;
     for (int n = 1; n <= dmajor; n += 15) {
         const int u = x0 + su * n;
-        const int v = y0 + sv * static_cast<int>((2 * n * minor + major - 1) / (2 * major));
-        const int c = steep ? TileFromPixel(v, u, odd) : TileFromPixel(u, v, odd);
+        const int v = y0 + sv * static_cast<int>(whole);
+        whole += advance_whole;
+        rest += advance_rest;
+        if (rest >= divisor) {
+            rest -= divisor;
+            ++whole;
+        }
+        const int px = steep ? v : u, py = steep ? u : v;
+        const int corner = corners[static_cast<std::size_t>(std::abs(py % CELL_H)) * CELL_W + std::abs(px % CELL_W)];
+        const int c = Cell_Of_Box(px, py, corner, odd);
         if (c == to) continue;
         // A sample off the map lies outside every wall: it does not block.
         if (!ValidTile(c)) continue;

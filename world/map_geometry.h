@@ -5,6 +5,8 @@
 #include "world/map_model.h"
 
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -46,11 +48,33 @@ inline int RowParity(int tile) {
 // tile itself. May lie off the map: callers check with ValidTile.
 int Neighbour_Tile(int tile, int d);
 
+// A cell's place as Distance measures it: across in pixels as drawn, down in pixels
+// doubled (rows lie half a cell apart but count as whole ones).
+struct Distance_Place {
+    std::int64_t x;
+    std::int64_t y;
+};
+inline Distance_Place Distance_Place_Of(int tile) {
+    const std::int64_t column = TileColumn(tile);
+    const std::int64_t row = TileRow(tile);
+    return {column * CELL_W + (row % 2 != 0 ? ODD_ROW_SHIFT : 0), row * CELL_H};
+}
+// The square of the distance before its root is taken, whole: Distance(a, b) < d exactly
+// when Distance_Squared(a, b) < d * d (for d of 0 or more). On the map the sum stays far
+// inside 32 bits; wider arithmetic only keeps indices off the map from overflowing.
+inline std::int64_t Distance_Squared(const Distance_Place& a, const Distance_Place& b) {
+    const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+std::int64_t Distance_Squared(int a, int b);
+// The distance from its square: the whole part of the root, at most INT_MAX.
+inline int Distance_Of_Squared(std::int64_t squared) {
+    const double root = std::sqrt(static_cast<double>(squared));
+    if (root >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(root);
+}
 // Pixel distance between two cells: straight neighbours 52, diagonal ones 36.
 int Distance(int a, int b);
-// The square of the distance before its root is taken, whole: Distance(a, b) < d exactly
-// when Distance_Squared(a, b) < d * d (for d of 0 or more).
-std::int64_t Distance_Squared(int a, int b);
 
 // The cell under a pixel of the view frame (pixel 0, 0 is the corner of the picture of
 // cell Global_Map_HandleX + 3, Global_Map_HandleY).

@@ -245,6 +245,99 @@ Choice Chosen_By_Rule(const TEntity& c, const TEntity& player) {
     return out;
 }
 
+// Crowds drawn as maps, each creature choosing through the stage's index against the rule
+// walked over the whole list: '#' a wall, '@' the player (hidden, so that the rivals are
+// chosen), 'a' to 'e' wild creatures of species 1 to 5, 'A' to 'E' friendly ones, 'h' a
+// hostile person of species 6; '*' after a letter charms that creature, '-' kills it.
+// The rows lie on the map as they are written, one map row a line.
+TEST_F(TargetingTest, TheStageIndexChoosesAsTheRuleOverCrowdsOfEveryShape) {
+    struct Crowd {
+        const char* name;
+        int column, row; // where the first line's first cell lies
+        std::vector<std::string> lines;
+    };
+    auto repeat = [](int n, const std::string& line) {
+        return std::vector<std::string>(static_cast<std::size_t>(n), line);
+    };
+    auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const Crowd crowds[] = {
+        // One species side by side, with a single rival in a corner: most of the crowd has
+        // it out of reach (beyond 500 pixels) and chooses nobody.
+        {"kin and one stranger", 30, 40,
+         join({{"b . . . . . . . . . . . ."}, repeat(60, "a a a a a a a a a a a a a")})},
+        // Species in bands, the bands parted by walls with gaps: rivals are near but mostly
+        // out of sight, and the one seen is often not the nearest.
+        {"bands behind walls", 20, 30,
+         join({repeat(8, "a a a a a a a a a a a a a a"),
+               {"###.#####.######.######"},
+               repeat(8, "b c b c b c b c b c b c"),
+               {"#####.#######.####.####"},
+               repeat(8, "A A A A h h h h A A A A"),
+               {"##.#####.#####.#####.##"},
+               repeat(8, "d e d e d e d e d e d e")})},
+        // A grid of ties: everyone at the same distances from its neighbours, four species,
+        // some dead and some charmed; below a thick wall, one who sees nobody.
+        {"ties on a grid", 10, 20,
+         join({repeat(36, "a-b c d a b*c d a b c-d a b c*d a-b c d"),
+               repeat(4, std::string(40, '#')),
+               {". . . . . . . . . e"}})},
+        // Its own kind everywhere, charmed ones among them, who fight their own kind.
+        {"charmed among their kind", 60, 120, repeat(40, "a a a* a a a a* a a a a a")},
+        // The rivals far apart in two camps, the player and a loner between.
+        {"two camps", 5, 60,
+         join({repeat(10, "a a a a . . . . . . . . . . . . . . . . . . . . . . . . . . b b b b"),
+               {". . . . . . . . . . . . . . @ . . d . . . . . . . . . . . . . . . ."},
+               repeat(10, "B B B B . . . . . . . . . . . . . . . . . . . . . . . . . . c c c c")})},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        Entity_List.clear();
+        Map_Tile.assign(MAP_TILES, TTile{});
+        Global_Map_HandleX = crowd.column;
+        Global_Map_HandleY = crowd.row;
+        hero_->FLAG_HIDDEN = 1;
+        Place(*hero_, TileAt(95, 195));
+        std::vector<std::shared_ptr<TEntity>> all;
+        for (std::size_t y = 0; y < crowd.lines.size(); ++y) {
+            const std::string& line = crowd.lines[y];
+            for (std::size_t x = 0; x < line.size(); ++x) {
+                const int tile = TileAt(crowd.column + static_cast<int>(x), crowd.row + static_cast<int>(y));
+                const char ch = line[x];
+                if (ch == '#') Map_Tile[tile].Barrier = BARRIER_WALL;
+                if (ch == '@') Place(*hero_, tile);
+                const bool wild = ch >= 'a' && ch <= 'e', friendly = ch >= 'A' && ch <= 'E';
+                if (!wild && !friendly && ch != 'h') continue;
+                auto e = Creature(4, tile);
+                e->Species = ch == 'h' ? 6 : wild ? ch - 'a' + 1 : ch - 'A' + 1;
+                e->Alignment = ch == 'h' ? ALIGN_HOSTILE : friendly ? ALIGN_FRIENDLY : ALIGN_WILD;
+                const char mark = x + 1 < line.size() ? line[x + 1] : ' ';
+                if (mark == '*') e->Effect[EFF_CHARMED] = 3;
+                if (mark == '-') e->Action = ACTION_DYING;
+                all.push_back(e);
+            }
+        }
+        ASSERT_GT(all.size(), 100u);
+        int chosen = 0, nobody = 0;
+        const TTarget_Index_Scope stage;
+        for (const auto& e : all) {
+            e->Attk_Entity.reset();
+            e->Attk_Range = -1;
+            const Choice want = Chosen_By_Rule(*e, *hero_);
+            e->Find_Target();
+            ASSERT_EQ(e->Attk_Entity.lock().get(), want.target) << "creature on " << e->Tile;
+            ASSERT_EQ(e->Attk_Range, want.range) << "creature on " << e->Tile;
+            ++(want.target ? chosen : nobody);
+        }
+        // Every crowd has creatures that choose and creatures that find nobody.
+        EXPECT_GT(chosen, 0);
+        EXPECT_GT(nobody, 0);
+    }
+}
+
 TEST_F(TargetingTest, ACrowdChoosesAsTheRuleSaysAndTiesGoToTheFirstInTheList) {
     // A block of 16 columns by 40 rows around (30, 60), a creature on every second cell of
     // it, of three kinds and three alignments, some dying, fixed, charmed, still or deaf,

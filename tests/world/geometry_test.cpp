@@ -162,7 +162,10 @@ TEST_F(Sight, SteepLinesAreWalkedAlongTheirRows) {
 void CellsOnLine(int from, int to, std::set<int>& all, std::set<int>& sampled) {
     auto centre = [](int t, int& x, int& y) {
         const int c = TileColumn(t), r = TileRow(t);
-        x = (c - Global_Map_HandleX - 3) * 52 + ((r - Global_Map_HandleY) % 2 != 0 ? 26 : 0) + 26;
+        // Rows of the other parity than the view's first lie half a cell to the right of it,
+        // or, when that row is odd, to the left.
+        const int shift = Global_Map_HandleY % 2 == 0 ? 26 : -26;
+        x = (c - Global_Map_HandleX - 3) * 52 + ((r - Global_Map_HandleY) % 2 != 0 ? shift : 0) + 26;
         y = (r - Global_Map_HandleY) * 13 + 13;
     };
     int x0, y0, x1, y1;
@@ -209,6 +212,67 @@ TEST_F(Sight, CellsBetweenSamplesAreNotTested) {
     EXPECT_EQ(LineOfSight(from, to, 0), 0);
     Map_Tile[tested].Barrier = BARRIER_WALL;
     EXPECT_EQ(LineOfSight(from, to, 0), 1);
+}
+
+// The rule as the walk above states it: blocked when a sampled cell other than the target,
+// on the map, bars the mode.
+int Sight_By_Samples(int from, int to, int mode) {
+    std::set<int> all, sampled;
+    CellsOnLine(from, to, all, sampled);
+    for (int cell : sampled) {
+        if (cell == to || !ValidTile(cell)) continue;
+        const int barrier = Map_Tile[cell].Barrier;
+        if (mode == 0 ? barrier == BARRIER_WALL : barrier != BARRIER_FREE) return 1;
+    }
+    return 0;
+}
+
+TEST_F(Sight, EveryLineAsItsSamplesSayWhateverTheViewAndTheMouseMap) {
+    // Walls and lesser barriers scattered over the middle of the map; lines of every
+    // direction and length up to 20 columns and 40 rows, from views of both row parities,
+    // one of them off the map's corner.
+    unsigned seed = 77;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int r = 20; r < 180; ++r)
+        for (int c = 10; c < 90; ++c) {
+            const int roll = next(40);
+            Map_Tile[TileAt(c, r)].Barrier = roll == 0 ? BARRIER_WALL : roll == 1 ? 2 : BARRIER_FREE;
+        }
+    const struct { int hx, hy; } views[] = {{40, 80}, {37, 81}, {-3, -7}, {60, 141}};
+    int blocked = 0, clear = 0;
+    auto check_lines = [&](int lines) {
+        for (const auto& v : views) {
+            Global_Map_HandleX = v.hx;
+            Global_Map_HandleY = v.hy;
+            for (int i = 0; i < lines; ++i) {
+                const int from = TileAt(30 + next(40), 60 + next(80));
+                const int to = from + TileAt(next(41) - 20, next(81) - 40);
+                for (int mode = 0; mode < 2; ++mode) {
+                    const int want = Sight_By_Samples(from, to, mode);
+                    ASSERT_EQ(LineOfSight(from, to, mode), want)
+                        << from << " to " << to << " mode " << mode << " view " << v.hx << "," << v.hy;
+                    ++(want ? blocked : clear);
+                }
+            }
+        }
+    };
+    check_lines(400);
+    EXPECT_GT(blocked, 300);
+    EXPECT_GT(clear, 300);
+    // A mouse map changed in place, and another put in its place, are what the lines
+    // read from then on.
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 26; ++x) plat::WritePixel(*MouseMap, x, y, 0xff000000u);
+    check_lines(100);
+    MouseMap = qvtest::MakeMouseMap();
+    for (int y = 13; y < 26; ++y)
+        for (int x = 26; x < 52; ++x) plat::WritePixel(*MouseMap, x, y, 0xff000000u | (50u << 16));
+    check_lines(100);
+    MouseMap = nullptr;
+    check_lines(100);
 }
 
 TEST_F(Sight, SamplesOffTheMapAreNotRead) {
