@@ -77,7 +77,12 @@ protected:
     void Stand_On(int tile) {
         Parse_Script("move_player " + std::to_string(tile), Player->Tile, 0, 0);
         ASSERT_EQ(Player->Tile, tile);
+        // Ready, with no step of an earlier walk still sliding: on a way within one map the
+        // slide would settle him a cell off when it ends.
         Player->Action = ACTION_READY;
+        Player->Travel_Dir = 0;
+        MapSlideX = 0.0f;
+        MapSlideY = 0.0f;
         Calm_Creatures();
         Play(2);
     }
@@ -199,9 +204,13 @@ TEST_F(PlayPortals, ThroughEveryPortalAndEdgeOfTheShippedMapsAndBack) {
             Player_Port_To = 0;
             Load_Dungeon_Level(p.target, 1);
             ASSERT_EQ(Map_Filename, p.target) << stem << " " << p.tile;
+            // The way back is the one that puts him nearest this portal: a map with several
+            // stairs into its own interiors holds several ways to itself.
             qvtest::Portal back;
             for (const qvtest::Portal& q : qvtest::Portals_Here())
-                if (q.target == stem) back = q;
+                if (q.target == stem &&
+                    (back.target.empty() || Distance(q.arrival, p.tile) < Distance(back.arrival, p.tile)))
+                    back = q;
             ASSERT_EQ(back.target, stem) << "no way back from \"" << p.target << "\" to \"" << stem << "\"";
             Load_Dungeon_Level(stem, 1);
             EXPECT_TRUE(Through(back.arrival, p.tile, p.target, p.arrival)) << stem;
