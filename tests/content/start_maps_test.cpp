@@ -78,8 +78,13 @@ std::vector<int> Neighbours(int tile) {
     return out;
 }
 
-// Cells the player can walk to from `from`: free ground, and doors, which open.
-std::set<int> Reachable(const Shipped& s, int from) {
+bool Lowered_Portcullis(int obj) {
+    return OBJ_PORTCULLIS_DOWN.Has(obj);
+}
+
+// Cells the player can walk to from `from`: free ground, and doors, which open; with
+// `gates_raised`, lowered portcullises too, as a lever raises them.
+std::set<int> Reachable(const Shipped& s, int from, bool gates_raised = false) {
     std::set<int> seen{from};
     std::vector<int> todo{from};
     while (!todo.empty()) {
@@ -87,7 +92,8 @@ std::set<int> Reachable(const Shipped& s, int from) {
         todo.pop_back();
         for (int n : Neighbours(t)) {
             const MapCell& c = s.map.Cells[n];
-            if ((c.Barrier == 0 || c.Tile_Code == 5) && seen.insert(n).second) todo.push_back(n);
+            const bool open = c.Barrier == 0 || c.Tile_Code == 5 || (gates_raised && Lowered_Portcullis(c.Obj));
+            if (open && seen.insert(n).second) todo.push_back(n);
         }
     }
     return seen;
@@ -172,40 +178,56 @@ TEST_F(StartMaps, QuickTravelArrivalsAreFreeAndWalkable) {
     for (int arrival : {4071, 2706}) EXPECT_FALSE(Monster_Near(*m35, arrival)) << arrival;
 }
 
-TEST_F(StartMaps, PortalsLeadToTheCellarAndBack) {
+TEST_F(StartMaps, EveryPortalLandsBesideItsWayBack) {
     struct Portal {
-        const Shipped* map;
         int tile;
         const MapObject* rec;
     };
     auto portals = [](const Shipped& s) {
         std::vector<Portal> out;
         for (int t = 0; t < MAP_FILE_CELLS; ++t)
-            if (s.map.Cells[t].Tile_Code == 6) out.push_back({&s, t, s.Record(t)});
+            if (s.map.Cells[t].Tile_Code == 6) out.push_back({t, s.Record(t)});
         return out;
     };
+    // On 35 the stair down to the cellar, the stairs of the crypt under Eversleep's
+    // mausoleum and of Grimmhold's maintenance level, and the ways up from both; in the
+    // cellar the stair up.
     const auto down = portals(*m35), up = portals(*cellar);
-    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down.size(), 5u);
     ASSERT_EQ(up.size(), 1u);
-    for (const auto& [from, back, target] :
-         {std::tuple{down[0], up[0], cellar.get()}, std::tuple{up[0], down[0], m35.get()}}) {
-        ASSERT_NE(from.rec, nullptr);
-        EXPECT_GT(from.map->map.Cells[from.tile].Barrier, 0);
-        EXPECT_EQ(from.rec->Description, target->map.Header.Map_Filename);
-        const int arrival = std::stoi(from.rec->Description2);
-        // The arrival is free ground beside the portal that leads back.
-        EXPECT_TRUE(target->Free(arrival)) << arrival;
-        const std::vector<int> around = Neighbours(back.tile);
-        EXPECT_NE(std::find(around.begin(), around.end(), arrival), around.end()) << arrival;
+    int to_cellar = 0;
+    for (const auto& [from, list] : {std::pair{m35.get(), down}, std::pair{cellar.get(), up}}) {
+        for (const Portal& p : list) {
+            SCOPED_TRACE(p.tile);
+            ASSERT_NE(p.rec, nullptr);
+            EXPECT_GT(from->map.Cells[p.tile].Barrier, 0);
+            const Shipped* target = p.rec->Description == "35"            ? m35.get()
+                                    : p.rec->Description == "25_basement" ? cellar.get()
+                                                                          : nullptr;
+            ASSERT_NE(target, nullptr) << p.rec->Description;
+            to_cellar += target == cellar.get();
+            const int arrival = std::stoi(p.rec->Description2);
+            // The arrival is free ground beside a portal of the target that leads back.
+            EXPECT_TRUE(target->Free(arrival)) << arrival;
+            bool beside_way_back = false;
+            for (const Portal& q : portals(*target)) {
+                if (!q.rec || q.rec->Description != from->map.Header.Map_Filename) continue;
+                const std::vector<int> around = Neighbours(q.tile);
+                beside_way_back |= std::find(around.begin(), around.end(), arrival) != around.end();
+            }
+            EXPECT_TRUE(beside_way_back) << arrival;
+        }
     }
-    // Both sides of the stair can be reached on foot.
+    EXPECT_EQ(to_cellar, 1);
+    // Both sides of the cellar stair can be reached on foot.
     EXPECT_TRUE(Reachable(*m35, Start(*m35)).count(std::stoi(up[0].rec->Description2)));
 }
 
 TEST_F(StartMaps, WestEdgeOfThirtyFiveMeetsTheEastEdgeOfThirtyFour) {
     EXPECT_EQ(m35->map.Header.Border_Map_West, "34");
     EXPECT_EQ(m34->map.Header.Border_Map_East, "35");
-    const std::set<int> reach35 = Reachable(*m35, Start(*m35));
+    // The pass is open once the water gate has raised Grimmhold's sluices.
+    const std::set<int> reach35 = Reachable(*m35, Start(*m35), true);
     const std::set<int> reach34 = Reachable(*m34, Start(*m34));
     int crossings = 0;
     for (int row = 0; row < 200; ++row) {
@@ -373,6 +395,90 @@ TEST_F(StartMaps, TheOssuaryShrineAndTorchHallCanBeUsedAsTheirEventsAsk) {
             allowed = allowed || d < refused_first || d > refused_first + 2;
         }
         EXPECT_TRUE(allowed);
+    }
+}
+
+TEST_F(StartMaps, TheSluicesCloseThePassUntilTheWaterGateRaisesThemAll) {
+    // Lowered, the sluices leave no way off the west edge; raised, the pass is walked.
+    std::vector<int> sluices;
+    for (int t = 0; t < MAP_FILE_CELLS; ++t)
+        if (Lowered_Portcullis(m35->map.Cells[t].Obj)) sluices.push_back(t);
+    ASSERT_FALSE(sluices.empty());
+    for (int t : sluices) {
+        EXPECT_LT(t % 100, 6) << t; // in Grimmhold's west wall
+        EXPECT_EQ(m35->map.Cells[t].Barrier, 1) << t;
+    }
+    const std::set<int> shut = Reachable(*m35, Start(*m35));
+    const std::set<int> open = Reachable(*m35, Start(*m35), true);
+    for (int row = 0; row < 200; ++row) {
+        EXPECT_FALSE(shut.count(100 * row) || shut.count(1 + 100 * row)) << row;
+        EXPECT_EQ(open.count(100 * row) > 0, row >= 18 && row <= 29) << row;
+    }
+    // The Secondary Water Gate: a lever, thrown once (its own flag), that finishes quest 6
+    // and raises every sluice, and nothing else.
+    const int lever = 17793;
+    const MapObject* rec = m35->Record(lever);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(m35->map.Cells[lever].Tile_Code, 10);
+    EXPECT_EQ(m35->map.Cells[lever].Obj, 45);
+    EXPECT_EQ(rec->State, 4);
+    std::string want = "cond_quest 75 0 ; quest 75 2 ; toggle_switch ; quest 6 9";
+    for (int t : sluices) want += " ; toggle_port " + std::to_string(t);
+    EXPECT_EQ(rec->Script, want + " ; narrative 12");
+    // It stands on the maintenance level, which the same map holds, and is thrown from the
+    // floor there.
+    const std::set<int> level = Reachable(*m35, 16890);
+    bool beside = false;
+    for (int n : Neighbours(lever)) beside |= level.count(n) > 0;
+    EXPECT_TRUE(beside);
+}
+
+TEST_F(StartMaps, TheStoryPlacesOfThirtyFive) {
+    struct Place {
+        int tile, tile_code;
+        const char* script; // the record's, or null
+        const char* item;   // held in a slot, or null
+        int lock;
+    };
+    const Place places[] = {
+        {8186, 5, "unlocked_with (Crypt Key)", nullptr, 60}, // the crypt door of Eversleep
+        {15292, 3, "", "Strange Amulet", 0},                 // the casket in the crypt's vault
+        {3708, 5, "unlocked_with (Iron Key)", nullptr, 40},  // the sluice-keeper's door
+        {3211, 3, "", "Iron Key", 30},                       // and its key, in a pickable chest
+        {1513, 1, "", "Krista's Locket", 0},                 // the sentries' room of Grimmhold
+        {3314, 10, "book 26", nullptr, 0},                   // the archive's flood ledgers
+        {10814, 1, "", "Easter Egg", 0},                     // the bird's nest
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.tile);
+        const MapObject* rec = m35->Record(p.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(m35->map.Cells[p.tile].Tile_Code, p.tile_code);
+        EXPECT_EQ(rec->Script, p.script);
+        EXPECT_EQ(rec->Lock, p.lock);
+        if (p.item) {
+            bool held = false;
+            for (const auto& slot : rec->Item) held |= slot && slot->Description == p.item;
+            EXPECT_TRUE(held) << p.item;
+        }
+        // Used from a cell he can stand on.
+        bool from_ground = false;
+        for (int n : Neighbours(p.tile)) from_ground |= m35->map.Cells[n].Barrier == 0;
+        EXPECT_TRUE(from_ground);
+    }
+    // Grimmhold's flooded halls tell of the flood once and give quest 6: a line of floor
+    // triggers across them.
+    int flood_triggers = 0;
+    for (const MapObject& o : m35->map.Objects)
+        flood_triggers +=
+            o.Script == "cond_quest 6 0 ; narrative 10 ; quest 6 1" && m35->map.Cells[o.Tile].Tile_Code == 14;
+    EXPECT_GE(flood_triggers, 12);
+    // The toll's gang on its four cells, and Hesham in his workshop under the cemetery.
+    const std::pair<int, int> people[] = {{12340, 59}, {12344, 78}, {13240, 78}, {13044, 78}, {15695, 67}};
+    for (const auto& [tile, kind] : people) {
+        bool there = false;
+        for (const CreatureRecord& c : m35->creatures) there |= c.X + 100 * c.Y == tile && c.ID == kind;
+        EXPECT_TRUE(there) << tile << " kind " << kind;
     }
 }
 

@@ -77,7 +77,12 @@ protected:
     void Stand_On(int tile) {
         Parse_Script("move_player " + std::to_string(tile), Player->Tile, 0, 0);
         ASSERT_EQ(Player->Tile, tile);
+        // Ready, with no step of an earlier walk still sliding: on a way within one map the
+        // slide would settle him a cell off when it ends.
         Player->Action = ACTION_READY;
+        Player->Travel_Dir = 0;
+        MapSlideX = 0.0f;
+        MapSlideY = 0.0f;
         Calm_Creatures();
         Play(2);
     }

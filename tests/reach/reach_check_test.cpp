@@ -120,6 +120,14 @@ TEST(ReachCheck, FixpointOfTheShippedWorldReachesWhatItsMapsPromise) {
     // The crypt's key comes from the warden or from Leurik, and its lock yields to a pick.
     EXPECT_TRUE(f.Has("Crypt Key"));
     EXPECT_TRUE(f.Walked("35", 8186));
+    // Below it the casket holds the amulet; Grimmhold's flooded halls give quest 6, and the
+    // water gate on the maintenance level (its door opened by the chest's Iron Key or a pick)
+    // finishes it and raises the sluices of the pass.
+    EXPECT_TRUE(f.Has("Strange Amulet"));
+    EXPECT_TRUE(f.Quest(6, 1));
+    EXPECT_TRUE(f.Quest(6, 9));
+    EXPECT_TRUE(f.Has("Krista's Locket"));
+    EXPECT_TRUE(f.Has("Easter Egg"));
 }
 
 struct Break {
@@ -154,14 +162,10 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
                     ": map 35 edge cell 2400 has no walkable arrival on 34 (arrival 2498)";
          },
          "", 2}, // the west band is two columns wide: 2401 lands there too
-        {"a key no container holds",
-         [](World& w) {
-             Slot(Object(w, "35", 3211), 2, "Empty");
-             Object(w, "35", 3958).Script = "unlocked_with (Iron Key)";
-         },
+        {"a key no container holds", [](World& w) { Object(w, "35", 3958).Script = "unlocked_with (Bone Key)"; },
          [] {
              return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 3958)) +
-                    ": key Iron Key of 35 3958 comes to hand nowhere";
+                    ": key Bone Key of 35 3958 comes to hand nowhere";
          }},
         {"a quest whose 9 no script sets",
          [](World& w) {
@@ -170,12 +174,12 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              Object(w, "35", 17532).Script += " ; quest 99 1";
          },
          [] { return std::string("shell/name_tables.cpp:500: quest 99 never reaches 9"); }},
-        {"a fourth Easter Egg",
+        {"a fourth Easter Egg", // three in the mossy chest beside the one of the bird's nest
          [](World& w) {
-             for (int s = 0; s < 4; ++s) Slot(Object(w, "35", 15020), s, "Easter Egg");
+             for (int s = 0; s < 3; ++s) Slot(Object(w, "35", 15020), s, "Easter Egg");
          },
-         [] {
-             return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 15020)) +
+         [] { // the fourth found is the nest's, whose record comes later in the file
+             return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 10814)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
          },
          "", 2},
@@ -257,7 +261,7 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
 // The one break that adds a thing also closes the gap of its lack.
 TEST(ReachCheck, AFourthEggAlsoClosesTheGapOfTooFew) {
     World world = Shipped();
-    for (int s = 0; s < 4; ++s) Slot(Object(world, "35", 15020), s, "Easter Egg");
+    for (int s = 0; s < 3; ++s) Slot(Object(world, "35", 15020), s, "Easter Egg");
     const auto failures = Failures(world);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_NE(failures[1].find("item Easter Egg: fewer than three in the world (this gap is closed"), std::string::npos)
