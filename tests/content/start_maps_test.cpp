@@ -1,7 +1,8 @@
-// The built start map, its cellar and the maps of the Tangletree against what the game's
-// rules fix on them: the class chest, the quick-travel arrivals, the portal pair, the edges
-// between "35", "34" and "44", the slider chests, the ossuary's shrine and torch hall, read
-// from the shipped files in the game folder.
+// The built start map, its cellar and the maps of the Tangletree, Bordertown, its
+// Undercroft and Zivadozi against what the game's rules fix on them: the class chest, the
+// quick-travel arrivals, the portal pairs, the edges between the maps, the slider chests, the
+// ossuary's shrine and torch hall, the coast's fixed places; read from the shipped files in
+// the game folder.
 #include "content/catalogue.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
@@ -480,6 +481,78 @@ TEST_F(StartMaps, TheStoryPlacesOfThirtyFive) {
         for (const CreatureRecord& c : m35->creatures) there |= c.X + 100 * c.Y == tile && c.ID == kind;
         EXPECT_TRUE(there) << tile << " kind " << kind;
     }
+}
+
+// Bordertown, its Undercroft and Zivadozi hold the places the rules name: each fixed object
+// with its kind of cell and the opening of its script, used from ground the player reaches
+// from the map's start, and the quick-travel arrival of Bordertown free with its ring.
+TEST_F(StartMaps, TheCoastHoldsItsFixedPlaces) {
+    struct Fixed {
+        const char* map;
+        int tile, code;
+        std::string opening; // what the record's script begins with
+    };
+    const std::vector<Fixed> fixed = {
+        {"14_basement", 4215, 1, ""}, // the alembic: a container
+        {"14_basement", 4316, 10, "cond_quest 26 2 ; screen_fade_out ; map_port ug_reposit ; move_player 9050 ;"},
+        {"14_basement", 6030, 1, ""}, // event 1: the potion's container
+        {"14_basement", 6432, 1, ""}, // event 1: the elixir's container
+        {"zivadozi", 14048, 10, "cond_special 10 ; message("},
+    };
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(std::string(f.map) + " " + std::to_string(f.tile));
+        const Shipped s = Load(f.map);
+        const MapObject* rec = s.Record(f.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(s.map.Cells[f.tile].Tile_Code, f.code);
+        EXPECT_EQ(rec->Script.rfind(f.opening, 0), 0u) << rec->Script;
+        const std::set<int> reach = Reachable(s, Start(s));
+        const std::vector<int> around = Neighbours(f.tile);
+        EXPECT_TRUE(std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) > 0; }));
+    }
+    // The scripts of event 1 and of the boats, each on one record the player reaches.
+    const struct {
+        const char* map;
+        std::string script;
+    } scripts[] = {
+        {"14_basement", "cond_special 1 ; cond_quest 72 0 ; quest 72 2 ;"},
+        {"14", "cond_special 17"},
+        {"zivadozi", "screen_fade_out ; map_port 14 ; screen_fade_in"},
+    };
+    for (const auto& [stem, opening] : scripts) {
+        SCOPED_TRACE(stem);
+        const Shipped s = Load(stem);
+        const std::set<int> reach = Reachable(s, Start(s));
+        int found = 0;
+        for (const MapObject& o : s.map.Objects)
+            if (o.Script.rfind(opening, 0) == 0) {
+                const std::vector<int> around = Neighbours(o.Tile);
+                found += std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) > 0; });
+            }
+        EXPECT_EQ(found, 1);
+    }
+    const Shipped m14 = Load("14");
+    const std::set<int> reach = Reachable(m14, Start(m14));
+    const int bordertown = 12242; // column 42, row 122
+    EXPECT_TRUE(m14.Free(bordertown));
+    EXPECT_TRUE(reach.count(bordertown));
+    for (int n : Neighbours(bordertown)) EXPECT_TRUE(m14.Free(n) && m14.map.Cells[n].Tile_Code == 0) << n;
+    int ring = 0;
+    for (const MapObject& o : m14.map.Objects)
+        ring += o.Script == "activate_qt 2" && m14.map.Cells[o.Tile].Tile_Code == 14 && reach.count(o.Tile);
+    EXPECT_GE(ring, 8);
+    // The edges open exactly where the neighbours open theirs: north columns 58 to 66 to
+    // "35", east rows 60 to 68 to "32".
+    EXPECT_EQ(m14.map.Header.Border_Map_North, "35");
+    EXPECT_EQ(m14.map.Header.Border_Map_East, "32");
+    for (int c = 0; c < 100; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(reach.count(c + 100 * r) > 0, c >= 58 && c <= 66) << c << "," << r;
+    for (int r = 0; r < 200; ++r) EXPECT_EQ(reach.count(99 + 100 * r) > 0, r >= 60 && r <= 68) << r;
+    // "zivadozi" lies over the water: no edge leads off it.
+    const Shipped ziv = Load("zivadozi");
+    for (const std::string& edge : {ziv.map.Header.Border_Map_North, ziv.map.Header.Border_Map_East,
+                                    ziv.map.Header.Border_Map_South, ziv.map.Header.Border_Map_West})
+        EXPECT_TRUE(edge.empty());
 }
 
 } // namespace
