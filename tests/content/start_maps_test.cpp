@@ -220,13 +220,22 @@ TEST_F(StartMaps, WestEdgeOfThirtyFiveMeetsTheEastEdgeOfThirtyFour) {
 }
 
 TEST_F(StartMaps, NoWayOffThePlayableLand) {
-    // Every edge cell the player can reach is one of the edge exits to "34".
+    // Every edge cell the player can reach leads to a neighbour: west to "34", south to "14".
     const std::set<int> reach = Reachable(*m35, Start(*m35));
+    const auto& header = m35->map.Header;
     for (int t : reach) {
         const int col = t % 100, row = t / 100;
-        EXPECT_FALSE(row < 4 || row > 196 || col > 98) << t;
+        if (row < 4) {
+            EXPECT_FALSE(header.Border_Map_North.empty()) << t;
+        }
+        if (row > 196) {
+            EXPECT_FALSE(header.Border_Map_South.empty()) << t;
+        }
+        if (col > 98) {
+            EXPECT_FALSE(header.Border_Map_East.empty()) << t;
+        }
         if (col < 2) {
-            EXPECT_FALSE(m35->map.Header.Border_Map_West.empty()) << t;
+            EXPECT_FALSE(header.Border_Map_West.empty()) << t;
         }
     }
     // Monsters (kinds below 51, all wild on the creature sheet) near the waking spot, and

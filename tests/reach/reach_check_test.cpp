@@ -90,8 +90,11 @@ TEST(ReachCheck, ShippedWorldHoldsWithOnlyItsListedGaps) {
 
 TEST(ReachCheck, FixpointOfTheShippedWorldReachesWhatItsMapsPromise) {
     const Facts f = Run_Fixpoint(Shipped());
-    // 34 through the pass off 35's west edge, the basement through the stair in Leurik's home.
-    EXPECT_EQ(f.maps, (std::set<std::string>{"25_basement", "34", "35"}));
+    // 34 through the pass off 35's west edge, the basement through the stair in Leurik's home,
+    // 14 off 35's south edge and 32 off 14's east edge (the check itself asks for every map).
+    for (const char* stem : {"25_basement", "34", "35", "14", "32"}) {
+        EXPECT_TRUE(f.maps.count(stem)) << stem;
+    }
     // The start cell's trigger gives quest 1; the Woodcutter's Journal gives 23, whose text
     // gives the pin of chest 6958, which finishes it.
     EXPECT_TRUE(f.Quest(1, 1));
