@@ -1,6 +1,7 @@
 #include "tests/play/route_play.h"
 
 #include "dialogue/tree/branch.h"
+#include "frontend/options_menu.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/save_folder.h"
@@ -485,8 +486,18 @@ void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
     }
 }
 
+void RoutePlay::Options_Ready() {
+    // The options menu opens for a player who is ready, a while after the last creature's
+    // attack; standing still, he lets that while pass.
+    for (int i = 0; i < 600 && (!Ready() || Sys->LastEntTick + OPTIONS_ATTACK_WAIT > Sys->TGTicks); ++i) Pass();
+    ASSERT_TRUE(Ready() && Sys->LastEntTick + OPTIONS_ATTACK_WAIT <= Sys->TGTicks)
+        << where_ << ": the fight around him never calmed for the options menu; the log says: "
+        << (Message_List.empty() ? "" : Message_List.front()->TextLine);
+}
+
 void RoutePlay::Save_And_Load(int n) {
-    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    Options_Ready();
+    if (HasFatalFailure()) return;
     // The options button, Save Game, the slot's row and a name, as the front end's play
     // gives them; the menu opens at the next pass.
     {
@@ -500,9 +511,13 @@ void RoutePlay::Save_And_Load(int n) {
         for (int i = 0; i < 6 && !SaveSlot_Used(n); ++i) Pass();
         Pass(2);
     }
-    ASSERT_TRUE(SaveSlot_Used(n)) << "the save into slot " << n;
+    ASSERT_TRUE(SaveSlot_Used(n)) << "the save into slot " << n << "; options " << Sys->WINDOW_OPTIONS
+                                  << ", the log says: " << (Message_List.empty() ? "" : Message_List.front()->TextLine)
+                                  << "; last frame: " << last_texts_;
     const int tile = Player->Tile;
     const std::string map = Map_Filename;
+    Options_Ready();
+    if (HasFatalFailure()) return;
     {
         const int f = in_->Frame();
         in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
@@ -597,6 +612,8 @@ void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
                      << (before.empty() ? "" : "; and chapters before it wait too: " + before);
     if (n > 1) {
         if (Restore_Kept_Save(route, n - 1)) {
+            Options_Ready();
+            if (HasFatalFailure()) return;
             const int f = in_->Frame();
             in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
             in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_LOAD));

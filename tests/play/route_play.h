@@ -49,6 +49,7 @@ private:
     void Wait_Step(int turns);
     void Run_Checks(const RouteChapter& c, const char* when);
     std::string Journal_Text();
+    void Options_Ready();
     void Save_And_Load(int n);
 
     // Passes of the main loop.
