@@ -407,17 +407,46 @@ TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
     EXPECT_EQ(Player->Tile, outside);
     EXPECT_EQ(Player->Action, ACTION_READY);
 
-    // The door open, Old Hettie is in sight within reach: she is talked to (the conversation
-    // is still its stand-in, which answers with a line of the log).
+    // The door open, Old Hettie is in sight within reach: the press opens her conversation,
+    // which is left by her farewell and END as the frames show them.
     ASSERT_EQ(LineOfSight(outside, hettie_tile, 0), 0);
     before = Message_List.size();
     Point_At(hettie_tile);
     ASSERT_EQ(HL_Entity, hettie);
+    bool said_goodbye = false, ended = false;
+    // The press that opens her conversation is let go in its first frame: no click then.
+    int clicked_at = in_->Frame() + 1;
+    in_->OnFrame([&](int f) {
+        namespace gfx = plat::gfx;
+        for (const gfx::DrawCall& c : gfx::DrawLog()) {
+            if (c.kind != gfx::DrawKind::Text || f <= clicked_at + 2) continue;
+            const std::string text(c.name);
+            const bool response = c.r == 0 && c.b == 50;
+            if (!said_goodbye && response && text.rfind("Thank you, Hettie.", 0) == 0) {
+                in_->Click(f, 10, static_cast<int>(c.y) + 4);
+                said_goodbye = true;
+                clicked_at = f;
+            } else if (said_goodbye && !ended && c.r == 5 && text == "END") {
+                in_->Click(f, static_cast<int>(c.x) + 5, static_cast<int>(c.y) + 8);
+                ended = true;
+                clicked_at = f;
+            }
+        }
+        gfx::ClearDrawLog();
+    });
+    plat::gfx::StartDrawLog();
     Press();
-    EXPECT_EQ(Message_List.size(), before + 1);
-    EXPECT_NE(Newest_Line(), "You cannot speak from this position. Move closer.");
+    plat::gfx::StopDrawLog();
+    plat::gfx::ClearDrawLog();
+    in_->OnFrame(nullptr);
+    EXPECT_TRUE(said_goodbye && ended) << "her conversation opened and was left";
+    EXPECT_EQ(Sys->NPCHistory[hettie->ID - 50], 1) << "she has been met";
+    EXPECT_EQ(Message_List.size(), before) << "no refusal";
     EXPECT_EQ(Player->Action, ACTION_READY);
     EXPECT_TRUE(Player->Attk_Entity.expired() || Player->Attk_Entity.lock() != hettie);
+    // The conversation's clicks left the pointer on its panel: back onto her.
+    Point_At(hettie_tile);
+    ASSERT_EQ(HL_Entity, hettie);
 
     // Left Shift held: the press on her is an attack; she stands beyond the sword's reach.
     Now().KeyDown(input::KEY_LSHIFT);

@@ -108,8 +108,8 @@ TEST(ReachCheck, FixpointOfTheShippedWorldReachesWhatItsMapsPromise) {
     EXPECT_TRUE(f.Has("Scroll of Fire Dart"));
     EXPECT_TRUE(f.merchants.count("porter"));
     EXPECT_TRUE(f.Has("Map of Divezuduv"));
-    // The crypt's lock yields to a pick, though its key comes from nobody yet.
-    EXPECT_FALSE(f.Has("Crypt Key"));
+    // The crypt's key comes from the warden or from Leurik, and its lock yields to a pick.
+    EXPECT_TRUE(f.Has("Crypt Key"));
     EXPECT_TRUE(f.Walked("35", 8186));
 }
 
@@ -223,8 +223,7 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
          [] {
              return std::string("content/dialogue/59.txt:9: the toll's answer turns nobody hostile before event 2 "
                                 "(\"npc_disp_change 59 2 ; npc_disp_change 78 2\" must come first)");
-         },
-         "", 2}, // and Vidar, met at the toll, reaches event 2: its gap is closed
+         }},
         {"an expected gap that is already closed", [](World&) {},
          [gap_lines] {
              return "tools/reach/expected_gaps.txt:" + std::to_string(gap_lines + 2) +
