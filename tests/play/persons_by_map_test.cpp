@@ -1,9 +1,10 @@
 // Every quest's persons and places stand where its journal text and the world's plan put
 // them: a table of (quest, person, kind, map) and of (quest, place, map, what marks it), each
 // row read from the shipped map and creature files of the game folder. A map's rows are one
-// test; a map not shipped yet is skipped with its rows named. Rows that another branch's map
-// or tree closes wait in the pending list below; a pending row that holds fails, so that the
-// list is struck as the world grows.
+// test; a map not shipped yet, or shipped as bare ground for its neighbours' edges, is
+// skipped with its rows named. Rows that another branch's map or tree closes wait in the
+// pending list below; a pending row that holds fails, so that the list is struck as the
+// world grows.
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "platform/fs.h"
@@ -171,15 +172,17 @@ TEST_P(PersonsByMap, EveryQuestsPersonsAndPlacesStandOnTheirMap) {
     for (const PlaceRow& r : PLACES)
         if (r.stem == stem) rows.push_back(std::to_string(r.quest) + ": " + r.place);
     if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
-    if (plat::fs::FileType(Shipped(stem, ".map")) != plat::fs::FILETYPE_FILE) {
-        std::string list;
-        for (const std::string& r : rows) list += "\n  quest " + r;
+    std::string list;
+    for (const std::string& r : rows) list += "\n  quest " + r;
+    if (plat::fs::FileType(Shipped(stem, ".map")) != plat::fs::FILETYPE_FILE)
         GTEST_SKIP() << "map \"" << stem << "\" is not shipped yet; its rows wait:" << list;
-    }
     auto map_in = Reader(Shipped(stem, ".map"));
     const MapFile map = Read_MapFile(map_in, MapVariant::Shipped);
     auto ent_in = Reader(Shipped(stem, ".ent"));
     const std::vector<CreatureRecord> creatures = Read_MapEntityFile(ent_in, MapVariant::Shipped);
+    // A map that stands only so that its neighbours' edges lead somewhere holds nothing yet.
+    if (map.Objects.empty() && creatures.empty())
+        GTEST_SKIP() << "map \"" << stem << "\" is still bare ground; its rows wait:" << list;
 
     const auto judge = [&](const std::string& row, bool holds, const std::string& want) {
         if (PENDING.count(row)) {

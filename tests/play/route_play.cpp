@@ -204,7 +204,7 @@ bool RoutePlay::Point_At(int tile) {
 
 void RoutePlay::Walk_Beside(int tile) {
     const auto beside = [tile](int t) {
-        return t != tile && Distance(t, tile) <= NEIGHBOUR_DISTANCE && LineOfSight(t, tile, 0) == 0;
+        return t != tile && Distance(t, tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, tile);
     };
     // A walk up to a portal may step into it on the way, as a player's may.
     const std::string map = Map_Filename;
@@ -366,9 +366,7 @@ void RoutePlay::Fight_Step(int kind, int near) {
         }
         if (Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
             Walk_Through(
-                [&foe](int t) {
-                    return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && LineOfSight(t, foe->Tile, 0) == 0;
-                },
+                [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
                 foe->Tile, 400);
             continue;
         }

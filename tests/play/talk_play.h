@@ -140,7 +140,18 @@ protected:
     }
 
     static bool Reach_From(int t, const qv::TEntity& e) {
-        return qv::Distance(t, e.Tile) <= 200 && qv::LineOfSight(t, e.Tile, 0) == 0;
+        return qv::Distance(t, e.Tile) <= 200 && Sees_From(t, e.Tile);
+    }
+
+    // Whether the player standing on t would see `to`. The game judges sight with the view
+    // round the player, and the view's row parity moves the cells the line samples, so the
+    // view is put for a moment where it would stand round him on t.
+    static bool Sees_From(int t, int to) {
+        const int keep = qv::Global_Map_HandleY;
+        qv::Global_Map_HandleY += qv::TileRow(t) - qv::Player->Y;
+        const bool sees = qv::LineOfSight(t, to, 0) == 0;
+        qv::Global_Map_HandleY = keep;
+        return sees;
     }
 
     // The record of a closed door a click opens (no lock, no trap to spring), or null.
@@ -302,7 +313,7 @@ protected:
             if (shut != way.end()) {
                 const int door = *shut;
                 const auto by_door = [door](int t) {
-                    return t != door && Distance(t, door) <= NEIGHBOUR_DISTANCE && LineOfSight(t, door, 0) == 0;
+                    return t != door && Distance(t, door) <= NEIGHBOUR_DISTANCE && Sees_From(t, door);
                 };
                 steps += Walk_To(by_door, stays);
                 if (by_door(Player->Tile) && Open_Door(door)) {
