@@ -40,6 +40,10 @@ constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 35
 constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
 // Frames a fight may last before it counts as lost.
 constexpr int FIGHT_FRAMES = 30'000;
+// The creature a fight step names stands this near the tile it gives.
+constexpr int FIGHT_REACH = 8 * NEIGHBOUR_DISTANCE;
+// A creature set on him this near breaks off his walk.
+constexpr int THREAT_DISTANCE = 4 * NEIGHBOUR_DISTANCE;
 
 std::string Read_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -202,21 +206,52 @@ bool RoutePlay::Point_At(int tile) {
     return false;
 }
 
-void RoutePlay::Walk_Beside(int tile) {
+TEntityPtr RoutePlay::Threat() {
+    TEntityPtr near;
+    for (const auto& e : Entity_List)
+        if (e != Player && e->Action != ACTION_DYING && e->Action != ACTION_NONE && e->Current_HP > 0 &&
+            e->Attk_Entity.lock() == Player && Distance(Player->Tile, e->Tile) <= THREAT_DISTANCE &&
+            (!near || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, near->Tile)))
+            near = e;
+    return near;
+}
+
+void RoutePlay::Defend() {
+    for (int k = 0; k < 10 && !HasFatalFailure(); ++k) {
+        const TEntityPtr foe = Threat();
+        if (!foe) return;
+        Fight(foe);
+    }
+}
+
+void RoutePlay::Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes) {
+    // Whatever comes at him on the way is fought off, as a player would, and the walk goes on.
+    const std::string map = Map_Filename;
+    for (int round = 0; round < 12 && !HasFatalFailure(); ++round) {
+        interrupt_ = [this] { return Threat() != nullptr; };
+        Walk_Through(goal, stays, passes);
+        interrupt_ = nullptr;
+        if (Map_Filename != map || goal(Player->Tile) || !Threat()) return;
+        Defend();
+    }
+}
+
+void RoutePlay::Walk_Beside(int tile, bool portal) {
     const auto beside = [tile](int t) {
         return t != tile && Distance(t, tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, tile);
     };
     // A walk up to a portal may step into it on the way, as a player's may.
     const std::string map = Map_Filename;
-    Walk_Through(beside, -1, 8000);
-    ASSERT_TRUE(Map_Filename != map || beside(Player->Tile))
+    Walk_Guarded(beside, -1, 8000);
+    const bool ported = portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE;
+    ASSERT_TRUE(Map_Filename != map || ported || beside(Player->Tile))
         << where_ << ": no way on foot led beside " << tile << " on \"" << Map_Filename << "\"; he stands on "
         << Player->Tile;
 }
 
 void RoutePlay::Walk_Step(int tile) {
     const std::string map = Map_Filename;
-    Walk_Through([tile](int t) { return t == tile; }, -1, 12'000);
+    Walk_Guarded([tile](int t) { return t == tile; }, -1, 12'000);
     // A walk that leaves the map over its edge ends where the neighbour takes him.
     if (Map_Filename != map) return;
     ASSERT_EQ(Player->Tile, tile) << where_ << ": no way on foot led to " << tile << " on \"" << map << "\"";
@@ -225,6 +260,9 @@ void RoutePlay::Walk_Step(int tile) {
 void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
     const TEntityPtr person = Living(kind, Player->Tile);
     ASSERT_TRUE(person) << where_ << ": nobody of kind " << kind << " on \"" << Map_Filename << "\"";
+    // Up to him first, fighting off whatever comes at him on the way.
+    Walk_Guarded([&person](int t) { return Reach_From(t, *person); }, person->Tile, 8000);
+    if (HasFatalFailure()) return;
     shown_.clear();
     offered_.clear();
     Answer(picks);
@@ -242,9 +280,9 @@ void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
 void RoutePlay::Use_Step(int tile) {
     const std::string map = Map_Filename;
     const bool portal = Map_Tile[static_cast<std::size_t>(tile)].Tile_Code == TCODE_PORTAL;
-    Walk_Beside(tile);
+    Walk_Beside(tile, portal);
     if (HasFatalFailure()) return;
-    if (Map_Filename != map) {
+    if (Map_Filename != map || (portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE)) {
         ASSERT_TRUE(portal) << where_ << ": the walk to " << tile << " left \"" << map << "\"";
         for (int i = 0; i < 120 && !Ready(); ++i) Pass();
         return;
@@ -253,15 +291,17 @@ void RoutePlay::Use_Step(int tile) {
     if (portal) {
         // The button held on the portal's cell, and a little higher up its picture, until the
         // map changes.
-        for (int lift = 0; lift <= 30 && Map_Filename == map; lift += 10) {
+        // A portal into an interior of the same map puts him far off on it.
+        const auto taken = [&] { return Map_Filename != map || Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE; };
+        for (int lift = 0; lift <= 30 && !taken(); lift += 10) {
             in_->At(in_->Frame()).Move(Screen_X(tile), Screen_Y(tile) - lift);
             Pass();
             in_->At(in_->Frame()).Press();
-            for (int i = 0; i < 150 && Map_Filename == map; ++i) Pass();
+            for (int i = 0; i < 150 && !taken(); ++i) Pass();
             in_->At(in_->Frame()).Release();
             Pass(2);
         }
-        ASSERT_NE(Map_Filename, map) << where_ << ": the portal " << tile << " took him nowhere from " << Player->Tile;
+        ASSERT_TRUE(taken()) << where_ << ": the portal " << tile << " took him nowhere from " << Player->Tile;
         for (int i = 0; i < 120 && !Ready(); ++i) Pass();
         return;
     }
@@ -319,12 +359,17 @@ void RoutePlay::Take_Step(int tile, const std::vector<std::string>& items) {
 
 void RoutePlay::Pick_Step(const std::vector<std::string>& items) {
     int tile = -1;
-    for (const TTInfoPtr& r : Ext_Tile_List) {
-        bool holds = false;
-        for (const TItemPtr& item : r->Item) holds = holds || (item && item->Description == items.front());
-        if (holds && (tile < 0 || Distance(Player->Tile, r->Tile) < Distance(Player->Tile, tile))) tile = r->Tile;
+    // A death's pile is dropped once the body has fallen: he waits a moment for it.
+    for (int wait = 0; wait < 300 && tile < 0; ++wait) {
+        for (const TTInfoPtr& r : Ext_Tile_List) {
+            bool holds = false;
+            for (const TItemPtr& item : r->Item) holds = holds || (item && item->Description == items.front());
+            if (holds && (tile < 0 || Distance(Player->Tile, r->Tile) < Distance(Player->Tile, tile))) tile = r->Tile;
+        }
+        if (tile < 0) Pass();
     }
-    ASSERT_GE(tile, 0) << where_ << ": nothing on \"" << Map_Filename << "\" holds \"" << items.front() << "\"";
+    ASSERT_GE(tile, 0) << where_ << ": nothing on \"" << Map_Filename << "\" holds \"" << items.front() << "\""
+                       << Recent_Log();
     Take_Step(tile, items);
 }
 
@@ -348,9 +393,28 @@ void RoutePlay::Read_Step(const std::string& item) {
     Pass(3);
 }
 
+std::string RoutePlay::Recent_Log() {
+    std::string lines = "; the log's last lines:";
+    int n = 0;
+    for (const auto& line : Message_List) {
+        if (++n > 12) break;
+        lines += "\n    " + line->TextLine;
+    }
+    return lines;
+}
+
 void RoutePlay::Fight_Step(int kind, int near) {
-    const TEntityPtr foe = Living(kind, near > 0 ? near : Player->Tile);
-    ASSERT_TRUE(foe) << where_ << ": no living creature of kind " << kind << " on \"" << Map_Filename << "\"";
+    const int at = near > 0 ? near : Player->Tile;
+    const TEntityPtr foe = Living(kind, at);
+    // One who came at him on the way lies dead already.
+    if (!foe || (near > 0 && Distance(at, foe->Tile) > FIGHT_REACH)) return;
+    Fight(foe);
+    if (HasFatalFailure()) return;
+    // Those who joined the fight are fought off too.
+    Defend();
+}
+
+void RoutePlay::Fight(const TEntityPtr& foe) {
     const auto alive = [&foe] {
         if (foe->Action == ACTION_DYING || foe->Action == ACTION_NONE || foe->Current_HP <= 0) return false;
         for (const auto& e : Entity_List)
@@ -358,16 +422,26 @@ void RoutePlay::Fight_Step(int kind, int near) {
         return false;
     };
     const int from = in_->Frame();
+    int blows = 0, missed = 0;
     while (alive() && in_->Frame() - from < FIGHT_FRAMES && !HasFatalFailure()) {
-        if (Player->Current_HP < Player->MAX_HP / 2) Heal();
+        if (Player->Current_HP * 10 < Player->MAX_HP * 6) Heal();
         if (!Ready()) {
             Pass();
             continue;
         }
         if (Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
+            ASSERT_FALSE(
+                Route([&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE; }, true, foe->Tile).empty())
+                << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
+                << Player->Tile;
             Walk_Through(
                 [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
                 foe->Tile, 400);
+            continue;
+        }
+        // Paralysed, he can only let the turns pass until it wears off.
+        if (Player->Effect[EFF_PARALYZED] != 0) {
+            Hold({input::KEY_SPACE}, 1);
             continue;
         }
         // The creature clicked where it stands, the pointer raised until it is picked.
@@ -377,13 +451,17 @@ void RoutePlay::Fight_Step(int kind, int near) {
             Pass();
             picked = HL_Entity == foe;
         }
+        if (!picked) ++missed;
         if (!picked || !Ready()) continue;
+        ++blows;
         in_->At(in_->Frame()).Press();
         in_->At(in_->Frame() + 1).Release();
         Pass(3);
     }
-    ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " still stands after " << in_->Frame() - from
-                          << " frames, " << foe->Current_HP << " hit points left";
+    ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
+                          << in_->Frame() - from << " frames, " << foe->Current_HP << " hit points left; he stands on "
+                          << Player->Tile << ", " << blows << " clicks on it, " << missed
+                          << " times it was never under the pointer" << Recent_Log();
     in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
     for (int i = 0; i < 200 && !Ready(); ++i) Pass();
 }

@@ -45,6 +45,13 @@ private:
     void Pick_Step(const std::vector<std::string>& items);
     void Read_Step(const std::string& item);
     void Fight_Step(int kind, int near);
+    // Fights the creature by clicks until it dies, healed by the developer's key when hurt.
+    void Fight(const qv::TEntityPtr& foe);
+    // The nearest living creature set on him, close by, or null; every one of them fought.
+    static qv::TEntityPtr Threat();
+    void Defend();
+    // A walk that stops to fight off whatever comes at him, then goes on.
+    void Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes);
     void Console_Step(const std::string& line);
     void Wait_Step(int turns);
     void Run_Checks(const RouteChapter& c, const char* when);
@@ -60,11 +67,14 @@ private:
     void Heal();
     // Points at the tile until it (and no person) is under the pointer; false when it never is.
     bool Point_At(int tile);
-    // Walks until he stands within a step of the tile, in sight of it.
-    void Walk_Beside(int tile);
+    // Walks until he stands within a step of the tile, in sight of it (or, for a portal,
+    // until the way there has taken it).
+    void Walk_Beside(int tile, bool portal = false);
     // The living creature of the kind nearest the tile, or null.
     static qv::TEntityPtr Living(int kind, int near);
     static bool Ready();
+    // The log's newest lines, for a failure's message.
+    static std::string Recent_Log();
     static bool Carried(const std::string& name);
 
     // Every frame: the modal screens a step opens without asking (a story's reading window, a

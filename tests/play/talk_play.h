@@ -219,7 +219,7 @@ protected:
         // A walk over a map's edge or into a portal ends on the map it reaches.
         const std::string map = Map_Filename;
         std::vector<int> way = Route(goal, false, stays);
-        for (; passes_left_ > 0 && !goal(Player->Tile) && Map_Filename == map; --passes_left_) {
+        for (; passes_left_ > 0 && !goal(Player->Tile) && Map_Filename == map && !Interrupted(); --passes_left_) {
             auto at = std::find(way.begin(), way.end(), Player->Tile);
             // Off his way (slid past something, or someone stepped into it): a new one.
             if (at == way.end() || still > 40) {
@@ -303,7 +303,7 @@ protected:
         const auto reach = [&goal, &map](int t) { return Map_Filename != map || goal(t); };
         int steps = 0;
         passes_left_ = passes;
-        for (int waited = 0; waited < 300 && passes_left_ > 0 && !reach(Player->Tile);) {
+        for (int waited = 0; waited < 300 && passes_left_ > 0 && !reach(Player->Tile) && !Interrupted();) {
             if (!Route(reach, false, stays).empty()) {
                 steps += Walk_To(reach, stays);
                 continue;
@@ -412,7 +412,11 @@ protected:
         return false;
     }
 
+    // Whether a walk stops where he stands (something came at him), when asked.
+    bool Interrupted() const { return interrupt_ && interrupt_(); }
+
     GameRun run_{35};
+    std::function<bool()> interrupt_;
     std::unique_ptr<ScheduledInput> in_;
     std::vector<std::string> shown_;
     std::set<std::string> offered_;
