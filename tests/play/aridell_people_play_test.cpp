@@ -27,6 +27,7 @@ enum : int {
     GRISEL = 73,
     HETTIE = 77,
     GARRETT = 79,
+    AMARA = 82,
     BRAM = 86,
     LEURIK = 92,
     MARY = 95,
@@ -373,6 +374,21 @@ const std::vector<Row>& Rows() {
              EXPECT_EQ(Player->Gold, 50);
          },
          "y"},
+        {"Sister Amara heals a hurt believer for a donation",
+         AMARA,
+         [] {
+             Player->Axiom = "Virtuous";
+             Player->Current_HP = 10;
+             Player->Gold = 1000;
+         },
+         {"I am hurt.", "Thank you, Sister."},
+         {},
+         [] {
+             EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+             EXPECT_LT(Player->Gold, 1000);
+             EXPECT_GT(Player->Gold, 0);
+         },
+         "o"},
         {"a night at the Owl's Roost: 15 gold and a bed inside",
          BRAM,
          [] { Player->Gold = 20; },
