@@ -156,7 +156,8 @@ void RoutePlay::Watch_Modals() {
                 if (name.size() >= 14 && name.compare(name.size() - 14, 14, "msg_window.png") == 0) box = true;
                 if (box && name.size() >= 11 && name.compare(name.size() - 11, 11, "Buttons.png") == 0) ++box_buttons;
             } else if (c.kind == gfx::DrawKind::Text) {
-                if (GUI_Journal == 1) journal_ += name + " ";
+                // The journal's lines are in its dark ink; the log drawn below it is not.
+                if (GUI_Journal == 1 && c.r == 5 && c.g == 5 && c.b == 5) journal_ += name + " ";
                 if (c.r == 5 && c.g == 5 && c.b == 5 && (name == "OK" || name == "MORE") && c.y > 415 && c.y < 445)
                     reading = true;
                 if (box) texts += name + " ";
