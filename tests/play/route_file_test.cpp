@@ -146,6 +146,10 @@ TEST(RouteFile, AMissingFileIsAnErrorNamingIt) {
     }
 }
 
+TEST(RouteFile, TheShippedRoutesRead) {
+    EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
+}
+
 TEST(RouteFile, TheShippedWalkthroughReadsWithItsFourChapters) {
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
     ASSERT_EQ(r.chapters.size(), 4u);
