@@ -146,7 +146,7 @@ TEST(RouteFile, AMissingFileIsAnErrorNamingIt) {
     }
 }
 
-TEST(RouteFile, TheShippedRoutesRead) {
+TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
