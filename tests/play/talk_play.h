@@ -6,6 +6,7 @@
 // button.
 #pragma once
 
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "dialogue/merchant_stock.h"
@@ -139,7 +140,18 @@ protected:
     }
 
     static bool Reach_From(int t, const qv::TEntity& e) {
-        return qv::Distance(t, e.Tile) <= 200 && qv::LineOfSight(t, e.Tile, 0) == 0;
+        return qv::Distance(t, e.Tile) <= 200 && Sees_From(t, e.Tile);
+    }
+
+    // Whether the player standing on t would see `to`. The game judges sight with the view
+    // round the player, and the view's row parity moves the cells the line samples, so the
+    // view is put for a moment where it would stand round him on t.
+    static bool Sees_From(int t, int to) {
+        const int keep = qv::Global_Map_HandleY;
+        qv::Global_Map_HandleY += qv::TileRow(t) - qv::Player->Y;
+        const bool sees = qv::LineOfSight(t, to, 0) == 0;
+        qv::Global_Map_HandleY = keep;
+        return sees;
     }
 
     // The record of a closed door a click opens (no lock, no trap to spring), or null.
@@ -151,10 +163,22 @@ protected:
         return record;
     }
 
+    // A straight step north or south between two posts (a doorway's frame, a fence) is
+    // squeezed shut, as the game's walk has it.
+    static bool Squeezed(int from, int d) {
+        using namespace qv;
+        const auto post = [](int t) { return ValidTile(t) && OBJ_POST.Has(Map_Tile[static_cast<std::size_t>(t)].Obj); };
+        if (d == DIR_N) return post(Neighbour_Tile(from, DIR_NE)) || post(Neighbour_Tile(from, DIR_NW));
+        if (d == DIR_S) return post(Neighbour_Tile(from, DIR_SE)) || post(Neighbour_Tile(from, DIR_SW));
+        return false;
+    }
+
     // The cells of a way on foot from the player to a cell where `goal` holds, through cells
     // without a barrier (and through shut doors, when asked), the player's own first; empty
-    // when none. Only the person in cell `stays` keeps it: people step aside in time.
-    static std::vector<int> Route(const std::function<bool(int)>& goal, bool through_doors, int stays) {
+    // when none. Only the person in cell `stays` keeps it: people step aside in time, unless
+    // asked to go round everyone who stands in the way.
+    static std::vector<int> Route(const std::function<bool(int)>& goal, bool through_doors, int stays,
+                                  bool round_people = false) {
         using namespace qv;
         std::vector<int> from(Map_Tile.size(), -1);
         std::vector<int> queue{Player->Tile};
@@ -173,7 +197,9 @@ protected:
                 const bool passable = cell.Barrier == BARRIER_FREE || cell.Barrier == BARRIER_MARK ||
                                       cell.Barrier == BARRIER_MARK + 1 || cell.Barrier == BARRIER_PLAYER_PASS ||
                                       (through_doors && Shut_Door(n));
-                if (!passable || n == stays) continue;
+                const bool person =
+                    round_people && (CheckBit(cell.Flag, TILE_OCCUPIED) || CheckBit(cell.Flag, TILE_RESERVED));
+                if (!passable || n == stays || person || Squeezed(t, d)) continue;
                 from[static_cast<std::size_t>(n)] = t;
                 queue.push_back(n);
             }
@@ -189,24 +215,42 @@ protected:
         using namespace qv;
         int steps = 0, last = Player->Tile, still = 0;
         bool held = false;
+        double twist = 0;
+        // A walk over a map's edge or into a portal ends on the map it reaches.
+        const std::string map = Map_Filename;
         std::vector<int> way = Route(goal, false, stays);
-        for (; passes_left_ > 0 && !goal(Player->Tile); --passes_left_) {
+        for (; passes_left_ > 0 && !goal(Player->Tile) && Map_Filename == map && !Interrupted(); --passes_left_) {
             auto at = std::find(way.begin(), way.end(), Player->Tile);
             // Off his way (slid past something, or someone stepped into it): a new one.
             if (at == way.end() || still > 40) {
-                way = Route(goal, false, stays);
+                // Stuck, the button is let go and pressed afresh.
+                if (still > 40 && held) {
+                    in_->At(in_->Frame()).Release();
+                    held = false;
+                }
+                // Someone who stands in his way and does not step aside is walked round.
+                way = Route(goal, false, stays, still > 40);
+                if (way.empty()) way = Route(goal, false, stays);
                 still = 0;
                 at = way.begin();
             }
             if (way.empty()) break;
             const int ahead = *(at + std::min<std::ptrdiff_t>(1, way.end() - at - 1));
-            const double dx = Screen_X(ahead) - PLAYER_SCREEN_X, dy = Screen_Y(ahead) - PLAYER_SCREEN_Y;
-            const double len = std::max(1.0, std::hypot(dx, dy));
-            const int x = PLAYER_SCREEN_X + static_cast<int>(90 * dx / len);
-            const int y = PLAYER_SCREEN_Y + static_cast<int>(90 * dy / len);
+            const double angle =
+                std::atan2(Screen_Y(ahead) - PLAYER_SCREEN_Y, Screen_X(ahead) - PLAYER_SCREEN_X) + twist;
+            const int x = PLAYER_SCREEN_X + static_cast<int>(90 * std::cos(angle));
+            const int y = PLAYER_SCREEN_Y + static_cast<int>(90 * std::sin(angle));
             InputFrame f = in_->At(in_->Frame()).Move(x, y);
+            // The button goes down only where the pointer picks nothing (an open door on the
+            // way, a person): there the press would be a use, and he would not walk.
+            if (!held && (HL_Tile > 0 || HL_Entity) && twist < 1.2) {
+                twist = twist > 0 ? -twist : 0.3 - twist;
+                Main_Loop_Pass();
+                continue;
+            }
             if (!held) f.Press();
             held = true;
+            twist = 0;
             Main_Loop_Pass();
             if (Player->Tile != last) {
                 ++steps;
@@ -247,23 +291,31 @@ protected:
     // clicked open, and the walk goes on. Where no way leads at all (he stands behind his
     // counter) the player waits a while for him to come out. The number of cells walked.
     int Walk_Up_To(const qv::TEntity& e) {
+        return Walk_Through([&e](int t) { return Reach_From(t, e); }, e.Tile, 6000);
+    }
+
+    // Walks as a player walks to a cell where `goal` holds, clicking open the shut doors on
+    // the way; where no way leads at all, waits a while for the way to clear. Only the
+    // person in cell `stays` keeps it. The number of cells walked.
+    int Walk_Through(const std::function<bool(int)>& goal, int stays, int passes) {
         using namespace qv;
-        const auto reach = [&e](int t) { return Reach_From(t, e); };
+        const std::string map = Map_Filename;
+        const auto reach = [&goal, &map](int t) { return Map_Filename != map || goal(t); };
         int steps = 0;
-        passes_left_ = 6000;
-        for (int waited = 0; waited < 300 && passes_left_ > 0 && !In_Reach(e);) {
-            if (!Route(reach, false, e.Tile).empty()) {
-                steps += Walk_To(reach, e.Tile);
+        passes_left_ = passes;
+        for (int waited = 0; waited < 300 && passes_left_ > 0 && !reach(Player->Tile) && !Interrupted();) {
+            if (!Route(reach, false, stays).empty()) {
+                steps += Walk_To(reach, stays);
                 continue;
             }
-            const std::vector<int> way = Route(reach, true, e.Tile);
+            const std::vector<int> way = Route(reach, true, stays);
             const auto shut = std::find_if(way.begin(), way.end(), [](int t) { return Shut_Door(t) != nullptr; });
             if (shut != way.end()) {
                 const int door = *shut;
                 const auto by_door = [door](int t) {
-                    return t != door && Distance(t, door) <= NEIGHBOUR_DISTANCE && LineOfSight(t, door, 0) == 0;
+                    return t != door && Distance(t, door) <= NEIGHBOUR_DISTANCE && Sees_From(t, door);
                 };
-                steps += Walk_To(by_door, e.Tile);
+                steps += Walk_To(by_door, stays);
                 if (by_door(Player->Tile) && Open_Door(door)) {
                     doors_opened_.push_back(door);
                     continue;
@@ -360,7 +412,11 @@ protected:
         return false;
     }
 
+    // Whether a walk stops where he stands (something came at him), when asked.
+    bool Interrupted() const { return interrupt_ && interrupt_(); }
+
     GameRun run_{35};
+    std::function<bool()> interrupt_;
     std::unique_ptr<ScheduledInput> in_;
     std::vector<std::string> shown_;
     std::set<std::string> offered_;

@@ -1,0 +1,44 @@
+// The world's main line played from a new game with the premade fighter, chapter by chapter,
+// by the walkthrough in route/main_line.txt: each chapter a test of its own that starts from
+// the save of the chapter before, so that a failure names its chapter. A chapter whose maps,
+// persons or trees are not shipped yet is skipped with the list of what it waits for.
+#include "tests/play/route_play.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using qvtest::RoutePlay;
+
+const char* const ROUTE = QV_SOURCE_DIR "/tests/play/route/main_line.txt";
+
+class PlayMainLine : public RoutePlay {
+protected:
+    void Chapter(int n) {
+        if (IsSkipped() || HasFatalFailure()) return;
+        const qvtest::Route route = qvtest::Read_Route(ROUTE);
+        Play_Chapter(route, n);
+        // What each chapter played cost, for the time budget of the play tests.
+        for (const auto& [chapter, frames] : frames_played_) std::printf("chapter %d: %d frames\n", chapter, frames);
+    }
+};
+
+TEST_F(PlayMainLine, Chapter1WakingTheCryptKeyAndTheAmulet) {
+    Chapter(1);
+}
+
+TEST_F(PlayMainLine, Chapter2TheWaterGateTangletreeAndThePasskey) {
+    Chapter(2);
+}
+
+TEST_F(PlayMainLine, Chapter3BordertownBlackwaterAndTheDispatch) {
+    Chapter(3);
+}
+
+TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
+    Chapter(4);
+}
+
+} // namespace

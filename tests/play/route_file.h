@@ -1,0 +1,99 @@
+// The walkthrough of the main line as a text file of steps, read into chapters: each step a
+// verb with its words and, after " -- ", the line a player reads of what he does and why;
+// each chapter's needs (the content it cannot be played without) and its checks.
+//
+//   chapter 1 Waking in Aridell
+//   needs tree 51 Maddock
+//   walk 4071 -- Follow the road north-east into the village square.
+//   talk 51 "Who am I?" "Where is it?" -- Maddock knows you.
+//   check quest 2 1
+//
+// Words are separated by blanks; a word in double quotes may hold blanks. '#' opens a comment
+// line. Every fault is reported as "file:line: reason".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+struct RouteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class StepKind {
+    Walk,    // walk TILE: to the tile, by the held button along a way, through shut doors
+    Talk,    // talk KIND "response"...: up to the person, clicked, the responses picked in turn, then END
+    Use,     // use TILE: up to the object and a click on it
+    Take,    // take TILE "item"...: the container clicked open, each item moved into the pack
+    Pick,    // pick "item"...: taken so from the nearest container holding the first (a pile a death left)
+    Read,    // read "item": the note or book in the pack used by the right button, its pages read
+    Fight,   // fight KIND [TILE]: the living creature of the kind (nearest the tile) struck until it dies
+    Console, // console LINE: the developer's console, for what the route cannot earn
+    Wait,    // wait N: N turns stood
+};
+
+struct RouteStep {
+    StepKind kind;
+    int line = 0;
+    int number = 0;                 // the tile or the kind
+    int near = 0;                   // fight: the tile the creature is sought nearest to (0: the player)
+    std::vector<std::string> texts; // responses, items, or the console line
+    std::string note;               // what and why, for the player who reads the walkthrough
+};
+
+enum class NeedKind {
+    Tree,   // needs tree KIND name: the person's tree is in the game
+    Map,    // needs map STEM name: the map is shipped
+    Object, // needs object STEM TILE name: the shipped map has a record on the tile
+    Person, // needs person STEM KIND name: the shipped map places the kind
+};
+
+struct RouteNeed {
+    NeedKind kind;
+    int line = 0;
+    std::string stem;
+    int number = 0;
+    std::string name;
+};
+
+enum class CheckKind {
+    Quest,     // check quest N STATE
+    Item,      // check item NAME: carried
+    NoItem,    // check noitem NAME: not carried
+    Map,       // check map STEM: the player is on it
+    Journal,   // check journal N: the journal shows quest N's text
+    NoJournal, // check nojournal N: it does not
+};
+
+struct RouteCheck {
+    CheckKind kind;
+    int line = 0;
+    int number = 0;
+    int state = 0;
+    std::string text;
+};
+
+struct RouteChapter {
+    int number = 0;
+    int line = 0;
+    std::string title;
+    std::vector<RouteNeed> needs;
+    std::vector<RouteStep> steps;
+    std::vector<RouteCheck> checks;
+};
+
+struct Route {
+    std::string file;
+    std::vector<RouteChapter> chapters;
+    // The chapter numbered n, or null.
+    const RouteChapter* Chapter(int n) const;
+};
+
+// The route in the text; `file` names it in errors. Throws RouteError on the first fault.
+Route Parse_Route(const std::string& text, const std::string& file);
+// The route in the file at `path`.
+Route Read_Route(const std::string& path);
+
+} // namespace qvtest

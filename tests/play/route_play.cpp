@@ -1,0 +1,725 @@
+#include "tests/play/route_play.h"
+
+#include "dialogue/tree/branch.h"
+#include "frontend/options_menu.h"
+#include "persistence/formats/map_entity_file.h"
+#include "persistence/formats/map_file.h"
+#include "persistence/save_folder.h"
+#include "platform/input.h"
+#include "platform/stream.h"
+#include "script/quest_journal.h"
+#include "shell/name_tables.h"
+#include "ui/container_window.h"
+#include "ui/held_item.h"
+#include "ui/pack_window.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qvtest {
+
+namespace {
+
+using namespace qv;
+namespace gfx = plat::gfx;
+namespace input = plat::input;
+namespace stdfs = std::filesystem;
+
+constexpr int KEY_F11 = 122;
+// The heads-up buttons this play presses: the pack, the journal, the options.
+constexpr int PACK_COLUMN = 1;
+constexpr int JOURNAL_COLUMN = 4;
+constexpr int OPTIONS_COLUMN = 4;
+constexpr int OPTIONS_SAVE = 2;
+// The message box's buttons: at rest, the caption's middle lies 59 right of the left edge.
+constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 355 + 15;
+// The reading window's button.
+constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
+// Frames a fight may last before it counts as lost.
+constexpr int FIGHT_FRAMES = 30'000;
+// The creature a fight step names stands this near the tile it gives.
+constexpr int FIGHT_REACH = 8 * NEIGHBOUR_DISTANCE;
+// A creature set on him this near breaks off his walk.
+constexpr int THREAT_DISTANCE = 4 * NEIGHBOUR_DISTANCE;
+
+std::string Read_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+plat::LEStream Reader(const std::string& path) {
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(plat::LoadBytes(path).value_or(plat::Bytes{}));
+    return plat::LEStream(std::make_shared<plat::MemoryStream>(bytes));
+}
+
+std::string Shipped(const std::string& stem, const char* ending) {
+    return std::string(QV_GAME_DIR) + "/data/" + stem + ending;
+}
+
+bool Object_Shipped(const std::string& stem, int tile) {
+    if (plat::fs::FileType(Shipped(stem, ".map")) != plat::fs::FILETYPE_FILE) return false;
+    auto in = Reader(Shipped(stem, ".map"));
+    const MapFile map = Read_MapFile(in, MapVariant::Shipped);
+    for (const MapObject& o : map.Objects)
+        if (o.Tile == tile) return true;
+    return false;
+}
+
+bool Person_Shipped(const std::string& stem, int kind) {
+    if (plat::fs::FileType(Shipped(stem, ".ent")) != plat::fs::FILETYPE_FILE) return false;
+    auto in = Reader(Shipped(stem, ".ent"));
+    for (const CreatureRecord& c : Read_MapEntityFile(in, MapVariant::Shipped))
+        if (c.ID == kind) return true;
+    return false;
+}
+
+std::string Where(const Route& route, int line) {
+    return route.file.substr(route.file.find_last_of('/') + 1) + ":" + std::to_string(line);
+}
+
+// When a file last changed, as a number for the stamp.
+long long Changed(const stdfs::path& p) {
+    std::error_code ec;
+    const auto t = stdfs::last_write_time(p, ec);
+    return ec ? 0 : static_cast<long long>(t.time_since_epoch().count());
+}
+
+std::string Kept_Folder(int n) {
+    return std::string(QV_BINARY_DIR) + "/tests/route_saves/chapter" + std::to_string(n);
+}
+
+} // namespace
+
+void RoutePlay::SetUp() {
+    TalkPlay::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // Every person of the route is reached on foot.
+    may_put_beside_ = false;
+    in_->SetPatience(2000);
+    Watch_Modals();
+}
+
+void RoutePlay::TearDown() {
+    TalkPlay::TearDown();
+}
+
+void RoutePlay::Pass(int n) {
+    try {
+        for (int i = 0; i < n; ++i) Main_Loop_Pass();
+    } catch (const plat::ProgramEnd& end) {
+        FAIL() << where_ << ": the program ended with status " << end.status;
+    }
+}
+
+void RoutePlay::Hold(const std::vector<int>& keys, int frames) {
+    const int f = in_->Frame();
+    for (int k : keys) {
+        in_->At(f + 1).KeyDown(k);
+        in_->At(f + 1 + frames).KeyUp(k);
+    }
+    Pass(frames + 2);
+}
+
+bool RoutePlay::Ready() {
+    return Player && Player->Action == ACTION_READY && Sys && Sys->STAGE == 1;
+}
+
+bool RoutePlay::Carried(const std::string& name) {
+    for (const auto& item : Player_Inventory)
+        if (item && item->Description == name) return true;
+    return false;
+}
+
+TEntityPtr RoutePlay::Living(int kind, int near) {
+    TEntityPtr best;
+    for (const auto& e : Entity_List)
+        if (e->ID == kind && e->Action != ACTION_DYING && e->Action != ACTION_NONE && e->Current_HP > 0 &&
+            (!best || Distance(near, e->Tile) < Distance(near, best->Tile)))
+            best = e;
+    return best;
+}
+
+void RoutePlay::Watch_Modals() {
+    in_->OnFrame([this](int f) {
+        bool reading = false;
+        int box_buttons = 0;
+        bool box = false;
+        std::string texts;
+        for (const gfx::DrawCall& c : gfx::DrawLog()) {
+            const std::string name(c.name);
+            if (c.kind == gfx::DrawKind::Image) {
+                if (name.size() >= 14 && name.compare(name.size() - 14, 14, "msg_window.png") == 0) box = true;
+                if (box && name.size() >= 11 && name.compare(name.size() - 11, 11, "Buttons.png") == 0) ++box_buttons;
+            } else if (c.kind == gfx::DrawKind::Text) {
+                // The journal's lines are in its dark ink; the log drawn below it is not.
+                if (GUI_Journal == 1 && c.r == 5 && c.g == 5 && c.b == 5) journal_ += name + " ";
+                if (c.r == 5 && c.g == 5 && c.b == 5 && (name == "OK" || name == "MORE") && c.y > 415 && c.y < 445)
+                    reading = true;
+                if (box) texts += name + " ";
+            }
+        }
+        last_texts_.clear();
+        for (const gfx::DrawCall& c : gfx::DrawLog())
+            if (c.kind == gfx::DrawKind::Text) last_texts_ += "\"" + std::string(c.name) + "\" ";
+        gfx::ClearDrawLog();
+        if (GUI_Journal == 1) {
+            // Each page turned by a key, the last one closing the journal.
+            if (f > journal_key_at_ + 3) {
+                in_->At(f + 1).Type('x');
+                journal_key_at_ = f;
+            }
+        } else if (reading && f > modal_clicked_at_ + 3) {
+            in_->Click(f + 1, READING_BUTTON_X, READING_BUTTON_Y);
+            modal_clicked_at_ = f;
+        } else if (box && f > modal_clicked_at_ + 3) {
+            // A box with one button is read and closed; of two, the first is taken, and
+            // the route's note says why.
+            boxes_.push_back(texts);
+            in_->Click(f + 1, box_buttons >= 2 ? BOX_FIRST_X : BOX_SINGLE_X, BOX_BUTTON_Y);
+            modal_clicked_at_ = f;
+        }
+    });
+}
+
+void RoutePlay::Developer_Mode(bool on) {
+    if ((Sys->DEVHELP == 1) == on) return;
+    Hold({input::KEY_LCONTROL, 'D', input::KEY_F12}, 2);
+    ASSERT_EQ(Sys->DEVHELP, on ? 1 : 0) << where_ << ": the developer's chord";
+}
+
+void RoutePlay::Heal() {
+    Developer_Mode(true);
+    Hold({KEY_F11}, 1);
+    Developer_Mode(false);
+}
+
+bool RoutePlay::Point_At(int tile) {
+    for (int y = Screen_Y(tile); y >= Screen_Y(tile) - 60; y -= 3) {
+        in_->At(in_->Frame()).Move(Screen_X(tile), y);
+        Pass();
+        if (HL_Tile == tile && !HL_Entity) return true;
+    }
+    return false;
+}
+
+TEntityPtr RoutePlay::Threat() {
+    TEntityPtr near;
+    for (const auto& e : Entity_List)
+        if (e != Player && e->Action != ACTION_DYING && e->Action != ACTION_NONE && e->Current_HP > 0 &&
+            e->Attk_Entity.lock() == Player && Distance(Player->Tile, e->Tile) <= THREAT_DISTANCE &&
+            (!near || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, near->Tile)))
+            near = e;
+    return near;
+}
+
+void RoutePlay::Defend() {
+    for (int k = 0; k < 10 && !HasFatalFailure(); ++k) {
+        const TEntityPtr foe = Threat();
+        if (!foe) return;
+        Fight(foe);
+    }
+}
+
+void RoutePlay::Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes) {
+    // Whatever comes at him on the way is fought off, as a player would, and the walk goes on.
+    const std::string map = Map_Filename;
+    for (int round = 0; round < 12 && !HasFatalFailure(); ++round) {
+        interrupt_ = [this] { return Threat() != nullptr; };
+        Walk_Through(goal, stays, passes);
+        interrupt_ = nullptr;
+        if (Map_Filename != map || goal(Player->Tile) || !Threat()) return;
+        Defend();
+    }
+}
+
+void RoutePlay::Walk_Beside(int tile, bool portal) {
+    const auto beside = [tile](int t) {
+        return t != tile && Distance(t, tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, tile);
+    };
+    // A walk up to a portal may step into it on the way, as a player's may.
+    const std::string map = Map_Filename;
+    Walk_Guarded(beside, -1, 8000);
+    const bool ported = portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE;
+    ASSERT_TRUE(Map_Filename != map || ported || beside(Player->Tile))
+        << where_ << ": no way on foot led beside " << tile << " on \"" << Map_Filename << "\"; he stands on "
+        << Player->Tile;
+}
+
+void RoutePlay::Walk_Step(int tile) {
+    const std::string map = Map_Filename;
+    Walk_Guarded([tile](int t) { return t == tile; }, -1, 12'000);
+    // A walk that leaves the map over its edge ends where the neighbour takes him.
+    if (Map_Filename != map) return;
+    ASSERT_EQ(Player->Tile, tile) << where_ << ": no way on foot led to " << tile << " on \"" << map << "\"";
+}
+
+void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
+    const TEntityPtr person = Living(kind, Player->Tile);
+    ASSERT_TRUE(person) << where_ << ": nobody of kind " << kind << " on \"" << Map_Filename << "\"";
+    // Up to him first, fighting off whatever comes at him on the way.
+    Walk_Guarded([&person](int t) { return Reach_From(t, *person); }, person->Tile, 8000);
+    if (HasFatalFailure()) return;
+    shown_.clear();
+    offered_.clear();
+    Answer(picks);
+    Talk_To(*person);
+    Watch_Modals();
+    if (HasFatalFailure()) return;
+    std::string offered;
+    for (const std::string& o : offered_) offered += "\n    \"" + o + "\"";
+    ASSERT_EQ(next_, picks.size()) << where_ << ": the response \"" << (next_ < picks.size() ? picks[next_] : "")
+                                   << "\" was never offered; offered were:" << offered;
+    ASSERT_TRUE(ended_) << where_ << ": the conversation was not left by END";
+    Pass(3);
+}
+
+void RoutePlay::Use_Step(int tile) {
+    const std::string map = Map_Filename;
+    const bool portal = Map_Tile[static_cast<std::size_t>(tile)].Tile_Code == TCODE_PORTAL;
+    Walk_Beside(tile, portal);
+    if (HasFatalFailure()) return;
+    if (Map_Filename != map || (portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE)) {
+        ASSERT_TRUE(portal) << where_ << ": the walk to " << tile << " left \"" << map << "\"";
+        for (int i = 0; i < 120 && !Ready(); ++i) Pass();
+        return;
+    }
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    if (portal) {
+        // The button held on the portal's cell, and a little higher up its picture, until the
+        // map changes.
+        // A portal into an interior of the same map puts him far off on it.
+        const auto taken = [&] { return Map_Filename != map || Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE; };
+        for (int lift = 0; lift <= 30 && !taken(); lift += 10) {
+            in_->At(in_->Frame()).Move(Screen_X(tile), Screen_Y(tile) - lift);
+            Pass();
+            in_->At(in_->Frame()).Press();
+            for (int i = 0; i < 150 && !taken(); ++i) Pass();
+            in_->At(in_->Frame()).Release();
+            Pass(2);
+        }
+        ASSERT_TRUE(taken()) << where_ << ": the portal " << tile << " took him nowhere from " << Player->Tile;
+        for (int i = 0; i < 120 && !Ready(); ++i) Pass();
+        return;
+    }
+    ASSERT_TRUE(Point_At(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile;
+    in_->At(in_->Frame()).Press();
+    in_->At(in_->Frame() + 1).Release();
+    Pass(2);
+    for (int i = 0; i < 120 && !Ready(); ++i) Pass();
+}
+
+void RoutePlay::Take_Step(int tile, const std::vector<std::string>& items) {
+    Walk_Beside(tile);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    ASSERT_TRUE(Point_At(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile;
+    in_->At(in_->Frame()).Press();
+    in_->At(in_->Frame() + 1).Release();
+    Pass(3);
+    ASSERT_TRUE(GUI_Container && Selected_Ext_Tile && Selected_Ext_Tile->Tile == tile)
+        << where_ << ": the click did not open the container on " << tile
+        << (Message_List.empty() ? "" : "; the log says: " + Message_List.front()->TextLine);
+    if (!GUI_Inventory) {
+        in_->Click(in_->Frame() + 1, Button_X(PACK_COLUMN), UPPER_ROW);
+        Pass(12);
+    }
+    ASSERT_TRUE(GUI_Inventory) << where_ << ": the pack did not open";
+    for (const std::string& name : items) {
+        int slot = -1;
+        std::string holds;
+        for (int s = 0; s < 8; ++s) {
+            const TItemPtr& item = Selected_Ext_Tile->Item[static_cast<std::size_t>(s)];
+            if (!item) continue;
+            holds += " \"" + item->Description + "\"";
+            if (slot < 0 && item->Description == name) slot = s;
+        }
+        ASSERT_GE(slot, 0) << where_ << ": the container on " << tile << " holds no \"" << name << "\"; it holds"
+                           << holds;
+        in_->Click(in_->Frame() + 1, Container_Slot_X(GUI_Container->SLOTx, slot),
+                   Container_Slot_Y(GUI_Container->SLOTy, slot));
+        Pass(3);
+        if (Held_Item) {
+            const int free = First_Empty_Pack_Slot();
+            ASSERT_GT(free, 0) << where_ << ": the pack is full";
+            in_->Click(in_->Frame() + 1, Pack_X(free), Pack_Y(free));
+            Pass(3);
+        }
+        ASSERT_FALSE(Held_Item) << where_ << ": \"" << name << "\" stayed in the hand";
+    }
+    in_->Click(in_->Frame() + 1, GUI_Container->x + 210, GUI_Container->y + 8);
+    Pass(3);
+    in_->Click(in_->Frame() + 1, Button_X(PACK_COLUMN), UPPER_ROW);
+    Pass(3);
+    ASSERT_FALSE(GUI_Container) << where_ << ": the container stayed open";
+}
+
+void RoutePlay::Pick_Step(const std::vector<std::string>& items) {
+    int tile = -1;
+    // A death's pile is dropped once the body has fallen: he waits a moment for it.
+    for (int wait = 0; wait < 300 && tile < 0; ++wait) {
+        for (const TTInfoPtr& r : Ext_Tile_List) {
+            bool holds = false;
+            for (const TItemPtr& item : r->Item) holds = holds || (item && item->Description == items.front());
+            if (holds && (tile < 0 || Distance(Player->Tile, r->Tile) < Distance(Player->Tile, tile))) tile = r->Tile;
+        }
+        if (tile < 0) Pass();
+    }
+    ASSERT_GE(tile, 0) << where_ << ": nothing on \"" << Map_Filename << "\" holds \"" << items.front() << "\""
+                       << Recent_Log();
+    Take_Step(tile, items);
+}
+
+void RoutePlay::Read_Step(const std::string& item) {
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    int slot = 0;
+    for (int s = 1; s <= 69 && slot == 0; ++s)
+        if (Slot_Item(s).Description == item) slot = s;
+    ASSERT_GT(slot, 0) << where_ << ": \"" << item << "\" is not in the pack";
+    if (!GUI_Inventory) {
+        in_->Click(in_->Frame() + 1, Button_X(PACK_COLUMN), UPPER_ROW);
+        Pass(12);
+    }
+    // The right button over it: its script runs in its slot, the reading window's pages
+    // turned by its button as they come.
+    const int f = in_->Frame();
+    in_->At(f + 1).Move(Pack_X(slot), Pack_Y(slot)).Press(2);
+    in_->At(f + 2).Release(2);
+    Pass(4);
+    in_->Click(in_->Frame() + 1, Button_X(PACK_COLUMN), UPPER_ROW);
+    Pass(3);
+}
+
+std::string RoutePlay::Recent_Log() {
+    std::string lines = "; the log's last lines:";
+    int n = 0;
+    for (const auto& line : Message_List) {
+        if (++n > 12) break;
+        lines += "\n    " + line->TextLine;
+    }
+    return lines;
+}
+
+void RoutePlay::Fight_Step(int kind, int near) {
+    const int at = near > 0 ? near : Player->Tile;
+    const TEntityPtr foe = Living(kind, at);
+    // One who came at him on the way lies dead already.
+    if (!foe || (near > 0 && Distance(at, foe->Tile) > FIGHT_REACH)) return;
+    Fight(foe);
+    if (HasFatalFailure()) return;
+    // Those who joined the fight are fought off too.
+    Defend();
+}
+
+void RoutePlay::Fight(const TEntityPtr& foe) {
+    const auto alive = [&foe] {
+        if (foe->Action == ACTION_DYING || foe->Action == ACTION_NONE || foe->Current_HP <= 0) return false;
+        for (const auto& e : Entity_List)
+            if (e == foe) return true;
+        return false;
+    };
+    const int from = in_->Frame();
+    int blows = 0, missed = 0;
+    while (alive() && in_->Frame() - from < FIGHT_FRAMES && !HasFatalFailure()) {
+        if (Player->Current_HP * 10 < Player->MAX_HP * 6) Heal();
+        if (!Ready()) {
+            Pass();
+            continue;
+        }
+        if (Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
+            ASSERT_FALSE(
+                Route([&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE; }, true, foe->Tile).empty())
+                << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
+                << Player->Tile;
+            Walk_Through(
+                [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
+                foe->Tile, 400);
+            continue;
+        }
+        // Paralysed, he can only let the turns pass until it wears off.
+        if (Player->Effect[EFF_PARALYZED] != 0) {
+            Hold({input::KEY_SPACE}, 1);
+            continue;
+        }
+        // The creature clicked where it stands, the pointer raised until it is picked.
+        bool picked = false;
+        for (int y = Screen_Y(foe->Tile); y >= Screen_Y(foe->Tile) - 50 && !picked; y -= 5) {
+            in_->At(in_->Frame()).Move(Screen_X(foe->Tile), y);
+            Pass();
+            picked = HL_Entity == foe;
+        }
+        if (!picked) ++missed;
+        if (!picked || !Ready()) continue;
+        ++blows;
+        in_->At(in_->Frame()).Press();
+        in_->At(in_->Frame() + 1).Release();
+        Pass(3);
+    }
+    ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
+                          << in_->Frame() - from << " frames, " << foe->Current_HP << " hit points left; he stands on "
+                          << Player->Tile << ", " << blows << " clicks on it, " << missed
+                          << " times it was never under the pointer" << Recent_Log();
+    in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
+    for (int i = 0; i < 200 && !Ready(); ++i) Pass();
+}
+
+void RoutePlay::Console_Step(const std::string& line) {
+    Developer_Mode(true);
+    if (HasFatalFailure()) return;
+    const int f = in_->Frame();
+    in_->At(f + 1).KeyDown(input::KEY_TILDE);
+    in_->At(f + 2).KeyUp(input::KEY_TILDE);
+    const std::string typed = line + "\r";
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        in_->At(f + 3 + static_cast<int>(i)).Type(static_cast<unsigned char>(typed[i]));
+    Pass(static_cast<int>(typed.size()) + 6);
+    Developer_Mode(false);
+}
+
+void RoutePlay::Wait_Step(int turns) {
+    for (int i = 0; i < turns && !HasFatalFailure(); ++i) {
+        for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+        Hold({input::KEY_SPACE}, 1);
+    }
+    for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+}
+
+void RoutePlay::Run_Step(const RouteStep& s) {
+    switch (s.kind) {
+    case StepKind::Walk:
+        Walk_Step(s.number);
+        break;
+    case StepKind::Talk:
+        Talk_Step(s.number, s.texts);
+        break;
+    case StepKind::Use:
+        Use_Step(s.number);
+        break;
+    case StepKind::Take:
+        Take_Step(s.number, s.texts);
+        break;
+    case StepKind::Pick:
+        Pick_Step(s.texts);
+        break;
+    case StepKind::Read:
+        Read_Step(s.texts.front());
+        break;
+    case StepKind::Fight:
+        Fight_Step(s.number, s.near);
+        break;
+    case StepKind::Console:
+        Console_Step(s.texts.front());
+        break;
+    case StepKind::Wait:
+        Wait_Step(s.number);
+        break;
+    }
+}
+
+std::string RoutePlay::Journal_Text() {
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    journal_.clear();
+    in_->Click(in_->Frame() + 1, Button_X(JOURNAL_COLUMN), UPPER_ROW);
+    for (int i = 0; i < 4; ++i) Pass();
+    EXPECT_EQ(GUI_Journal, 0) << where_ << ": the journal stayed open";
+    return journal_;
+}
+
+void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
+    std::string journal;
+    bool journal_read = false;
+    for (const RouteCheck& k : c.checks) {
+        where_ = "line " + std::to_string(k.line) + " " + when;
+        switch (k.kind) {
+        case CheckKind::Quest:
+            EXPECT_EQ(Sys->Quest[static_cast<std::size_t>(k.number)], k.state) << where_ << ": quest " << k.number;
+            break;
+        case CheckKind::Item:
+            EXPECT_TRUE(Carried(k.text)) << where_ << ": he does not carry \"" << k.text << "\"";
+            break;
+        case CheckKind::NoItem:
+            EXPECT_FALSE(Carried(k.text)) << where_ << ": he still carries \"" << k.text << "\"";
+            break;
+        case CheckKind::Map:
+            EXPECT_EQ(Map_Filename, k.text) << where_;
+            break;
+        case CheckKind::Journal:
+        case CheckKind::NoJournal: {
+            if (!journal_read) journal = Journal_Text();
+            journal_read = true;
+            // The entry's first words, as its first line shows them.
+            const std::string text(Quest_TX[static_cast<std::size_t>(k.number)]);
+            const std::string start = text.substr(0, text.find(' ', 24));
+            const bool shown = !text.empty() && journal.find(start) != std::string::npos;
+            EXPECT_EQ(shown, k.kind == CheckKind::Journal)
+                << where_ << ": quest " << k.number << " \"" << start << "\" in the journal, which shows: " << journal;
+            break;
+        }
+        }
+    }
+}
+
+void RoutePlay::Options_Ready() {
+    // The options menu opens for a player who is ready, a while after the last creature's
+    // attack; standing still, he lets that while pass.
+    for (int i = 0; i < 600 && (!Ready() || Sys->LastEntTick + OPTIONS_ATTACK_WAIT > Sys->TGTicks); ++i) Pass();
+    ASSERT_TRUE(Ready() && Sys->LastEntTick + OPTIONS_ATTACK_WAIT <= Sys->TGTicks)
+        << where_ << ": the fight around him never calmed for the options menu; the log says: "
+        << (Message_List.empty() ? "" : Message_List.front()->TextLine);
+}
+
+void RoutePlay::Save_And_Load(int n) {
+    Options_Ready();
+    if (HasFatalFailure()) return;
+    // The options button, Save Game, the slot's row and a name, as the front end's play
+    // gives them; the menu opens at the next pass.
+    {
+        const int f = in_->Frame();
+        in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
+        in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_SAVE));
+        in_->Click(f + 10, ROW_X, Row_Y(n));
+        const std::string name = "Chapter " + std::to_string(n) + "\r";
+        for (std::size_t i = 0; i < name.size(); ++i)
+            in_->At(f + 14 + static_cast<int>(i)).Type(static_cast<unsigned char>(name[i]));
+        for (int i = 0; i < 6 && !SaveSlot_Used(n); ++i) Pass();
+        Pass(2);
+    }
+    ASSERT_TRUE(SaveSlot_Used(n)) << "the save into slot " << n << "; options " << Sys->WINDOW_OPTIONS
+                                  << ", the log says: " << (Message_List.empty() ? "" : Message_List.front()->TextLine)
+                                  << "; last frame: " << last_texts_;
+    const int tile = Player->Tile;
+    const std::string map = Map_Filename;
+    Options_Ready();
+    if (HasFatalFailure()) return;
+    {
+        const int f = in_->Frame();
+        in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
+        in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_LOAD));
+        in_->Click(f + 10, ROW_X, Row_Y(n));
+        Pass(6);
+    }
+    ASSERT_TRUE(Player) << "the load of slot " << n;
+    EXPECT_EQ(Map_Filename, map) << "the load of slot " << n;
+    EXPECT_EQ(Player->Tile, tile) << "the load of slot " << n;
+    EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
+    Pass(3);
+}
+
+std::vector<std::string> RoutePlay::Missing(const RouteChapter& c) const {
+    std::vector<std::string> missing;
+    for (const RouteNeed& need : c.needs) {
+        switch (need.kind) {
+        case NeedKind::Tree:
+            if (!plat::LoadBytes(Tree_Url(need.number)))
+                missing.push_back("the tree of " + need.name + " (kind " + std::to_string(need.number) + ")");
+            break;
+        case NeedKind::Map:
+            if (plat::fs::FileType(Shipped(need.stem, ".map")) != plat::fs::FILETYPE_FILE)
+                missing.push_back("map \"" + need.stem + "\" (" + need.name + ")");
+            break;
+        case NeedKind::Object:
+            if (!Object_Shipped(need.stem, need.number))
+                missing.push_back(need.name + " on \"" + need.stem + "\" at " + std::to_string(need.number));
+            break;
+        case NeedKind::Person:
+            if (!Person_Shipped(need.stem, need.number))
+                missing.push_back(need.name + " (kind " + std::to_string(need.number) + ") on \"" + need.stem + "\"");
+            break;
+        }
+    }
+    return missing;
+}
+
+std::string RoutePlay::Stamp(const qvtest::Route& route, int n) const {
+    // The route as written, the test program (which embeds the trees and texts) and the
+    // shipped maps: a save kept from any other build is played afresh.
+    std::ostringstream s;
+    s << "chapter " << n << "\n" << Read_Text(route.file) << "\n" << Changed("/proc/self/exe") << "\n";
+    std::error_code ec;
+    for (const auto& entry : stdfs::directory_iterator(QV_GAME_DIR "/data", ec))
+        s << entry.path().filename().string() << " " << Changed(entry.path()) << "\n";
+    s << Changed(QV_GAME_DIR "/gfx.pak") << "\n";
+    return s.str();
+}
+
+bool RoutePlay::Restore_Kept_Save(const qvtest::Route& route, int n) {
+    const std::string kept = Kept_Folder(n);
+    if (Read_Text(kept + ".stamp") != Stamp(route, n)) return false;
+    std::error_code ec;
+    stdfs::remove_all(SaveSlot(n), ec);
+    stdfs::create_directories(stdfs::path(SaveSlot(n)).parent_path(), ec);
+    stdfs::copy(kept, SaveSlot(n), stdfs::copy_options::recursive, ec);
+    return !ec && SaveSlot_Used(n);
+}
+
+void RoutePlay::Keep_Save(const qvtest::Route& route, int n) {
+    // Written aside and renamed into place, so that a play running beside this one never
+    // reads half a save; a failure only costs the next chapter a replay.
+    const std::string kept = Kept_Folder(n);
+    const std::string aside = kept + ".new" + std::to_string(getpid());
+    std::error_code ec;
+    stdfs::create_directories(stdfs::path(kept).parent_path(), ec);
+    stdfs::remove_all(aside, ec);
+    stdfs::copy(SaveSlot(n), aside, stdfs::copy_options::recursive, ec);
+    if (ec) return;
+    stdfs::remove(kept + ".stamp", ec);
+    stdfs::remove_all(kept, ec);
+    stdfs::rename(aside, kept, ec);
+    if (ec) {
+        stdfs::remove_all(aside, ec);
+        return;
+    }
+    std::ofstream(kept + ".stamp", std::ios::binary) << Stamp(route, n);
+}
+
+void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
+    const RouteChapter* chapter = route.Chapter(n);
+    ASSERT_TRUE(chapter) << route.file << " has no chapter " << n;
+    // What this chapter waits for, and which chapters before it wait too.
+    std::string list, before;
+    for (const std::string& m : Missing(*chapter)) list += (list.empty() ? "" : "; ") + m;
+    for (int k = 1; k < n; ++k)
+        if (!Missing(*route.Chapter(k)).empty()) before += (before.empty() ? "" : ", ") + std::to_string(k);
+    if (!list.empty() || !before.empty())
+        GTEST_SKIP() << "chapter " << n << " (" << chapter->title << ") waits for: " << (list.empty() ? "-" : list)
+                     << (before.empty() ? "" : "; and chapters before it wait too: " + before);
+    if (n > 1) {
+        if (Restore_Kept_Save(route, n - 1)) {
+            Options_Ready();
+            if (HasFatalFailure()) return;
+            const int f = in_->Frame();
+            in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
+            in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_LOAD));
+            in_->Click(f + 10, ROW_X, Row_Y(n - 1));
+            Pass(6);
+        } else {
+            Play_Chapter(route, n - 1);
+        }
+        if (HasFatalFailure() || IsSkipped()) return;
+    }
+    const int from = in_->Frame();
+    for (const RouteStep& s : chapter->steps) {
+        where_ = Where(route, s.line) + " (" + s.note + ")";
+        try {
+            Run_Step(s);
+        } catch (const ScreenStillOpen& e) {
+            std::string offered;
+            for (const std::string& o : offered_) offered += " \"" + o + "\"";
+            FAIL() << where_ << ": " << e.what() << "; he stands on " << Player->Tile << " of \"" << Map_Filename
+                   << "\"; responses offered:" << offered << "; its last frame drew: " << last_texts_;
+        }
+        if (HasFatalFailure()) return;
+    }
+    Run_Checks(*chapter, "after the chapter's steps");
+    Save_And_Load(n);
+    if (HasFatalFailure()) return;
+    Run_Checks(*chapter, "after the chapter's save was loaded");
+    frames_played_.emplace_back(n, in_->Frame() - from);
+    if (!HasFailure()) Keep_Save(route, n);
+}
+
+} // namespace qvtest

@@ -1,0 +1,92 @@
+// The walkthrough played as a player plays it: the steps of a route file's chapters run in
+// the real game by scheduled input (walks by the held button along a way over the loaded
+// map, talks by clicks on the person and on his responses, clicks on objects, items moved
+// from a container into the pack, fights by clicks, the developer's key for healing), the
+// chapter's checks, and a save into a slot through the options menu that is loaded back.
+// A chapter starts from the save of the one before: kept in the build folder from an earlier
+// run of this build when there is one, else played here first.
+#pragma once
+
+#include "tests/play/route_file.h"
+#include "tests/play/talk_play.h"
+
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+class RoutePlay : public TalkPlay {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Plays chapter `n` of the route from the save of the chapter before (a new game for the
+    // first): its needs (a skip naming what is missing), its steps, its checks, the save into
+    // slot n and its load, and the checks again.
+    void Play_Chapter(const qvtest::Route& route, int n);
+
+    // How long each played chapter took, in frames.
+    std::vector<std::pair<int, int>> frames_played_;
+
+private:
+    // The content the chapter needs that is not shipped, each named; empty when all is there.
+    std::vector<std::string> Missing(const RouteChapter& c) const;
+    // The save of chapter n in the build folder when it was made by this build from this
+    // route, copied into slot n of the run's home; false when there is none.
+    bool Restore_Kept_Save(const qvtest::Route& route, int n);
+    void Keep_Save(const qvtest::Route& route, int n);
+    std::string Stamp(const qvtest::Route& route, int n) const;
+
+    void Run_Step(const RouteStep& s);
+    void Walk_Step(int tile);
+    void Talk_Step(int kind, const std::vector<std::string>& picks);
+    void Use_Step(int tile);
+    void Take_Step(int tile, const std::vector<std::string>& items);
+    void Pick_Step(const std::vector<std::string>& items);
+    void Read_Step(const std::string& item);
+    void Fight_Step(int kind, int near);
+    // Fights the creature by clicks until it dies, healed by the developer's key when hurt.
+    void Fight(const qv::TEntityPtr& foe);
+    // The nearest living creature set on him, close by, or null; every one of them fought.
+    static qv::TEntityPtr Threat();
+    void Defend();
+    // A walk that stops to fight off whatever comes at him, then goes on.
+    void Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes);
+    void Console_Step(const std::string& line);
+    void Wait_Step(int turns);
+    void Run_Checks(const RouteChapter& c, const char* when);
+    std::string Journal_Text();
+    void Options_Ready();
+    void Save_And_Load(int n);
+
+    // Passes of the main loop.
+    void Pass(int n = 1);
+    // The keys held together for `frames` frames, then let go.
+    void Hold(const std::vector<int>& keys, int frames);
+    void Developer_Mode(bool on);
+    void Heal();
+    // Points at the tile until it (and no person) is under the pointer; false when it never is.
+    bool Point_At(int tile);
+    // Walks until he stands within a step of the tile, in sight of it (or, for a portal,
+    // until the way there has taken it).
+    void Walk_Beside(int tile, bool portal = false);
+    // The living creature of the kind nearest the tile, or null.
+    static qv::TEntityPtr Living(int kind, int near);
+    static bool Ready();
+    // The log's newest lines, for a failure's message.
+    static std::string Recent_Log();
+    static bool Carried(const std::string& name);
+
+    // Every frame: the modal screens a step opens without asking (a story's reading window, a
+    // message box) answered by their button, the journal's texts gathered while it is open.
+    void Watch_Modals();
+
+    std::string where_;              // the step being played, for failure messages
+    std::vector<std::string> boxes_; // texts of the message boxes answered
+    std::string journal_;            // the texts the journal drew
+    std::string last_texts_;         // the texts of the frame last presented
+    int modal_clicked_at_ = -10;
+    int journal_key_at_ = -10;
+};
+
+} // namespace qvtest
