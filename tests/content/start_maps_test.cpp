@@ -445,7 +445,7 @@ TEST_F(StartMaps, TheStoryPlacesOfThirtyFive) {
         {8186, 5, "unlocked_with (Crypt Key)", nullptr, 60}, // the crypt door of Eversleep
         {15292, 3, "", "Strange Amulet", 0},                 // the casket in the crypt's vault
         {3708, 5, "unlocked_with (Iron Key)", nullptr, 40},  // the sluice-keeper's door
-        {3211, 3, "", "Iron Key", 30},                       // and its key, in a pickable chest
+        {1513, 1, "", "Iron Key", 0},                        // and its key, in a locker any class opens
         {1513, 1, "", "Krista's Locket", 0},                 // the sentries' room of Grimmhold
         {3314, 10, "book 26", nullptr, 0},                   // the archive's flood ledgers
         {10814, 1, "", "Easter Egg", 0},                     // the bird's nest

@@ -121,7 +121,7 @@ TEST(ReachCheck, FixpointOfTheShippedWorldReachesWhatItsMapsPromise) {
     EXPECT_TRUE(f.Has("Crypt Key"));
     EXPECT_TRUE(f.Walked("35", 8186));
     // Below it the casket holds the amulet; Grimmhold's flooded halls give quest 6, and the
-    // water gate on the maintenance level (its door opened by the chest's Iron Key or a pick)
+    // water gate on the maintenance level (its door opened by the locker's Iron Key or a pick)
     // finishes it and raises the sluices of the pass.
     EXPECT_TRUE(f.Has("Strange Amulet"));
     EXPECT_TRUE(f.Quest(6, 1));
