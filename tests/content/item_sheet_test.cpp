@@ -94,11 +94,13 @@ std::string ItemSheetTest::text_;
 
 TEST_F(ItemSheetTest, FormatOfEveryLine) {
     ASSERT_FALSE(text_.empty()) << SHEET;
-    EXPECT_EQ(Total_Items, 401);
+    // The alphabetical rows end at "Zen Amulet", 401; new items are appended after it, so that
+    // no item changes its number: the courier's dispatch is 402.
+    EXPECT_EQ(Total_Items, 402);
     ASSERT_GE(text_.size(), 2u);
     EXPECT_EQ(text_.substr(text_.size() - 2), "\r\n") << "the last line ends in CR LF too";
     const auto lines = Lines(text_);
-    ASSERT_EQ(lines.size(), 401u);
+    ASSERT_EQ(lines.size(), 402u);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + line);
@@ -176,14 +178,29 @@ TEST_F(ItemSheetTest, TypicalRowsFieldByField) {
     EXPECT_EQ(Master_Item[1]->ToHit_Mod, 2) << "\"2H m\" reads as 2";
 }
 
+// The first item appended after the alphabetical rows.
+constexpr int APPENDED_FROM = 402;
+
 TEST_F(ItemSheetTest, RowsAreDistinctAndInAlphabeticalOrder) {
+    ASSERT_GE(Total_Items, APPENDED_FROM);
+    EXPECT_EQ(Master_Item[APPENDED_FROM - 1]->Description, "Zen Amulet");
+    const TItem& dispatch = *Master_Item[APPENDED_FROM];
+    EXPECT_EQ(dispatch.Description, "Courier's Dispatch");
+    EXPECT_EQ(dispatch.Item_Category, IC_NOTE);
+    EXPECT_EQ(dispatch.Rarity, 9) << "no merchant or random loot makes it";
+    EXPECT_EQ(dispatch.Value, 0);
+    EXPECT_EQ(dispatch.Script, "sound(SFX_Stats_Open) ; book 2 ; quest 8 9 ; quest 21 1");
     std::set<std::string> names;
     std::string previous;
-    for (const TItem* t : Items()) {
+    for (int i = 2; i <= Total_Items; ++i) {
+        const TItem* t = Master_Item[i].get();
         EXPECT_FALSE(t->Description.empty());
         EXPECT_TRUE(names.insert(t->Description).second) << "twice: " << t->Description;
-        EXPECT_LE(Lower(previous), Lower(t->Description)) << t->Description;
-        previous = t->Description;
+        // Appended items stand in the order they were added.
+        if (i < APPENDED_FROM) {
+            EXPECT_LE(Lower(previous), Lower(t->Description)) << t->Description;
+            previous = t->Description;
+        }
         for (const char* word : {"IC_", "SKILL_"}) {
             EXPECT_EQ(t->Description.find(word), std::string::npos) << t->Description;
             EXPECT_EQ(t->Script.find(word), std::string::npos) << t->Description;

@@ -555,4 +555,193 @@ TEST_F(StartMaps, TheCoastHoldsItsFixedPlaces) {
         EXPECT_TRUE(edge.empty());
 }
 
+// Blackwater, its Repository and the Ruins of Vela: the places the rules and the story fix on
+// them, from the shipped files.
+class EasternMaps : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        m32 = std::make_unique<Shipped>(Load("32"));
+        m22 = std::make_unique<Shipped>(Load("22"));
+        vault = std::make_unique<Shipped>(Load("ug_reposit"));
+    }
+    static void TearDownTestSuite() {
+        m32.reset();
+        m22.reset();
+        vault.reset();
+    }
+    static int Start(const Shipped& s) { return s.map.Header.Start_X + 100 * s.map.Header.Start_Y; }
+    // The records on a map whose script is exactly `script`.
+    static std::vector<const MapObject*> Scripted(const Shipped& s, const std::string& script) {
+        std::vector<const MapObject*> out;
+        for (const MapObject& o : s.map.Objects)
+            if (o.Script == script) out.push_back(&o);
+        return out;
+    }
+    static const MapObject* Named(const Shipped& s, const std::string& description) {
+        for (const MapObject& o : s.map.Objects)
+            if (o.Description == description) return &o;
+        return nullptr;
+    }
+    // The rows of a side's edge band that the player can walk on.
+    static std::set<int> Open_Rows(const Shipped& s, int column) {
+        std::set<int> rows;
+        for (int row = 0; row < 200; ++row)
+            if (s.map.Cells[column + 100 * row].Barrier == 0) rows.insert(row);
+        return rows;
+    }
+    static inline std::unique_ptr<Shipped> m32, m22, vault;
+};
+
+TEST_F(EasternMaps, HeadersAndTheEdgesBetweenBordertownBlackwaterAndVela) {
+    EXPECT_EQ(m32->map.Header.Map_Filename, "32");
+    EXPECT_EQ(m22->map.Header.Map_Filename, "22");
+    EXPECT_EQ(vault->map.Header.Map_Filename, "ug_reposit");
+    EXPECT_NE(m32->map.Header.Map_Outdoors, 0);
+    EXPECT_NE(m22->map.Header.Map_Outdoors, 0);
+    EXPECT_EQ(vault->map.Header.Map_Outdoors, 0);
+    EXPECT_EQ(m32->map.Header.Border_Map_West, "14");
+    EXPECT_EQ(m32->map.Header.Border_Map_East, "22");
+    EXPECT_EQ(m22->map.Header.Border_Map_West, "32");
+    EXPECT_EQ(m22->map.Header.Border_Map_North, "") << "the dunes stay shut until Crakamir is built";
+    std::set<int> west14, east22;
+    for (int row = 60; row <= 68; ++row) west14.insert(row);
+    for (int row = 120; row <= 128; ++row) east22.insert(row);
+    // The whole band, and the arrival column beyond it, open on exactly the agreed rows.
+    for (int column : {0, 1, 2, 3}) EXPECT_EQ(Open_Rows(*m32, column), west14) << column;
+    for (int column : {96, 97, 98, 99}) EXPECT_EQ(Open_Rows(*m32, column), east22) << column;
+    for (int column : {0, 1, 2, 3}) EXPECT_EQ(Open_Rows(*m22, column), east22) << column;
+    for (int column : {98, 99}) EXPECT_TRUE(Open_Rows(*m22, column).empty()) << column;
+    for (int row = 0; row <= 3; ++row)
+        for (int column = 0; column < 100; ++column) {
+            EXPECT_NE(m22->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
+            EXPECT_NE(m32->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
+        }
+    // From Bordertown's side the road leads to Blackwater's square and on to Vela's plaza.
+    const std::set<int> reach32 = Reachable(*m32, 2 + 100 * 64);
+    EXPECT_TRUE(reach32.count(14779));
+    EXPECT_TRUE(reach32.count(98 + 100 * 124));
+    EXPECT_TRUE(Reachable(*m22, 2 + 100 * 124).count(13484));
+}
+
+TEST_F(EasternMaps, QuickTravelToBlackwaterAndVela) {
+    for (const auto& [map, arrival, script] :
+         {std::tuple{m32.get(), 14779, "activate_qt 5"}, std::tuple{m22.get(), 13484, "activate_qt 6"}}) {
+        SCOPED_TRACE(arrival);
+        EXPECT_TRUE(map->Free(arrival));
+        EXPECT_EQ(map->map.Cells[arrival].Tile_Code, 0);
+        for (int n : Neighbours(arrival)) {
+            EXPECT_TRUE(map->Free(n)) << n;
+            EXPECT_EQ(map->map.Cells[n].Tile_Code, 0) << n;
+        }
+        // A ring of floor triggers round the arrival: whoever walks in unlocks it.
+        const auto ring = Scripted(*map, script);
+        EXPECT_GE(ring.size(), 16u);
+        for (const MapObject* o : ring) {
+            EXPECT_EQ(map->map.Cells[o->Tile].Tile_Code, 14) << o->Tile;
+            EXPECT_LE(std::abs(o->Tile % 100 - arrival % 100), 6) << o->Tile;
+            EXPECT_LE(std::abs(o->Tile / 100 - arrival / 100), 12) << o->Tile;
+        }
+        for (const CreatureRecord& c : map->creatures)
+            EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 9 && std::abs(c.Y - arrival / 100) < 25)
+                << "kind " << c.ID;
+    }
+}
+
+TEST_F(EasternMaps, TheRepositoryDoorTheStairAndLockbox26) {
+    const MapObject* door = Named(*m32, "the door of the Underground Repository");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(m32->map.Cells[door->Tile].Tile_Code, 5);
+    EXPECT_EQ(door->Lock, 40);
+    EXPECT_EQ(door->Script, "unlocked_with (Repository Key)");
+    // The stair down lies behind that door and nowhere else; the two stairs arrive beside each other.
+    std::vector<int> down, up;
+    for (int t = 0; t < MAP_FILE_CELLS; ++t) {
+        if (m32->map.Cells[t].Tile_Code == 6) down.push_back(t);
+        if (vault->map.Cells[t].Tile_Code == 6) up.push_back(t);
+    }
+    ASSERT_EQ(down.size(), 1u);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(m32->Record(down[0])->Description, "ug_reposit");
+    EXPECT_EQ(vault->Record(up[0])->Description, "32");
+    const int in_vault = std::stoi(m32->Record(down[0])->Description2);
+    const int in_town = std::stoi(vault->Record(up[0])->Description2);
+    EXPECT_EQ(in_vault, Start(*vault));
+    EXPECT_TRUE(vault->Free(in_vault));
+    EXPECT_TRUE(m32->Free(in_town));
+    for (const auto& [s, stair, arrival] :
+         {std::tuple{vault.get(), up[0], in_vault}, std::tuple{m32.get(), down[0], in_town}}) {
+        const auto around = Neighbours(stair);
+        EXPECT_NE(std::find(around.begin(), around.end(), arrival), around.end()) << arrival;
+        EXPECT_GT(s->map.Cells[stair].Barrier, 0);
+    }
+    const std::set<int> town = Reachable(*m32, 14779);
+    EXPECT_TRUE(town.count(door->Tile));
+    EXPECT_TRUE(town.count(in_town)) << "through the door";
+
+    const MapObject* box = Named(*vault, "lockbox 26");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(vault->map.Cells[box->Tile].Tile_Code, 3);
+    EXPECT_EQ(box->Lock, 95);
+    EXPECT_EQ(box->Script, "unlocked_with (Amulet Passkey 26)");
+    std::set<std::string> goods;
+    for (const auto& item : box->Item) goods.insert(item->Description);
+    EXPECT_TRUE(goods.count("Courier's Dispatch"));
+    EXPECT_TRUE(goods.count("Father Michael's Letter"));
+    EXPECT_TRUE(goods.count("150 Gold Pieces"));
+    const std::set<int> hall = Reachable(*vault, in_vault);
+    const auto beside = Neighbours(box->Tile);
+    EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [&](int n) { return hall.count(n) > 0; }));
+}
+
+TEST_F(EasternMaps, TheSealedWingIsEnteredOnlyFromTheUndercroftAndLeadsBack) {
+    const int arrival = 9050; // where the Undercroft's portal sets its visitors
+    EXPECT_TRUE(vault->Free(arrival));
+    EXPECT_NE(vault->map.Cells[arrival].Base, 0);
+    EXPECT_EQ(vault->map.Cells[arrival].Tile_Code, 0);
+    const std::set<int> wing = Reachable(*vault, arrival);
+    EXPECT_FALSE(wing.count(Start(*vault))) << "no way joins the wing to the hall";
+    const auto back = Scripted(*vault, "screen_fade_out ; map_port 14_basement ; screen_fade_in ; areacheck");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(vault->map.Cells[back[0]->Tile].Tile_Code, 10);
+    const auto beside = Neighbours(back[0]->Tile);
+    EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [&](int n) { return wing.count(n) > 0; }));
+}
+
+TEST_F(EasternMaps, TheTavernsBedsTheStockadeWardenAndTobin) {
+    const std::set<int> town = Reachable(*m32, 14779);
+    // Marta's guest bed is the tavern's; the bed of the note's room lies behind its false wall.
+    for (int bed : {13069, 12373}) EXPECT_TRUE(m32->Free(bed)) << bed;
+    EXPECT_TRUE(town.count(13069));
+    EXPECT_FALSE(town.count(12373));
+    const std::set<int> secret = Reachable(*m32, 12373);
+    int way_out = 0;
+    for (const MapObject& o : m32->map.Objects)
+        if (o.Script.rfind("move_player ", 0) == 0) {
+            EXPECT_TRUE(town.count(std::stoi(o.Script.substr(12)))) << "the panel lets the guest out into the tavern";
+            const auto beside = Neighbours(o.Tile);
+            EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [&](int n) { return secret.count(n) > 0; }));
+            ++way_out;
+        }
+    EXPECT_EQ(way_out, 1);
+    int wardens = 0, kinds = 0;
+    std::set<int> goblins;
+    for (const CreatureRecord& c : m22->creatures) {
+        wardens += c.ID == 9 && c.Script == "drop_item (Green Goblin Key) ; drop_item (Jail Key)";
+        if (c.ID == 9 || c.ID == 10 || c.ID == 19) goblins.insert(c.ID);
+        kinds += c.ID == 72;
+        EXPECT_NE(c.ID, 17);
+        EXPECT_NE(c.ID, 23);
+    }
+    EXPECT_EQ(wardens, 1);
+    EXPECT_EQ(goblins, (std::set<int>{9, 10, 19}));
+    EXPECT_EQ(kinds, 1) << "Tobin waits in his cell";
+    for (const auto& [id, map] :
+         {std::pair{62, m32.get()}, std::pair{65, m32.get()}, std::pair{74, m32.get()}, std::pair{76, m32.get()},
+          std::pair{81, m32.get()}, std::pair{91, m32.get()}, std::pair{93, m32.get()}}) {
+        const auto n = std::count_if(map->creatures.begin(), map->creatures.end(),
+                                     [&](const CreatureRecord& c) { return c.ID == id; });
+        EXPECT_EQ(n, 1) << id;
+    }
+}
+
 } // namespace
