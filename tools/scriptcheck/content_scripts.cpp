@@ -148,6 +148,17 @@ ContentScripts Read_Content_Scripts(const std::string& source_dir) {
         }
     out.names.map_effects = Map_Effect_Names();
     AddRenamedItems(out.scripts, out.names.items);
+    // A person's answer may rename an item that a map's lock then asks for (the amulet that
+    // becomes the Repository's passkey): the trees' scripts name items too. The trees' own
+    // scripts are checked by the tree compiler; here only the names they give are taken.
+    std::vector<ScriptSource> answers;
+    if (fs::is_directory(root / "content/dialogue"))
+        for (const auto& e : fs::directory_iterator(root / "content/dialogue")) {
+            if (e.path().extension() != ".txt" || !ReadFile(e.path(), text)) continue;
+            for (const std::string& line : Lines(text))
+                if (line.starts_with("script ")) answers.push_back({"", 0, line.substr(7)});
+        }
+    AddRenamedItems(answers, out.names.items);
     return out;
 }
 
