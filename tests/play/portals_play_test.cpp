@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,11 +89,14 @@ protected:
     }
 
     // The screen pixels where the object of `tile` shows in the frame as drawn now: those
-    // that change when its picture is taken away.
+    // that change when its picture is taken away, and only when: a flame or water that moves
+    // from one frame to the next would otherwise count as part of the object.
     static std::vector<Point> Where_It_Shows(int tile) {
         plat::gfx::SetRasterEnabled(true);
         Draw_Game_Screen();
         const plat::PixmapPtr with = qvtest::GrabFrame();
+        Draw_Game_Screen();
+        const plat::PixmapPtr with_again = qvtest::GrabFrame();
         const int obj = Map_Tile[tile].Obj;
         Map_Tile[tile].Obj = 0;
         Draw_Game_Screen();
@@ -103,8 +107,10 @@ protected:
         std::vector<Point> shown;
         // The map view: left of the side panel, above the message log.
         for (int y = 0; y < 450; ++y)
-            for (int x = 0; x < 570; ++x)
-                if ((with->At(x, y) & 0xFFFFFFu) != (without->At(x, y) & 0xFFFFFFu)) shown.push_back({x, y});
+            for (int x = 0; x < 570; ++x) {
+                const std::uint32_t a = with->At(x, y) & 0xFFFFFFu, b = with_again->At(x, y) & 0xFFFFFFu;
+                if (a == b && a != (without->At(x, y) & 0xFFFFFFu)) shown.push_back({x, y});
+            }
         return shown;
     }
 
