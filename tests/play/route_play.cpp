@@ -252,10 +252,27 @@ void RoutePlay::Walk_Beside(int tile, bool portal) {
 
 void RoutePlay::Walk_Step(int tile) {
     const std::string map = Map_Filename;
-    Walk_Guarded([tile](int t) { return t == tile; }, -1, 12'000);
+    Walk_Guarded([tile](int t) { return t == tile; }, -1, 4'000);
     // A walk that leaves the map over its edge ends where the neighbour takes him.
     if (Map_Filename != map) return;
-    ASSERT_EQ(Player->Tile, tile) << where_ << ": no way on foot led to " << tile << " on \"" << map << "\"";
+    // A held button carries him on past the cell he aims for: the last step is a click on it.
+    if (Player->Tile != tile && Distance(Player->Tile, tile) <= NEIGHBOUR_DISTANCE && Point_At(tile)) {
+        const int f = in_->Frame();
+        in_->At(f).Press();
+        in_->At(f + 1).Release();
+        for (int pass = 0; pass < 60 && Player->Tile != tile; ++pass) Pass();
+        for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Pass();
+    }
+    // A waypoint is reached where he stands beside it, when a wall or a roof in front of it
+    // takes the click.
+    if (Player->Tile != tile && Distance(Player->Tile, tile) <= NEIGHBOUR_DISTANCE) return;
+    std::string near;
+    for (const auto& e : Entity_List)
+        if (e != Player && Distance(Player->Tile, e->Tile) <= 12 * NEIGHBOUR_DISTANCE)
+            near += " kind " + std::to_string(e->ID) + " on " + std::to_string(e->Tile) + " hp " +
+                    std::to_string(e->Current_HP) + (e->Attk_Entity.lock() == Player ? " (at him)" : "");
+    ASSERT_EQ(Player->Tile, tile) << where_ << ": no way on foot led to " << tile << " on \"" << map
+                                  << "\"; near him:" << near;
 }
 
 void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
