@@ -119,18 +119,7 @@ const PlaceRow PLACES[] = {
 
 // Rows that wait for a map or tree built on another branch, by the row's words
 // ("quest: person or place"); struck when the map lands.
-const std::set<std::string> PENDING = {
-    "2: the casket with the amulet",
-    "4: the bar in Elderhollow's cellar",
-    "6: the flooded lower halls",
-    "6: the Secondary Water Gate lever",
-    "7: the Hive Queen",
-    "22: Bradon's remains",
-    "25: Oolaseph, the talking tree",
-    "63: Krista's brother's room",
-    "65: Hesham, the alchemist of the crypt",
-    "65: the larvae of the Hive",
-};
+const std::set<std::string> PENDING = {};
 
 std::string Shipped(const std::string& stem, const char* ending) {
     return std::string(QV_GAME_DIR) + "/data/" + stem + ending;
