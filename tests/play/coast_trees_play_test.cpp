@@ -6,12 +6,10 @@
 // Captain, who takes the priest's letter and sails the player back.
 #include "creatures/entity.h"
 #include "dialogue/npc_interact.h"
-#include "dialogue/tree/branch.h"
-#include "dialogue/tree/step.h"
-#include "platform/stream.h"
 #include "script/script.h"
 #include "shell/system.h"
 #include "tests/play/talk_play.h"
+#include "tests/support/built_tree.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
@@ -35,26 +33,18 @@ TEntityPtr Person(int id) {
     return nullptr;
 }
 
-std::vector<TBranch> Tree(int id) {
-    const auto bytes = plat::LoadBytes(QV_BINARY_DIR "/content/dialogue/" + std::to_string(id) + ".tre");
-    if (!bytes) return {};
-    return Read_Tree(*bytes).value_or(std::vector<TBranch>{});
-}
-
 // Answers the person from his later-meeting opening, each pick the first offered response
 // whose text starts so, as the conversation runs it; the first pick that is not offered, or
 // "" when every one was.
 std::string Answer_By_Tree(int id, const std::vector<std::string>& picks) {
     const TEntityPtr speaker = Person(id);
     if (!speaker) return "nobody of kind " + std::to_string(id) + " on " + Map_Filename;
-    const std::vector<TBranch> tree = Tree(id);
+    const std::vector<TBranch> tree = qvtest::Built_Tree(id).value_or(std::vector<TBranch>{});
     if (tree.empty()) return "no tree " + std::to_string(id);
     int branch = 1;
     for (const std::string& pick : picks) {
         const TStep step = Resolve_Step(tree, branch, Player->Name, Branch_Visible);
-        const TResponse* chosen = nullptr;
-        for (const TResponse& r : step.Responses)
-            if (!chosen && r.Text.rfind(pick, 0) == 0) chosen = &r;
+        const TResponse* chosen = qvtest::Response_Starting(step, pick);
         if (!chosen) return pick;
         const std::string script = chosen->Script;
         branch = chosen->Target;
@@ -346,8 +336,10 @@ TEST_F(PlayCoastTrees, PhillipCountsTheSlimesTheMarshesHold) {
             EXPECT_EQ(e->Script, "quest_step 69") << e->Tile;
         }
     EXPECT_EQ(slimes, MARSH_SLIMES);
+    const auto tree = qvtest::Built_Tree(PHILLIP);
+    ASSERT_TRUE(tree) << "Phillip's tree is built";
     int paid_at = -1;
-    for (const TBranch& b : Tree(PHILLIP))
+    for (const TBranch& b : *tree)
         if (b.Script.find("quest 45 9") != std::string::npos) paid_at = b.QuestNum_Req == 69 ? b.QuestLev_Req : -2;
     EXPECT_EQ(paid_at, MARSH_SLIMES);
 }

@@ -4,33 +4,22 @@
 #include "creatures/entity.h"
 #include "creatures/entity_support.h"
 #include "dialogue/npc_interact.h"
-#include "dialogue/tree/branch.h"
-#include "dialogue/tree/step.h"
 #include "items/master_item.h"
 #include "script/script.h"
 #include "shell/system.h"
 #include "tests/script/script_fixture.h"
+#include "tests/support/built_tree.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace qv;
-
-std::optional<std::vector<TBranch>> Built_Tree(int id) {
-    std::ifstream in(QV_BINARY_DIR "/content/dialogue/" + std::to_string(id) + ".tre", std::ios::binary);
-    const plat::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return Read_Tree(bytes);
-}
 
 class BlackwaterTrees : public qvtest::ScriptTest {
 protected:
@@ -225,14 +214,10 @@ TEST_F(BlackwaterTrees, AnswersShowAndRunAsTheQuestsStand) {
         person->Alignment = ALIGN_FRIENDLY;
         Entity_List.push_back(person);
 
-        const auto tree = Built_Tree(c.person);
+        const auto tree = qvtest::Built_Tree(c.person);
         ASSERT_TRUE(tree) << "the tree of " << c.person << " is built";
         TStep step = Resolve_Step(*tree, c.met ? 1 : 0, "Hero", Branch_Visible);
-        auto find = [&](const std::string& words) -> const TResponse* {
-            for (const TResponse& r : step.Responses)
-                if (r.Text.rfind(words, 0) == 0) return &r;
-            return nullptr;
-        };
+        const auto find = [&step](const std::string& words) { return qvtest::Response_Starting(step, words); };
         for (const std::string& words : c.path) {
             const TResponse* r = find(words);
             ASSERT_NE(r, nullptr) << words;
