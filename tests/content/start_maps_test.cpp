@@ -555,6 +555,93 @@ TEST_F(StartMaps, TheCoastHoldsItsFixedPlaces) {
         EXPECT_TRUE(edge.empty());
 }
 
+// The plains north of Aridell and Shadowmirk hold the places the rules and the story fix on
+// them: each fixed object with its kind of cell and its script, used from ground the player
+// reaches from where he comes in; the free cells of the lighthouse's intruders; Loneloft's
+// arrival free with its ring; the edge to "35" open on columns 38 to 46 only, on both maps.
+TEST_F(StartMaps, TheNorthHoldsItsFixedPlaces) {
+    const Shipped m43 = Load("43");
+    const std::set<int> reach = Reachable(m43, Start(m43));
+    struct Fixed {
+        int tile, code;
+        const char* script;
+    };
+    const Fixed fixed[] = {
+        {10049, 10, "toggle_switch ; cond_special 14"},   // the lamp lever
+        {10150, 0, ""},                                   // the great lamp's two fires, unlit
+        {10051, 0, ""},                                   //
+        {10551, 5, "unlocked_with (Lighthouse Key)"},     // the lighthouse door
+        {12288, 6, ""},                                   // the gate of Shadowmirk
+        {10351, 14, "cond_quest 67 2 ; cond_special 16"}, // the stair inside the door
+        {10451, 14, "cond_quest 67 2 ; cond_special 16"}, //
+        {10550, 14, "cond_quest 67 2 ; cond_special 16"}, //
+    };
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(f.tile);
+        const MapObject* rec = m43.Record(f.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(m43.map.Cells[f.tile].Tile_Code, f.code);
+        EXPECT_EQ(rec->Script, f.script);
+        const std::vector<int> around = Neighbours(f.tile);
+        EXPECT_TRUE(std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) > 0; }));
+    }
+    for (int tile : {10150, 10051}) {
+        EXPECT_NE(m43.map.Cells[tile].Obj, 121) << tile << " burns before the lever is pulled";
+        EXPECT_GT(m43.map.Cells[tile].Barrier, 0) << tile;
+    }
+    for (int tile : {10248, 10349, 10350, 9747, 11051, 10752, 9646, 9344, 2014}) {
+        EXPECT_TRUE(m43.Free(tile) && m43.map.Cells[tile].Tile_Code == 0) << tile;
+        EXPECT_TRUE(reach.count(tile)) << tile;
+    }
+    for (int n : Neighbours(2014)) EXPECT_TRUE(m43.Free(n) && m43.map.Cells[n].Tile_Code == 0) << n;
+    int ring = 0;
+    for (const MapObject& o : m43.map.Objects)
+        ring += o.Script == "activate_qt 7" && m43.map.Cells[o.Tile].Tile_Code == 14 && reach.count(o.Tile);
+    EXPECT_GE(ring, 8);
+    // Omar drops his key only while he has not given it; Dorn drops his skull.
+    const std::pair<int, const char*> deaths[] = {{68, "cond_not_quest 29 9 ; drop_item (Gold Goblin Key)"},
+                                                  {85, "drop_item (Giant Chieftain's Skull)"}};
+    for (const auto& [kind, script] : deaths) {
+        int found = 0;
+        for (const CreatureRecord& c : m43.creatures)
+            found += c.ID == kind && c.Script == script && reach.count(c.X + 100 * c.Y);
+        EXPECT_EQ(found, 1) << kind;
+    }
+    // The edge: open on columns 38 to 46 of the bands of both maps, shut elsewhere.
+    const Shipped m35 = Load("35");
+    const std::set<int> reach35 = Reachable(m35, Start(m35));
+    EXPECT_EQ(m43.map.Header.Border_Map_South, "35");
+    EXPECT_EQ(m35.map.Header.Border_Map_North, "43");
+    for (int c = 0; c < 100; ++c) {
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(reach35.count(c + 100 * r) > 0, c >= 38 && c <= 46) << c << "," << r;
+        for (int r = 194; r < 200; ++r) EXPECT_EQ(reach.count(c + 100 * r) > 0, c >= 38 && c <= 46) << c << "," << r;
+    }
+    // Shadowmirk: the gate back to the plains, the two books on the library's shelves, the
+    // guardians' four cells free before Erubor.
+    const Shipped sm = Load("shadowmirk_l1");
+    const std::set<int> halls = Reachable(sm, 15050);
+    const MapObject* gate = sm.Record(14652);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(sm.map.Cells[14652].Tile_Code, 6);
+    EXPECT_EQ(gate->Description, "43");
+    EXPECT_EQ(gate->Description2, "12488");
+    for (const auto& [tile, book] :
+         {std::pair{12754, "Legends of the Crux"}, std::pair{12654, "Treatise on Transference Circuits"}}) {
+        const MapObject* shelf = sm.Record(tile);
+        ASSERT_NE(shelf, nullptr) << book;
+        EXPECT_EQ(sm.map.Cells[tile].Tile_Code, 1) << book;
+        bool held = false;
+        for (const auto& slot : shelf->Item) held |= slot && slot->Description == book;
+        EXPECT_TRUE(held) << book;
+        const std::vector<int> around = Neighbours(tile);
+        EXPECT_TRUE(std::any_of(around.begin(), around.end(), [&](int n) { return halls.count(n) > 0; })) << book;
+    }
+    for (int tile : {13445, 14042, 13847, 14444, 15050}) {
+        EXPECT_TRUE(sm.Free(tile)) << tile;
+        EXPECT_TRUE(halls.count(tile)) << tile;
+    }
+}
+
 // Blackwater, its Repository and the Ruins of Vela: the places the rules and the story fix on
 // them, from the shipped files.
 class EasternMaps : public ::testing::Test {

@@ -174,12 +174,16 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              Object(w, "35", 17532).Script += " ; quest 99 1";
          },
          [] { return std::string("shell/name_tables.cpp:500: quest 99 never reaches 9"); }},
-        {"a fourth Easter Egg", // three in the mossy chest beside the one of the bird's nest
+        {"a fourth Easter Egg", // the mossy chest on 35 filled up to four eggs in the world
          [](World& w) {
-             for (int s = 0; s < 3; ++s) Slot(Object(w, "35", 15020), s, "Easter Egg");
+             int placed = 0;
+             for (const auto& [stem, m] : w.maps)
+                 for (const MapObject& o : m.file.Objects)
+                     for (const auto& slot : o.Item) placed += slot && slot->Description == "Easter Egg";
+             for (int s = 0; placed < 4; ++s, ++placed) Slot(Object(w, "35", 15020), s, "Easter Egg");
          },
-         [] { // the fourth found is the nest's, whose record comes later in the file
-             return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 10814)) +
+         [] { // the last one found is the gull's nest on 43, the last map that holds an egg
+             return "content/maps/43.tmx:" + std::to_string(ObjectLine("43", 8836)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
          },
          "", 2},

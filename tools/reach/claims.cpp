@@ -321,13 +321,40 @@ struct Checker {
             for (std::size_t i = 0; i < m.file.Objects.size(); ++i)
                 for (const auto& slot : m.file.Objects[i].Item)
                     if (slot && slot->Description == item) at.push_back(m.At(m.object_line[i]));
-        for (const auto& s : Scripts()) {
+        const auto scripts = Scripts();
+        for (const auto& s : scripts) {
             const auto tokens = Tokenize_Script(s.script);
             for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-                if ((tokens[i] == "give_item" || tokens[i] == "drop_item") && tokens[i + 1] == item)
+                if ((tokens[i] == "give_item" || tokens[i] == "drop_item") && tokens[i + 1] == item &&
+                    !Fallback(scripts, tokens, i, item))
                     at.push_back({s.file, s.line});
         }
         return at;
+    }
+
+    // A keeper's death script may drop what his answer gives, guarded so that it drops the
+    // item only while the quest the answer finishes is not done ("cond_not_quest Q 9" before
+    // the drop, and "quest Q 9" in every script that gives it): the two never both hand it
+    // over, so the drop is no second one in the world.
+    static bool Fallback(const std::vector<scriptcheck::ScriptSource>& scripts, const std::vector<std::string>& tokens,
+                         std::size_t at, const std::string& item) {
+        if (tokens[at] != "drop_item") return false;
+        std::string quest;
+        for (std::size_t k = 0; k + 2 < at; ++k)
+            if (tokens[k] == "cond_not_quest" && tokens[k + 2] == "9") quest = tokens[k + 1];
+        if (quest.empty()) return false;
+        bool given = false;
+        for (const auto& other : scripts) {
+            const auto t = Tokenize_Script(other.script);
+            bool gives = false, finishes = false;
+            for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+                gives = gives || (t[k] == "give_item" && t[k + 1] == item);
+                finishes = finishes || (k + 2 < t.size() && t[k] == "quest" && t[k + 1] == quest && t[k + 2] == "9");
+            }
+            if (gives && !finishes) return false;
+            given = given || gives;
+        }
+        return given;
     }
 
     void UniqueItems() {
