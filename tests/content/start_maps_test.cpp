@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
+#include "persistence/formats/tile_codes.h"
 #include "platform/stream.h"
 
 #include <gtest/gtest.h>
@@ -828,6 +829,32 @@ TEST_F(EasternMaps, TheTavernsBedsTheStockadeWardenAndTobin) {
         const auto n = std::count_if(map->creatures.begin(), map->creatures.end(),
                                      [&](const CreatureRecord& c) { return c.ID == id; });
         EXPECT_EQ(n, 1) << id;
+    }
+}
+
+TEST_F(EasternMaps, TheRuinsAndTheVaultsSoundWhereThePlayerWalks) {
+    // Emitter n is Tile_Code 29 + n: 3 the gap's rumble (the wind in Vela's broken walls and
+    // the Repository's draught), 5 the magick hum (the sealed wing's portal arch), 9 the
+    // waterfall (the water dripping in the vault hall). Each stands on a free floor cell of
+    // the part of its map the player walks in: the sealed wing is entered from the Undercroft.
+    const int rumble = TCODE_SOUND + 2, magick = TCODE_SOUND + 4, water = TCODE_SOUND + 8;
+    const int wing = 9050;
+    const struct {
+        const Shipped* map;
+        int tile, code, from;
+    } emitters[] = {
+        {m22.get(), 11028, rumble, 0},     {m22.get(), 11244, rumble, 0},   {m22.get(), 13078, rumble, 0},
+        {m22.get(), 14021, rumble, 0},     {m22.get(), 15070, rumble, 0},   {vault.get(), 11856, water, 0},
+        {vault.get(), 12266, water, 0},    {vault.get(), 13058, rumble, 0}, {vault.get(), 13652, rumble, 0},
+        {vault.get(), 8747, magick, wing},
+    };
+    for (const auto& e : emitters) {
+        SCOPED_TRACE(e.tile);
+        const MapCell& cell = e.map->map.Cells[e.tile];
+        EXPECT_EQ(cell.Tile_Code, e.code);
+        EXPECT_NE(cell.Base, 0);
+        EXPECT_TRUE(e.map->Free(e.tile));
+        EXPECT_TRUE(Reachable(*e.map, e.from ? e.from : Start(*e.map)).count(e.tile));
     }
 }
 
