@@ -153,64 +153,85 @@ void OasisSpring(ObjCtx& k) {
 
 // ---- object decals: the desert
 
-// A date palm: a ringed trunk curving up to a crown of drooping fronds with dates beneath.
+// A date palm: a scaly trunk curving up to a crown of arching fronds with dates beneath.
 void Palm(ObjCtx& k) {
     const bool lean = k.rl.Int("lean", 0) != 0;
-    GroundShadow(k.c, k.iso.cx + 8, k.iso.cy + 2, 16, 6, 0.3f);
+    GroundShadow(k.c, k.iso.cx + 10, k.iso.cy + 2, 20, 7, 0.3f);
     const Vec2 foot = k.iso.P(0, 0, 0);
-    const float sway = lean ? 14.0f : 5.0f;
-    Vec2 top{};
-    for (int i = 0; i <= 30; ++i) {
-        const float t = static_cast<float>(i) / 30.0f;
-        const float x = foot.x + sway * t * t - (lean ? 4.0f : 0.0f) * t, y = foot.y - 88.0f * t;
-        const float w = 3.6f - 1.4f * t;
-        const Rgba bark = (i % 3 == 0) ? Col(96, 72, 46) : Col(138, 106, 70);
-        DrawLine(k.c, x - w * 0.5f, y, x + w * 0.5f, y, 2.0f, bark);
-        top = {x, y};
-    }
-    // Fronds: long arcs falling away from the crown, lit on the upper side.
-    for (int f = 0; f < 9; ++f) {
-        const float a = -kPi * 0.5f + (static_cast<float>(f) - 4.0f) * 0.42f + k.rng.Range(-0.1f, 0.1f);
-        const float len = 24.0f + k.rng.Range(-3, 4);
-        Vec2 p = top;
-        for (int s = 0; s < 10; ++s) {
-            const float t = static_cast<float>(s) / 10.0f;
-            const Vec2 q{top.x + std::cos(a) * len * (t + 0.1f),
-                         top.y + std::sin(a) * len * 0.55f * (t + 0.1f) + 11.0f * t * t};
-            const float w = 3.0f * (1.0f - t) + 0.8f;
-            DrawLine(k.c, p.x, p.y, q.x, q.y, w, f % 2 ? Col(60, 112, 46) : Col(78, 134, 52));
-            // Leaflets hang from the frond.
-            if (s > 1) DrawLine(k.c, q.x, q.y, q.x + std::cos(a) * 2.0f, q.y + 3.0f, 1.0f, Col(46, 90, 38));
-            p = q;
+    const float sway = lean ? 9.0f : 4.0f;
+    const float height = lean ? 80.0f : 88.0f;
+    auto trunk = [&](float t) { return Vec2{foot.x + sway * t * t - 2.0f * t, foot.y - height * t}; };
+    // The trunk, bottom up: bands of old frond bases, lit on the left.
+    for (int y = 0; y <= static_cast<int>(height); ++y) {
+        const float t = static_cast<float>(y) / height;
+        const Vec2 p = trunk(t);
+        const float w = 3.4f - 1.3f * t + (y < 4 ? 1.5f : 0.0f);
+        for (int dx = static_cast<int>(-w); dx <= static_cast<int>(w); ++dx) {
+            const float s = (static_cast<float>(dx) + w) / (2.0f * w);
+            const bool band = (y + static_cast<int>(s * 3.0f)) % 4 == 0;
+            Rgba c = Shade(Col(146, 112, 74), 1.15f - 0.5f * s);
+            if (band) c = Shade(c, 0.7f);
+            k.c.Set(static_cast<int>(p.x) + dx, static_cast<int>(p.y), c);
         }
     }
-    for (int i = 0; i < 5; ++i)
-        FillEllipse(k.c, top.x - 3.0f + static_cast<float>(i) * 1.5f, top.y + 4.0f + static_cast<float>(i % 2), 1.4f,
-                    1.6f, Col(160, 90, 30));
+    const Vec2 top = trunk(1.0f);
+    // Fronds: each rises a little from the crown, then arches over and hangs, its leaflets
+    // on both sides; the far ones darker.
+    const int fronds = 11;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int f = 0; f < fronds; ++f) {
+            const float a = 2.0f * kPi * static_cast<float>(f) / static_cast<float>(fronds) + 0.3f;
+            const float dx = std::cos(a), dy = std::sin(a) * 0.5f;
+            const bool far = dy < 0;
+            if ((pass == 0) != far) continue;
+            const float len = 19.0f + 3.0f * Hash2(f, 1, k.seed);
+            const Rgba leaf = far ? Col(48, 92, 40) : (f % 2 ? Col(70, 128, 50) : Col(86, 146, 58));
+            Vec2 p = top;
+            for (int s = 1; s <= 12; ++s) {
+                const float u = static_cast<float>(s) / 12.0f;
+                const Vec2 q{top.x + dx * len * u, top.y + dy * len * u - 8.0f * u + 20.0f * u * u};
+                DrawLine(k.c, p.x, p.y, q.x, q.y, 1.6f, Shade(leaf, 0.8f));
+                const float lw = 4.5f * std::sin(u * kPi) + 1.0f;
+                DrawLine(k.c, q.x, q.y, q.x - dy * lw - 0.5f, q.y + dx * lw * 0.5f + lw * 0.6f, 1.0f, leaf);
+                DrawLine(k.c, q.x, q.y, q.x + dy * lw + 0.5f, q.y - dx * lw * 0.5f + lw * 0.6f, 1.0f,
+                         Shade(leaf, 1.1f));
+                p = q;
+            }
+        }
+    for (int i = 0; i < 6; ++i)
+        FillEllipse(k.c, top.x - 4.0f + static_cast<float>(i) * 1.6f, top.y + 3.0f + static_cast<float>(i % 2), 1.5f,
+                    1.8f, i % 2 ? Col(170, 96, 34) : Col(140, 70, 26));
 }
 
-// A rock outcrop of wind-carved sandstone in layers, wider at the foot.
+// A rock outcrop of wind-carved sandstone: a few great lumps leaning together, their faces
+// banded with strata and cut by dark clefts.
 void Outcrop(ObjCtx& k) {
     const bool small = k.rl.Str("size", "large") == "small";
-    const float s = small ? 0.6f : 1.0f;
-    GroundShadow(k.c, k.iso.cx + 3, k.iso.cy + 1, 20 * s, 8 * s, 0.35f);
+    const float s = small ? 0.55f : 1.0f;
+    GroundShadow(k.c, k.iso.cx + 4, k.iso.cy + 1, 22 * s, 9 * s, 0.35f);
     const std::uint32_t seed = k.seed;
-    const int layers = small ? 3 : 6;
-    float z = 0;
-    for (int i = 0; i < layers; ++i) {
-        const float h = (9.0f + 4.0f * Hash2(i, 3, seed)) * s;
-        const float w = (12.0f - 1.2f * static_cast<float>(i) + 2.0f * Hash2(i, 5, seed)) * (small ? 0.8f : 1.0f);
-        const float off = 2.5f * (Hash2(i, 9, seed) - 0.5f);
-        auto strata = [=](float light) {
-            return [=](const FaceUV& f) {
-                const float band = std::sin(f.sv * 1.6f + f.su * 0.2f) * 0.05f;
-                return Grain(Shade(kSandstone, 1.0f + band), light, static_cast<int>(f.su * 2),
-                             static_cast<int>(f.sv * 3) + i * 17, seed);
-            };
-        };
-        DrawBox(k.c, k.iso, Box{-w + off, w + off, -w * 0.8f, w * 0.8f, z, z + h}, strata(1.12f), strata(0.95f),
-                strata(0.7f));
-        z += h;
+    const Vec2 foot = k.iso.P(0, 0, 0);
+    // Lumps from the back to the front: x offset, foot y offset, half width, height.
+    const float lumps[4][4] = {{-6, -4, 11, 58}, {8, -3, 10, 44}, {-12, 3, 9, 30}, {5, 5, 12, 24}};
+    for (const auto& l : lumps) {
+        const float x = foot.x + l[0] * s, y = foot.y + l[1] * s, w = l[2] * s, h = l[3] * s;
+        std::vector<Vec2> pts;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12.0f;
+            const float side = -1.0f + 2.0f * t;
+            const float bulge = 1.0f - side * side * 0.5f;
+            const float rough = 2.5f * (Hash2(i, static_cast<int>(l[3]), seed) - 0.5f);
+            pts.push_back({x + side * w * (0.75f + 0.25f * bulge), y - h * (0.55f + 0.45f * bulge) + rough});
+        }
+        pts.push_back({x + w, y});
+        pts.push_back({x - w, y});
+        FillPolygon(k.c, pts, [&](int px, int py) {
+            const float u = (static_cast<float>(px) - (x - w)) / (2.0f * w);
+            const float strata = std::sin(static_cast<float>(py) * 0.9f + u * 1.5f + static_cast<float>(seed % 5));
+            float light = 1.2f - 0.6f * u + 0.06f * strata;
+            if (std::abs(u - 0.62f - 0.1f * std::sin(static_cast<float>(py) * 0.3f)) < 0.03f) light *= 0.55f;
+            return Grain(kSandstone, light, px, py, seed);
+        });
     }
 }
 
@@ -227,21 +248,23 @@ void Scrub(ObjCtx& k) {
     }
 }
 
-// The ribs of some great beast bleached white, arching out of the sand along the cell.
+// The ribs of some great beast bleached white: a half-buried spine along the cell and five
+// pairs of ribs arching up out of the sand, the middle ones highest.
 void Ribcage(ObjCtx& k) {
     GroundShadow(k.c, k.iso.cx + 2, k.iso.cy + 1, 18, 7, 0.25f);
-    const Vec2 a = k.iso.P(-12, -2, 1), b = k.iso.P(12, 2, 1);
-    DrawLine(k.c, a.x, a.y, b.x, b.y, 2.6f, Shade(kBleached, 0.85f));
+    const Vec2 a = k.iso.P(-13, 0, 1), b = k.iso.P(13, 0, 1);
+    DrawLine(k.c, a.x, a.y, b.x, b.y, 3.0f, Shade(kBleached, 0.8f));
     for (int i = 0; i < 5; ++i) {
-        const float t = -9.0f + static_cast<float>(i) * 4.5f;
-        const float h = 24.0f - std::abs(t) * 0.9f;
+        const float t = -10.0f + static_cast<float>(i) * 5.0f;
+        const float h = 26.0f - std::abs(t) * 1.1f;
+        // Far ribs first, so the near ones cross over them.
         for (int side : {-1, 1}) {
-            Vec2 p = k.iso.P(t, static_cast<float>(side) * 0.5f, 1);
-            for (int s = 1; s <= 8; ++s) {
-                const float u = static_cast<float>(s) / 8.0f;
-                const Vec2 q = k.iso.P(t + 1.0f * u, static_cast<float>(side) * 10.0f * std::sin(u * kPi * 0.5f),
-                                       1 + h * std::sin(u * kPi));
-                DrawLine(k.c, p.x, p.y, q.x, q.y, 1.8f - 0.6f * u, side < 0 ? kBleached : Shade(kBleached, 0.82f));
+            Vec2 p = k.iso.P(t, 0, 2);
+            for (int s = 1; s <= 10; ++s) {
+                const float u = static_cast<float>(s) / 10.0f;
+                const Vec2 q = k.iso.P(t + 1.5f * u, static_cast<float>(side) * 11.0f * std::sin(u * kPi * 0.5f),
+                                       2 + h * std::sin(u * kPi * 0.85f));
+                DrawLine(k.c, p.x, p.y, q.x, q.y, 2.4f - 1.2f * u, side < 0 ? Shade(kBleached, 0.78f) : kBleached);
                 p = q;
             }
         }

@@ -80,31 +80,37 @@ void LighthouseBand(ObjCtx& k) {
 }
 
 // The lantern room's great fire basket: an iron crown round the brazier under it (120, or
-// 121 with the game's flame), two tall side posts, a front rim and prongs curling inward
-// at the top. The flame's place above the bowl stays open.
+// 121 with the game's flame): two stout posts from the floor, two rim bands before the
+// bowl, and prongs curling outward at the top. Nothing of it lies over the flame's place
+// above the bowl.
 void FireCrown(ObjCtx& k) {
-    const Rgba iron = Col(58, 56, 60), lit = Col(120, 116, 118);
+    const Rgba iron = Col(56, 54, 58), lit = Col(124, 120, 122);
     // The brazier's bowl sits 49 pixels above the ground a little left of the centre.
     const Vec2 bowl = k.iso.P(-1, 1, 49);
     for (int side : {-1, 1}) {
         const float sx = bowl.x + static_cast<float>(side) * 17.0f;
-        const Vec2 foot = k.iso.P(static_cast<float>(side) * 9.0f, -static_cast<float>(side) * 9.0f, 0);
-        DrawLine(k.c, foot.x, foot.y, sx, bowl.y + 2, 2.2f, iron);
-        DrawLine(k.c, sx, bowl.y + 2, sx, bowl.y - 22, 2.0f, side < 0 ? lit : iron);
-        // The prong curls in over the bowl's rim, stopping short of the flame.
-        DrawLine(k.c, sx, bowl.y - 22, sx - static_cast<float>(side) * 5.0f, bowl.y - 28, 1.6f, iron);
-        FillEllipse(k.c, sx - static_cast<float>(side) * 5.0f, bowl.y - 28, 1.4f, 1.4f, lit);
+        const float sg = static_cast<float>(side);
+        const Vec2 foot = k.iso.P(sg * 10.0f, -sg * 10.0f, 0);
+        DrawLine(k.c, foot.x, foot.y, sx, bowl.y + 4, 3.0f, iron);
+        DrawLine(k.c, foot.x - sg, foot.y, sx - sg, bowl.y + 4, 1.0f, side < 0 ? lit : Shade(iron, 1.2f));
+        DrawLine(k.c, sx, bowl.y + 4, sx, bowl.y - 20, 2.6f, iron);
+        DrawLine(k.c, sx - sg, bowl.y + 4, sx - sg, bowl.y - 20, 1.0f, side < 0 ? lit : Shade(iron, 1.2f));
+        // Prongs curl out and up, away from the flame.
+        for (int p = 0; p < 2; ++p) {
+            const float ox = sg * (3.0f + 3.0f * static_cast<float>(p));
+            DrawLine(k.c, sx, bowl.y - 20, sx + ox, bowl.y - 27 - 3.0f * static_cast<float>(p), 1.6f, iron);
+            FillEllipse(k.c, sx + ox, bowl.y - 27 - 3.0f * static_cast<float>(p), 1.3f, 1.3f, lit);
+        }
+        FillLitEllipse(k.c, foot.x, foot.y, 3.0f, 1.8f, iron);
     }
-    // The front half of the rim ring, below and before the bowl, and its rivets.
-    for (int i = 0; i <= 24; ++i) {
-        const float a = kPi * static_cast<float>(i) / 24.0f;
-        const float x = bowl.x + std::cos(a) * 17.0f, y = bowl.y + 2 + std::sin(a) * 7.0f;
-        FillRect(k.c, static_cast<int>(x), static_cast<int>(y), 2, 2, i % 6 == 0 ? lit : iron);
-    }
-    for (int i = 0; i <= 16; ++i) {
-        const float a = kPi * static_cast<float>(i) / 16.0f;
-        k.c.Set(static_cast<int>(bowl.x + std::cos(a) * 17.0f), static_cast<int>(bowl.y - 12 + std::sin(a) * 7.0f),
-                iron);
+    // Two bands round the front of the bowl, riveted.
+    for (int band = 0; band < 2; ++band) {
+        const float by = bowl.y + 3 + 9.0f * static_cast<float>(band);
+        for (int i = 0; i <= 32; ++i) {
+            const float a = kPi * static_cast<float>(i) / 32.0f;
+            const float x = bowl.x + std::cos(a) * 17.0f, y = by + std::sin(a) * 6.5f;
+            FillRect(k.c, static_cast<int>(x), static_cast<int>(y), 2, 2, i % 8 == 4 ? lit : iron);
+        }
     }
 }
 
