@@ -120,14 +120,14 @@ void DarkSlabs(DecalCtx& k) {
 // basket stands on.
 void HearthRing(DecalCtx& k) {
     Blob(k.c, 26.0f, 13.0f, 11.0f, k.seed, 0.15f, [&](int x, int y, float t) {
-        return Hash2(x, y, k.seed) > 0.9f ? Col(110, 104, 96, 0.9f) : Col(54, 50, 48, 0.85f * (1.0f - 0.4f * t));
+        return Hash2(x, y, k.seed) > 0.9f ? Col(120, 112, 104, 0.9f) : Col(26, 22, 20, 0.9f * (1.0f - 0.3f * t));
     });
     for (int i = 0; i < 10; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 10.0f;
         const float cx = 26.0f + std::cos(a) * 18.0f, cy = 13.0f + std::sin(a) * 8.0f;
         FillEllipse(k.c, cx, cy + 0.8f, 3.0f, 1.8f, Col(0, 0, 0, 0.35f));
-        FillEllipse(k.c, cx, cy, 2.8f, 1.8f, i % 2 ? Col(98, 94, 90) : Col(76, 72, 70));
-        Put(k.c, static_cast<int>(cx) - 1, static_cast<int>(cy) - 1, Col(150, 146, 140));
+        FillEllipse(k.c, cx, cy, 2.8f, 1.8f, i % 2 ? Col(176, 168, 150) : Col(140, 132, 120));
+        Put(k.c, static_cast<int>(cx) - 1, static_cast<int>(cy) - 1, Col(214, 206, 190));
     }
 }
 

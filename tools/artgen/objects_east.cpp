@@ -184,12 +184,12 @@ void Palm(ObjCtx& k) {
             const float dx = std::cos(a), dy = std::sin(a) * 0.5f;
             const bool far = dy < 0;
             if ((pass == 0) != far) continue;
-            const float len = 19.0f + 3.0f * Hash2(f, 1, k.seed);
+            const float len = 21.0f + 3.0f * Hash2(f, 1, k.seed);
             const Rgba leaf = far ? Col(48, 92, 40) : (f % 2 ? Col(70, 128, 50) : Col(86, 146, 58));
             Vec2 p = top;
             for (int s = 1; s <= 12; ++s) {
                 const float u = static_cast<float>(s) / 12.0f;
-                const Vec2 q{top.x + dx * len * u, top.y + dy * len * u - 8.0f * u + 20.0f * u * u};
+                const Vec2 q{top.x + dx * len * u, top.y + dy * len * u - 9.0f * u + 13.0f * u * u};
                 DrawLine(k.c, p.x, p.y, q.x, q.y, 1.6f, Shade(leaf, 0.8f));
                 const float lw = 4.5f * std::sin(u * kPi) + 1.0f;
                 DrawLine(k.c, q.x, q.y, q.x - dy * lw - 0.5f, q.y + dx * lw * 0.5f + lw * 0.6f, 1.0f, leaf);
@@ -200,7 +200,7 @@ void Palm(ObjCtx& k) {
         }
     for (int i = 0; i < 6; ++i)
         FillEllipse(k.c, top.x - 4.0f + static_cast<float>(i) * 1.6f, top.y + 3.0f + static_cast<float>(i % 2), 1.5f,
-                    1.8f, i % 2 ? Col(170, 96, 34) : Col(140, 70, 26));
+                    1.8f, i % 2 ? Col(120, 70, 30) : Col(96, 54, 24));
 }
 
 // A rock outcrop of wind-carved sandstone: a few great lumps leaning together, their faces

@@ -177,22 +177,31 @@ void Bonfire(ObjCtx& k) {
     }
 }
 
-// Giant bones: two great curved tusks crossed into an arch over a thighbone.
+// Giant bones: two great ivory tusks rising from the ground and curving toward each other
+// into an arch, a thighbone lying before them.
 void GiantBones(ObjCtx& k) {
     GroundShadow(k.c, k.iso.cx + 2, k.iso.cy + 1, 20, 8, 0.3f);
+    const Rgba ivory = Col(232, 222, 190);
     for (int side : {-1, 1}) {
-        Vec2 p = k.iso.P(static_cast<float>(side) * 11.0f, -static_cast<float>(side) * 3.0f, 0);
-        for (int s = 1; s <= 14; ++s) {
-            const float u = static_cast<float>(s) / 14.0f;
-            const Vec2 q{p.x - static_cast<float>(side) * 1.5f, p.y - 5.0f + u * 1.2f};
-            DrawLine(k.c, p.x, p.y, q.x, q.y, 5.0f * (1.0f - u) + 1.5f, side < 0 ? kBone : Shade(kBone, 0.85f));
+        const float sg = static_cast<float>(side);
+        const Vec2 root = k.iso.P(sg * 9.0f, -sg * 9.0f, 0);
+        Vec2 p = root;
+        for (int s = 1; s <= 16; ++s) {
+            const float u = static_cast<float>(s) / 16.0f;
+            // Up and out, then curling back in over the middle.
+            const Vec2 q{root.x + sg * (4.0f * std::sin(u * kPi) - 14.0f * u * u), root.y - 64.0f * std::sin(u * 1.4f)};
+            const float w = 5.5f * (1.0f - u) + 1.2f;
+            DrawLine(k.c, p.x, p.y, q.x, q.y, w, side < 0 ? ivory : Shade(ivory, 0.8f));
+            DrawLine(k.c, p.x - sg * w * 0.3f, p.y, q.x - sg * w * 0.3f, q.y, 1.0f,
+                     Shade(ivory, side < 0 ? 1.12f : 0.9f));
             p = q;
         }
+        FillLitEllipse(k.c, root.x, root.y, 5.0f, 2.5f, Col(120, 100, 70));
     }
-    const Vec2 a = k.iso.P(-10, 6, 3), b = k.iso.P(10, 6, 3);
-    DrawLine(k.c, a.x, a.y, b.x, b.y, 4.0f, Shade(kBone, 0.92f));
-    FillLitEllipse(k.c, a.x, a.y, 4.0f, 3.5f, kBone);
-    FillLitEllipse(k.c, b.x, b.y, 4.0f, 3.5f, kBone);
+    const Vec2 a = k.iso.P(-9, 9, 2), b = k.iso.P(9, 9, 2);
+    DrawLine(k.c, a.x, a.y, b.x, b.y, 3.5f, Shade(kBone, 0.92f));
+    FillLitEllipse(k.c, a.x, a.y, 3.5f, 3.0f, kBone);
+    FillLitEllipse(k.c, b.x, b.y, 3.5f, 3.0f, kBone);
 }
 
 // The giants' totem: a whole trunk carved with three stacked faces, painted, with horns
@@ -290,9 +299,17 @@ void ArcaneLight(ObjCtx& k) {
         DrawLine(k.c, at.x, at.y + 5, at.x + (right ? 4.0f : -4.0f), at.y + 2, 1.2f, pal::kIron);
         orb = {at.x + (right ? 5.0f : -5.0f), at.y - 4};
     }
-    Glow(k.c, orb.x, orb.y, 12, WithAlpha(kArcane, 0.35f));
-    FillLitEllipse(k.c, orb.x, orb.y, 4.0f, 4.0f, kArcane, 0.5f);
-    FillEllipse(k.c, orb.x - 1.2f, orb.y - 1.2f, 1.4f, 1.4f, Col(255, 255, 255));
+    // A soft halo, a ring of cold light and the orb itself, with motes drifting round it.
+    Glow(k.c, orb.x, orb.y, 15, WithAlpha(kArcane, 0.5f), 1.6f);
+    RingEllipse(k.c, orb.x, orb.y, 8.0f, 8.0f, 1.0f, WithAlpha(Col(230, 244, 255), 0.55f));
+    FillLitEllipse(k.c, orb.x, orb.y, 5.0f, 5.0f, kArcane, 0.4f);
+    FillEllipse(k.c, orb.x - 1.5f, orb.y - 1.5f, 1.8f, 1.8f, Col(255, 255, 255));
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f + 0.7f;
+        const float r = 10.0f + 3.0f * Hash2(i, 2, k.seed);
+        k.c.Blend(static_cast<int>(orb.x + std::cos(a) * r), static_cast<int>(orb.y + std::sin(a) * r * 0.8f),
+                  Col(220, 240, 255, 0.9f));
+    }
 }
 
 // Stacks of old books on the floor, one lying open.
@@ -332,7 +349,7 @@ void AddNorthObjectKinds(std::vector<ObjKind>& out) {
     out.push_back({"giant_totem", {}, GiantTotem});
     out.push_back({"giant_skull", {}, GiantSkull});
     out.push_back({"book_shelves", {"side"}, BookShelves});
-    out.push_back({"arcane_light", {"side"}, ArcaneLight});
+    out.push_back({"arcane_light", {"side"}, ArcaneLight, false});
     out.push_back({"book_stacks", {}, BookStacks});
 }
 
