@@ -112,19 +112,22 @@ void KeyholeStone(ObjCtx& k) {
             Rgba c = AshlarFace(f, stone, light, seed, 11.0f, 9.0f);
             const Rgba rims[2][2] = {{Col(200, 40, 30), Col(50, 90, 210)}, {Col(220, 180, 60), Col(60, 170, 70)}};
             for (int i = 0; i < 2; ++i) {
-                const float hx = f.u - (0.3f + 0.4f * static_cast<float>(i)), hy = (f.sv - 24.0f) / 18.0f;
-                const float d = std::sqrt(hx * hx * 4.0f + hy * hy);
-                if (d < 0.16f) c = Shade(rims[left ? 0 : 1][i], light * 1.1f);
-                if (d < 0.1f || (std::abs(hx) < 0.03f && f.sv > 18.0f && f.sv < 24.0f)) c = Col(10, 8, 10);
+                // A round plate of the key's colour with the keyhole's bow and slot cut in it.
+                const float hx = (f.u - (0.28f + 0.44f * static_cast<float>(i))) * 6.5f, hy = (f.sv - 28.0f) / 4.0f;
+                const float d = std::sqrt(hx * hx + hy * hy);
+                if (d < 1.0f) c = Shade(rims[left ? 0 : 1][i], light * (1.15f - 0.25f * hy));
+                const bool bow = std::sqrt(hx * hx + (hy - 0.3f) * (hy - 0.3f)) < 0.33f;
+                const bool slot = std::abs(hx) < 0.16f && hy < 0.3f && hy > -0.7f;
+                if (bow || slot) c = Col(10, 8, 10);
             }
             return c;
         };
     };
     DrawBox(
-        k.c, k.iso, Box{-10, 10, -10, 10, 0, 34},
+        k.c, k.iso, Box{-9, 9, -9, 9, 0, 44},
         [=](const FaceUV& f) { return Grain(stone, 1.15f, static_cast<int>(f.su), static_cast<int>(f.sv), seed); },
         face(1.0f, true), face(0.7f, false));
-    DrawBox(k.c, k.iso, Box{-11.5f, 11.5f, -11.5f, 11.5f, 34, 38}, Shade(stone, 0.9f));
+    DrawBox(k.c, k.iso, Box{-10.5f, 10.5f, -10.5f, 10.5f, 44, 48}, Shade(stone, 0.9f));
 }
 
 // The oasis spring: clear water welling up in a ring of pale rocks, a few reeds at its rim.
