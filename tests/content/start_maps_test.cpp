@@ -790,8 +790,8 @@ TEST_F(CitadelMaps, TheGateTheStairAndThePortalToTheSpireLeadBothWays) {
         int arrival;
     } portals[] = {
         {l1.get(), 18850, "51", 1850},
-        {l1.get(), 5539, "goblin_cit_l2", 8054},
-        {l2.get(), 7953, "goblin_cit_l1", 5640},
+        {l1.get(), 5539, "goblin_cit_l2", 8153},
+        {l2.get(), 7953, "goblin_cit_l1", 5739},
         {l2.get(), 3153, "bs", 10354},
     };
     for (const auto& p : portals) {
@@ -805,19 +805,19 @@ TEST_F(CitadelMaps, TheGateTheStairAndThePortalToTheSpireLeadBothWays) {
     }
     // The gate lies beside the arrival from the sands; the stairs arrive beside each other.
     EXPECT_TRUE(Used_From(*l1, 18850, CITADEL_ARRIVAL));
-    EXPECT_TRUE(Beside(5539, 5640) && l1->Free(5640));
-    EXPECT_TRUE(Beside(7953, 8054) && l2->Free(8054));
-    EXPECT_EQ(Start(*l2), 8054);
-    EXPECT_TRUE(Reachable(*l1, CITADEL_ARRIVAL).count(5640));
-    EXPECT_TRUE(Reachable(*l2, 8054).count(3254)) << "the stairhead leads to the portal chamber";
+    EXPECT_TRUE(Beside(5539, 5739) && l1->Free(5739));
+    EXPECT_TRUE(Beside(7953, 8153) && l2->Free(8153));
+    EXPECT_EQ(Start(*l2), 8153);
+    EXPECT_TRUE(Reachable(*l1, CITADEL_ARRIVAL).count(5739));
+    EXPECT_TRUE(Reachable(*l2, 8153).count(3353)) << "the stairhead leads to the portal chamber";
     // The Spire's return portal is a usable object whose script travels to the free cell
     // beside the portal it came through.
     const MapObject* back = spire->Record(10154);
     ASSERT_NE(back, nullptr);
     EXPECT_NE(spire->map.Cells[10154].Tile_Code, 6);
-    EXPECT_EQ(back->Script, "screen_fade_out ; map_port goblin_cit_l2 ; move_player 3254 ; screen_fade_in ; areacheck");
-    EXPECT_TRUE(l2->Free(3254));
-    EXPECT_TRUE(Beside(3153, 3254));
+    EXPECT_EQ(back->Script, "screen_fade_out ; map_port goblin_cit_l2 ; move_player 3353 ; screen_fade_in ; areacheck");
+    EXPECT_TRUE(l2->Free(3353));
+    EXPECT_TRUE(Beside(3153, 3353));
 }
 
 TEST_F(CitadelMaps, TheWarlordsChestTheCruxVaultAndTheWarTable) {
@@ -868,14 +868,14 @@ TEST_F(CitadelMaps, TheIdolsAreBreakableWithAFriendlyWitnessInTheirHall) {
     for (const CreatureRecord& c : l2->creatures)
         if (c.ID == 84) witnesses.push_back(&c);
     ASSERT_FALSE(witnesses.empty());
-    const std::set<int> hall = Reachable(*l2, 8054);
+    const std::set<int> hall = Reachable(*l2, 8153);
     for (int idol : {2066, 2671, 3674}) {
         SCOPED_TRACE(idol);
         const MapObject* rec = l2->Record(idol);
         ASSERT_NE(rec, nullptr);
         EXPECT_GT(rec->Condition, 0);
         EXPECT_NE(l2->map.Cells[idol].Obj, 0);
-        EXPECT_TRUE(Used_From(*l2, idol, 8054));
+        EXPECT_TRUE(Used_From(*l2, idol, 8153));
         // The witness stands in the idols' hall, within a screen's reach of each of them.
         const bool seen = std::any_of(witnesses.begin(), witnesses.end(), [&](const CreatureRecord* w) {
             return hall.count(w->X + 100 * w->Y) && std::abs(w->X - idol % 100) <= 10 &&
@@ -893,8 +893,8 @@ TEST_F(CitadelMaps, GoblinsHoldTheHallsAndKeepAwayFromTheArrivals) {
         EXPECT_NE(c.ID, 23);
     }
     EXPECT_TRUE(kinds.count(9) && kinds.count(10) && kinds.count(19));
-    for (const auto& [map, arrival] : {std::pair{l1.get(), CITADEL_ARRIVAL}, std::pair{l1.get(), 5640},
-                                       std::pair{l2.get(), 8054}, std::pair{l2.get(), 3254}})
+    for (const auto& [map, arrival] : {std::pair{l1.get(), CITADEL_ARRIVAL}, std::pair{l1.get(), 5739},
+                                       std::pair{l2.get(), 8153}, std::pair{l2.get(), 3353}})
         for (const CreatureRecord& c : map->creatures)
             EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 4 && std::abs(c.Y - arrival / 100) < 8)
                 << "kind " << c.ID << " beside " << arrival;
