@@ -789,10 +789,9 @@ TEST_F(CitadelMaps, TheGateTheStairAndThePortalToTheSpireLeadBothWays) {
         const char* target;
         int arrival;
     } portals[] = {
-        {l1.get(), 18850, "51", 1850},
-        {l1.get(), 5539, "goblin_cit_l2", 8153},
-        {l2.get(), 7953, "goblin_cit_l1", 5739},
-        {l2.get(), 3153, "bs", 10354},
+        {l1.get(), 18850, "51", 1850},           {l1.get(), 18750, "51", 1850}, // its upper step, straight below the
+                                                                                // arrival
+        {l1.get(), 5539, "goblin_cit_l2", 8153}, {l2.get(), 7953, "goblin_cit_l1", 5739}, {l2.get(), 3153, "bs", 10354},
     };
     for (const auto& p : portals) {
         SCOPED_TRACE(p.tile);
