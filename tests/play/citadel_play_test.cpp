@@ -18,14 +18,6 @@ constexpr int IDOL = 2066, BELOW_THE_IDOL = 2266;
 
 class PlayCitadel : public qvtest::TalkPlay {
 protected:
-    void Go(const std::string& stem, int tile) {
-        Parse_Script("map_port " + stem + " ; move_player " + std::to_string(tile), Player->Tile, 0, 0);
-        ASSERT_EQ(Map_Filename, stem);
-        ASSERT_EQ(Player->Tile, tile);
-        Player->Action = ACTION_READY;
-        for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
-    }
-
     // The pointer moved up from the middle of the tile's cell until the object is under it,
     // and pressed there with the forced-attack key held. Whether it was found.
     bool Strike(int tile) {
