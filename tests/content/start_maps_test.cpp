@@ -1,8 +1,8 @@
 // The built start map, its cellar and the maps of the Tangletree, Bordertown, its
 // Undercroft and Zivadozi against what the game's rules fix on them: the class chest, the
 // quick-travel arrivals, the portal pairs, the edges between the maps, the slider chests, the
-// ossuary's shrine and torch hall, the coast's fixed places; read from the shipped files in
-// the game folder.
+// ossuary's shrine and torch hall, the coast's fixed places, the Goblin Citadel's ways, chests,
+// vault and idols; read from the shipped files in the game folder.
 #include "content/catalogue.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
@@ -856,6 +856,161 @@ TEST_F(EasternMaps, TheRuinsAndTheVaultsSoundWhereThePlayerWalks) {
         EXPECT_TRUE(e.map->Free(e.tile));
         EXPECT_TRUE(Reachable(*e.map, e.from ? e.from : Start(*e.map)).count(e.tile));
     }
+}
+
+class CitadelMaps : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        l1 = std::make_unique<Shipped>(Load("goblin_cit_l1"));
+        l2 = std::make_unique<Shipped>(Load("goblin_cit_l2"));
+        spire = std::make_unique<Shipped>(Load("bs"));
+    }
+    static void TearDownTestSuite() {
+        l1.reset();
+        l2.reset();
+        spire.reset();
+    }
+    static int Start(const Shipped& s) { return s.map.Header.Start_X + 100 * s.map.Header.Start_Y; }
+    static bool Beside(int tile, int other) {
+        const auto around = Neighbours(tile);
+        return std::find(around.begin(), around.end(), other) != around.end();
+    }
+    // A cell beside the tile that the player reaches from `from`.
+    static bool Used_From(const Shipped& s, int tile, int from) {
+        const std::set<int> reach = Reachable(s, from);
+        const auto around = Neighbours(tile);
+        return std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) && s.Free(n); });
+    }
+    static inline std::unique_ptr<Shipped> l1, l2, spire;
+};
+
+constexpr int CITADEL_ARRIVAL = 18550;
+
+// Every way in and out of the Citadel: the gate back to the sands, the stair between the
+// halls, the portal up to the Spire and the Spire's return portal, each arriving on a free
+// cell beside the way back.
+TEST_F(CitadelMaps, TheGateTheStairAndThePortalToTheSpireLeadBothWays) {
+    EXPECT_EQ(l1->map.Header.Map_Filename, "goblin_cit_l1");
+    EXPECT_EQ(l2->map.Header.Map_Filename, "goblin_cit_l2");
+    for (const Shipped* s : {l1.get(), l2.get()}) {
+        EXPECT_EQ(s->map.Header.Map_Outdoors, 0);
+        EXPECT_EQ(s->map.Header.AtmosSound, "atmos_cave.wav");
+    }
+    EXPECT_TRUE(l1->Free(CITADEL_ARRIVAL));
+    const struct {
+        const Shipped* map;
+        int tile;
+        const char* target;
+        int arrival;
+    } portals[] = {
+        {l1.get(), 18850, "51", 1850},           {l1.get(), 18750, "51", 1850}, // its upper step, straight below the
+                                                                                // arrival
+        {l1.get(), 5539, "goblin_cit_l2", 8153}, {l2.get(), 7953, "goblin_cit_l1", 5739}, {l2.get(), 3153, "bs", 10354},
+    };
+    for (const auto& p : portals) {
+        SCOPED_TRACE(p.tile);
+        const MapObject* rec = p.map->Record(p.tile);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(p.map->map.Cells[p.tile].Tile_Code, 6);
+        EXPECT_GT(p.map->map.Cells[p.tile].Barrier, 0);
+        EXPECT_EQ(rec->Description, p.target);
+        EXPECT_EQ(rec->Description2, std::to_string(p.arrival));
+    }
+    // The gate lies beside the arrival from the sands; the stairs arrive beside each other.
+    EXPECT_TRUE(Used_From(*l1, 18850, CITADEL_ARRIVAL));
+    EXPECT_TRUE(Beside(5539, 5739) && l1->Free(5739));
+    EXPECT_TRUE(Beside(7953, 8153) && l2->Free(8153));
+    EXPECT_EQ(Start(*l2), 8153);
+    EXPECT_TRUE(Reachable(*l1, CITADEL_ARRIVAL).count(5739));
+    EXPECT_TRUE(Reachable(*l2, 8153).count(3353)) << "the stairhead leads to the portal chamber";
+    // The Spire's return portal is a usable object whose script travels to the free cell
+    // beside the portal it came through.
+    const MapObject* back = spire->Record(10154);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(spire->map.Cells[10154].Tile_Code, 6);
+    EXPECT_EQ(back->Script, "screen_fade_out ; map_port goblin_cit_l2 ; move_player 3353 ; screen_fade_in ; areacheck");
+    EXPECT_TRUE(l2->Free(3353));
+    EXPECT_TRUE(Beside(3153, 3353));
+}
+
+TEST_F(CitadelMaps, TheWarlordsChestTheCruxVaultAndTheWarTable) {
+    const MapObject* chest = l1->Record(6742);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(l1->map.Cells[6742].Tile_Code, 3);
+    EXPECT_TRUE(Is_Chest_Picture(l1->map.Cells[6742].Obj));
+    EXPECT_EQ(chest->Lock, 99);
+    EXPECT_EQ(chest->Value, 88);
+    EXPECT_EQ(chest->Item[0]->Description, "Warlord's Cleaver");
+    EXPECT_TRUE(Used_From(*l1, 6742, CITADEL_ARRIVAL));
+
+    // One Crux, in a chest among its guards; every way out of the vault crosses the door's
+    // trigger, so carrying the Crux out gives quest 56.
+    std::vector<const MapObject*> crux, door;
+    for (const MapObject& o : l1->map.Objects) {
+        for (const auto& item : o.Item)
+            if (item && item->Description == "Crux of Ages") crux.push_back(&o);
+        if (o.Script == "cond_item (Crux of Ages) ; quest 56 1") door.push_back(&o);
+    }
+    ASSERT_EQ(crux.size(), 1u);
+    ASSERT_FALSE(door.empty());
+    EXPECT_EQ(l1->map.Cells[crux[0]->Tile].Tile_Code, 3);
+    EXPECT_TRUE(Used_From(*l1, crux[0]->Tile, CITADEL_ARRIVAL));
+    Shipped shut = *l1;
+    for (const MapObject* d : door) {
+        EXPECT_EQ(l1->map.Cells[d->Tile].Tile_Code, 14);
+        shut.map.Cells[d->Tile].Barrier = 1;
+    }
+    EXPECT_FALSE(Used_From(shut, crux[0]->Tile, CITADEL_ARRIVAL)) << "a way round the vault door's trigger";
+    int guards = 0;
+    for (const CreatureRecord& c : l1->creatures)
+        guards += c.ID < 51 && std::abs(c.X - crux[0]->Tile % 100) < 8 && std::abs(c.Y - crux[0]->Tile / 100) < 16;
+    EXPECT_GE(guards, 2);
+
+    int tables = 0;
+    for (const MapObject& o : l1->map.Objects)
+        if (o.Script == "book 46") {
+            ++tables;
+            EXPECT_EQ(l1->map.Cells[o.Tile].Tile_Code, 10);
+            EXPECT_TRUE(Used_From(*l1, o.Tile, CITADEL_ARRIVAL));
+        }
+    EXPECT_EQ(tables, 1);
+}
+
+TEST_F(CitadelMaps, TheIdolsAreBreakableWithAFriendlyWitnessInTheirHall) {
+    std::vector<const CreatureRecord*> witnesses;
+    for (const CreatureRecord& c : l2->creatures)
+        if (c.ID == 84) witnesses.push_back(&c);
+    ASSERT_FALSE(witnesses.empty());
+    const std::set<int> hall = Reachable(*l2, 8153);
+    for (int idol : {2066, 2671, 3674}) {
+        SCOPED_TRACE(idol);
+        const MapObject* rec = l2->Record(idol);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_GT(rec->Condition, 0);
+        EXPECT_NE(l2->map.Cells[idol].Obj, 0);
+        EXPECT_TRUE(Used_From(*l2, idol, 8153));
+        // The witness stands in the idols' hall, within a screen's reach of each of them.
+        const bool seen = std::any_of(witnesses.begin(), witnesses.end(), [&](const CreatureRecord* w) {
+            return hall.count(w->X + 100 * w->Y) && std::abs(w->X - idol % 100) <= 10 &&
+                   std::abs(w->Y - idol / 100) <= 20;
+        });
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(CitadelMaps, GoblinsHoldTheHallsAndKeepAwayFromTheArrivals) {
+    std::set<int> kinds;
+    for (const CreatureRecord& c : l1->creatures) {
+        kinds.insert(c.ID);
+        EXPECT_NE(c.ID, 17);
+        EXPECT_NE(c.ID, 23);
+    }
+    EXPECT_TRUE(kinds.count(9) && kinds.count(10) && kinds.count(19));
+    for (const auto& [map, arrival] : {std::pair{l1.get(), CITADEL_ARRIVAL}, std::pair{l1.get(), 5739},
+                                       std::pair{l2.get(), 8153}, std::pair{l2.get(), 3353}})
+        for (const CreatureRecord& c : map->creatures)
+            EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 4 && std::abs(c.Y - arrival / 100) < 8)
+                << "kind " << c.ID << " beside " << arrival;
 }
 
 } // namespace

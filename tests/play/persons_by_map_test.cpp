@@ -108,6 +108,9 @@ const PlaceRow PLACES[] = {
     {52, "the vault of Lorus", "to", 3472, "", "", "Greatbow of Lorus", 99, 146},
     {52, "the rubbing by the ossuary's entrance", "to", 0, "", "", "Ossuary Rubbing", 0, 0},
     {58, "the acorn of the last Burley Oak", "44", 0, "", "", "Acorn of the Burley Oak", 0, 0},
+    {56, "the Crux of Ages in its vault", "goblin_cit_l1", 0, "", "", "Crux of Ages", 0, 0},
+    {56, "the vault door", "goblin_cit_l1", 0, "", "cond_item (Crux of Ages) ; quest 56 1", "", 0, 0},
+    {56, "the portal in the Goblin Citadel", "goblin_cit_l2", 3153, "bs", "", "", 0, 0},
     {59, "the Citadel's locked chest", "goblin_cit_l1", 6742, "", "", "Warlord's Cleaver", 99, 88},
     {61, "the caravan's wreck", "52", 0, "", "", "Caravan Letter", 0, 0},
     {62, "the mercenaries' chest", "32", 0, "", "", "Divine Ore", 0, 0},
@@ -119,7 +122,9 @@ const PlaceRow PLACES[] = {
 
 // Rows that wait for a map or tree built on another branch, by the row's words
 // ("quest: person or place"); struck when the map lands.
-const std::set<std::string> PENDING = {};
+// On the Citadel's branch "51" is a stand-in: sand round the citadel gate, for the
+// Citadel's entrance to lead somewhere.
+const std::set<std::string> PENDING = {"9: Gruzz's buried prize", "25: the oasis spring"};
 
 std::string Shipped(const std::string& stem, const char* ending) {
     return std::string(QV_GAME_DIR) + "/data/" + stem + ending;

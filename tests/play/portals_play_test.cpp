@@ -212,11 +212,16 @@ TEST_F(PlayPortals, ThroughEveryPortalAndEdgeOfTheShippedMapsAndBack) {
             ASSERT_EQ(Map_Filename, p.target) << stem << " " << p.tile;
             // The way back is the one that puts him nearest this portal: a map with several
             // stairs into its own interiors holds several ways to itself.
+            // The way back is a portal of the target, or else an object whose script travels
+            // (the Spire's return portal).
             qvtest::Portal back;
-            for (const qvtest::Portal& q : qvtest::Portals_Here())
-                if (q.target == stem &&
-                    (back.target.empty() || Distance(q.arrival, p.tile) < Distance(back.arrival, p.tile)))
-                    back = q;
+            for (const auto& ways : {qvtest::Portals_Here(), qvtest::Travel_Objects_Here()}) {
+                for (const qvtest::Portal& q : ways)
+                    if (q.target == stem &&
+                        (back.target.empty() || Distance(q.arrival, p.tile) < Distance(back.arrival, p.tile)))
+                        back = q;
+                if (!back.target.empty()) break;
+            }
             ASSERT_EQ(back.target, stem) << "no way back from \"" << p.target << "\" to \"" << stem << "\"";
             Load_Dungeon_Level(stem, 1);
             EXPECT_TRUE(Through(back.arrival, p.tile, p.target, p.arrival)) << stem;

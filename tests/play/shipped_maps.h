@@ -9,6 +9,7 @@
 #include "world/map_model.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,23 @@ inline std::vector<Portal> Portals_Here() {
         if (qv::ValidTile(r->Tile) && qv::Map_Tile[r->Tile].Tile_Code == qv::TCODE_PORTAL)
             portals.push_back({r->Tile, r->Description, r->Description2.empty() ? 0 : std::stoi(r->Description2)});
     return portals;
+}
+
+// The usable objects of the current map whose scripts travel at once (no test first):
+// "map_port STEM" and, when the script moves him, "move_player TILE" as the arrival.
+inline std::vector<Portal> Travel_Objects_Here() {
+    std::vector<Portal> ways;
+    for (const auto& r : qv::Ext_Tile_List) {
+        if (!qv::ValidTile(r->Tile) || qv::Map_Tile[r->Tile].Tile_Code == qv::TCODE_PORTAL) continue;
+        const std::string& s = r->Script;
+        const std::size_t port = s.find("map_port ");
+        if (port == std::string::npos || s.find("cond_") != std::string::npos) continue;
+        Portal way{r->Tile, s.substr(port + 9, s.find_first_of(" ;", port + 9) - port - 9), 0};
+        if (const std::size_t move = s.find("move_player ", port); move != std::string::npos)
+            way.arrival = std::atoi(s.c_str() + move + 12);
+        ways.push_back(way);
+    }
+    return ways;
 }
 
 } // namespace qvtest

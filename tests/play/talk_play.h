@@ -109,6 +109,16 @@ protected:
     }
     void TearDown() override { in_.reset(); }
 
+    // The player put on a tile of a map by the script commands, ready, a few passes played.
+    static void Go(const std::string& stem, int tile) {
+        using namespace qv;
+        Parse_Script("map_port " + stem + " ; move_player " + std::to_string(tile), Player->Tile, 0, 0);
+        ASSERT_EQ(Map_Filename, stem);
+        ASSERT_EQ(Player->Tile, tile);
+        Player->Action = ACTION_READY;
+        for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
+    }
+
     static qv::TEntityPtr Person(int id) {
         for (const auto& e : qv::Entity_List)
             if (e->ID == id) return e;

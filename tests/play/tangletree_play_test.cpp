@@ -22,14 +22,6 @@ constexpr int PORTCULLIS = 3573, OSSUARY_GATE = 13722, WARM_CELL = 13778;
 
 class PlayTangletree : public qvtest::TalkPlay {
 protected:
-    void Go(const std::string& stem, int tile) {
-        Parse_Script("map_port " + stem + " ; move_player " + std::to_string(tile), Player->Tile, 0, 0);
-        ASSERT_EQ(Map_Filename, stem);
-        ASSERT_EQ(Player->Tile, tile);
-        Player->Action = ACTION_READY;
-        for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
-    }
-
     static TItemPtr Copy_Of(const std::string& description) {
         for (int i = 1; i <= Total_Items; ++i)
             if (Master_Item[static_cast<std::size_t>(i)]->Description == description) return TItem::Copy_Master(i);

@@ -1,5 +1,8 @@
 // The fixpoint on a small world built here: two rooms of map "35" with a door between them,
-// and the keys, picks, pins, gates and travel scripts that open the way, one at a time.
+// and the keys, picks, pins, gates and travel scripts that open the way, one at a time; and
+// the claims of the Citadel's chapter on such worlds: the four goblin keys, the Dirachnid's
+// end of its map, the one Crux of Ages.
+#include "tools/reach/claims.h"
 #include "tools/reach/fixpoint.h"
 
 #include "items/item.h"
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qv::reach {
@@ -197,6 +201,127 @@ TEST(ReachFixpoint, AnAnswerFiresOnceItsItemAndQuestTestsCanHold) {
     EXPECT_FALSE(f.Quest(92, 9)); // its quest test never holds
     EXPECT_FALSE(f.Quest(93, 9)); // nobody gives the coin it asks for
     EXPECT_TRUE(f.Walked("35", BEYOND));
+}
+
+// The keyhole stone raises the Citadel's gate only when all four goblin keys are carried.
+TEST(ReachFixpoint, TheKeyholeStonePassesOnlyWithAllFourGoblinKeys) {
+    const std::vector<std::string> keys = {"Gold Goblin Key", "Blue Goblin Key", "Green Goblin Key", "Red Goblin Key"};
+    for (std::size_t missing = 0; missing <= keys.size(); ++missing) {
+        const std::string name = missing < keys.size() ? "without the " + keys[missing] : "with all four";
+        World w = Rooms([&](World& w, MapObject&) {
+            WorldMap& m = w.maps["35"];
+            m.file.Objects.clear();
+            m.object_line.clear();
+            m.file.Cells[DOOR].Tile_Code = 0;
+            Record(m, LEVER, 0).Script = "cond_special 4 ; toggle_port " + std::to_string(DOOR);
+            MapObject& chest = Record(m, CHEST, TCODE_CHEST);
+            for (std::size_t k = 0; k < keys.size(); ++k)
+                if (k != missing) {
+                    chest.Item[k] = std::make_shared<TItem>();
+                    chest.Item[k]->Description = keys[k];
+                }
+        });
+        const Facts f = Run_Fixpoint(w);
+        const bool all = missing == keys.size();
+        EXPECT_TRUE(f.events.count(4)) << name; // the stone is reached and used either way
+        EXPECT_EQ(f.Quest(55, 9), all) << name;
+        EXPECT_EQ(f.Walked("35", BEYOND), all) << name;
+    }
+}
+
+// Map "35" leads by a trigger to a room of map "51", where Gramuk stands with `person`;
+// the person gives quest 90 and finishes it. `elsewhere` puts a second giver of both on 35.
+World Gramuks_Sands(int person, bool on_51, bool elsewhere) {
+    World w = Rooms([](World& w, MapObject& d) {
+        d.State = 0;
+        Record(w.maps["35"], TRIGGER, TCODE_FLOOR_TRIGGER).Script = "map_port 51 ; move_player 1005";
+        WorldMap sands = Walls("51", Tile_Of(5, 10));
+        Room(sands, 3, 8, 8, 12);
+        w.maps["51"] = sands;
+    });
+    w.kinds = {{87, "Gramuk"}, {person, "Gruzz"}, {63, "Krista"}};
+    w.quest_texts[90] = "Gruzz has a task for you.";
+    w.quest_place[90] = {"shell/name_tables.cpp", 90};
+    const auto stand = [&](const std::string& stem, int kind, int column, int row) {
+        WorldMap& m = w.maps.at(stem);
+        CreatureRecord c;
+        c.ID = kind;
+        c.X = column;
+        c.Y = row;
+        m.creatures.push_back(c);
+        m.creature_line.push_back(40 + static_cast<int>(m.creatures.size()));
+        m.source = {"content/maps/" + stem + ".tmx", 2};
+    };
+    stand("51", 87, 4, 9);
+    if (on_51)
+        stand("51", person, 6, 11);
+    else
+        stand("35", person, 13, 13);
+    TreeBranch gives, finishes;
+    gives.branch.Script = "quest 90 1";
+    finishes.branch.QuestNum_Req = 90;
+    finishes.branch.QuestLev_Req = 1;
+    finishes.branch.Script = "quest 90 9";
+    w.trees[person] = {gives, finishes};
+    if (elsewhere) {
+        stand("35", 63, 14, 14);
+        w.trees[63] = {gives, finishes};
+    }
+    return w;
+}
+
+TEST(ReachClaims, TheDirachnidsDeathNamesThePersonOfItsMapWhomAQuestNeeds) {
+    const struct {
+        const char* name;
+        bool on_51, elsewhere;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"the quest's only giver beside Gramuk",
+         true,
+         false,
+         {"content/maps/51.tmx:42: event 20 kills Gruzz (kind 96) on 51, whom quest 90 needs (the Dirachnid's "
+          "death kills every creature of its map)"}},
+        {"the giver far from Gramuk", false, false, {}},
+        {"a second giver on another map", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        const World w = Gramuks_Sands(96, c.on_51, c.elsewhere);
+        const Facts f = Run_Fixpoint(w);
+        ASSERT_TRUE(f.events.count(20)) << c.name;
+        ASSERT_TRUE(f.Quest(90, 9)) << c.name; // the whole world still holds the quest
+        std::vector<std::string> got;
+        for (const Finding& finding : Check_World(w, f, Rules{}))
+            if (finding.key.starts_with("event 20")) got.push_back(finding.Text());
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
+TEST(ReachClaims, TheCruxOfAgesPlacedTwiceIsNamedWhereTheSecondLies) {
+    for (const int placed : {1, 2}) {
+        World w = Rooms([&](World& w, MapObject&) {
+            WorldMap& m = w.maps["35"];
+            m.source = {"content/maps/35.tmx", 2};
+            Holds(Record(m, CHEST, TCODE_CHEST), "Crux of Ages");
+            m.object_line.back() = 30;
+            if (placed == 2) {
+                Holds(Record(m, BEYOND, TCODE_CHEST), "Crux of Ages");
+                m.object_line.back() = 31;
+            }
+        });
+        SheetItem crux;
+        crux.name = "Crux of Ages";
+        crux.rarity = 9;
+        crux.place = {"content/embedded/master_item_sheet.csv", 93};
+        w.items[crux.name] = crux;
+        std::vector<std::string> got;
+        for (const Finding& finding : Check_World(w, Run_Fixpoint(w), Rules{}))
+            if (finding.key.starts_with("item Crux of Ages")) got.push_back(finding.Text());
+        const std::vector<std::string> want =
+            placed == 1 ? std::vector<std::string>{}
+                        : std::vector<std::string>{
+                              "content/maps/35.tmx:31: item Crux of Ages: more than one in the world (2 placed)"};
+        EXPECT_EQ(got, want) << placed;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "world/map_model.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qv::reach {
 
@@ -421,6 +422,65 @@ struct Checker {
         }
     }
 
+    // The Dirachnid's death kills every creature of its map (event 20), and the player may
+    // slay Gramuk before he has spoken to anyone there: nobody whose answers a quest needs
+    // may stand on Gramuk's map. Each person of it is taken away alone, then all together,
+    // and the quests that no longer become 1 or reach 9 name him.
+    void Dirachnid() {
+        if (!f.events.count(20)) return;
+        for (const auto& [stem, m] : w.maps) {
+            bool gramuk = false;
+            std::vector<std::size_t> persons;
+            for (std::size_t i = 0; i < m.creatures.size(); ++i) {
+                const int id = m.creatures[i].ID;
+                gramuk = gramuk || id == 87;
+                if (id != 87 && w.trees.count(id)) persons.push_back(i);
+            }
+            if (!gramuk || persons.empty()) continue;
+            std::set<std::pair<int, int>> named;
+            for (const std::size_t i : persons) {
+                const std::set<std::pair<int, int>> lost = Lost_Without(stem, {i});
+                named.insert(lost.begin(), lost.end());
+                Report_Lost(stem, m, {i}, lost);
+            }
+            if (persons.size() < 2) continue;
+            std::set<std::pair<int, int>> together;
+            for (const auto& q : Lost_Without(stem, persons))
+                if (!named.count(q)) together.insert(q);
+            Report_Lost(stem, m, persons, together);
+        }
+    }
+
+    // The quest values (slot, 1 or 9) that the world reaches and no longer reaches once the
+    // persons at these creature places of the map have fallen silent.
+    std::set<std::pair<int, int>> Lost_Without(const std::string& stem, const std::vector<std::size_t>& at) const {
+        World silent = w;
+        for (const std::size_t i : at) silent.trees.erase(w.maps.at(stem).creatures[i].ID);
+        const Facts g = Run_Fixpoint(silent);
+        std::set<std::pair<int, int>> lost;
+        for (const auto& [q, text] : w.quest_texts)
+            for (const int v : {1, 9})
+                if (f.Quest(q, v) && !g.Quest(q, v)) lost.insert({q, v});
+        return lost;
+    }
+
+    void Report_Lost(const std::string& stem, const WorldMap& m, const std::vector<std::size_t>& at,
+                     const std::set<std::pair<int, int>>& lost) {
+        std::string who;
+        for (const std::size_t i : at) {
+            const int id = m.creatures[i].ID;
+            const auto name = w.kinds.find(id);
+            if (!who.empty()) who += ", ";
+            who += (name == w.kinds.end() ? "kind " : name->second + " (kind ") + std::to_string(id) +
+                   (name == w.kinds.end() ? "" : ")");
+        }
+        std::set<int> quests;
+        for (const auto& [q, v] : lost) quests.insert(q);
+        for (const int q : quests)
+            Add("event 20 kills " + who + " on " + stem + ", whom quest " + std::to_string(q) + " needs",
+                m.At(m.creature_line[at.front()]), "the Dirachnid's death kills every creature of its map");
+    }
+
     // A key that a lock of a reached map asks for comes to hand somewhere.
     void Keys() {
         for (const auto& [stem, m] : w.maps) {
@@ -450,6 +510,7 @@ std::vector<Finding> Check_World(const World& world, const Facts& facts, const R
     c.Kinds();
     c.Keys();
     c.Toll();
+    c.Dirachnid();
     return c.out;
 }
 
