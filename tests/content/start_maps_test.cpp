@@ -595,6 +595,10 @@ TEST_F(StartMaps, TheNorthHoldsItsFixedPlaces) {
         EXPECT_TRUE(reach.count(tile)) << tile;
     }
     for (int n : Neighbours(2014)) EXPECT_TRUE(m43.Free(n) && m43.map.Cells[n].Tile_Code == 0) << n;
+    // The plains' wolves and spiders keep off Loneloft (quick travel there is refused with a
+    // monster in the box), off the road in from Aridell and off the gate's threshold.
+    for (int arrival : {2014, 19438, 19442, 19446, 19539, 19545, 12488})
+        EXPECT_FALSE(Monster_Near(m43, arrival)) << arrival;
     int ring = 0;
     for (const MapObject& o : m43.map.Objects)
         ring += o.Script == "activate_qt 7" && m43.map.Cells[o.Tile].Tile_Code == 14 && reach.count(o.Tile);
