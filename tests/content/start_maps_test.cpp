@@ -602,7 +602,7 @@ TEST_F(EasternMaps, HeadersAndTheEdgesBetweenBordertownBlackwaterAndVela) {
     EXPECT_EQ(m32->map.Header.Border_Map_West, "14");
     EXPECT_EQ(m32->map.Header.Border_Map_East, "22");
     EXPECT_EQ(m22->map.Header.Border_Map_West, "32");
-    EXPECT_EQ(m22->map.Header.Border_Map_North, "") << "the dunes stay shut until Crakamir is built";
+    EXPECT_EQ(m22->map.Header.Border_Map_North, "52") << "the track through the dunes leads to Crakamir";
     std::set<int> west14, east22;
     for (int row = 60; row <= 68; ++row) west14.insert(row);
     for (int row = 120; row <= 128; ++row) east22.insert(row);
@@ -613,7 +613,8 @@ TEST_F(EasternMaps, HeadersAndTheEdgesBetweenBordertownBlackwaterAndVela) {
     for (int column : {98, 99}) EXPECT_TRUE(Open_Rows(*m22, column).empty()) << column;
     for (int row = 0; row <= 3; ++row)
         for (int column = 0; column < 100; ++column) {
-            EXPECT_NE(m22->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
+            // Vela's north edge opens on the dune track only (the Crakamir tests hold its span).
+            if (column < 46 || column > 54) EXPECT_NE(m22->map.Cells[column + 100 * row].Barrier, 0) << column;
             EXPECT_NE(m32->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
         }
     // From Bordertown's side the road leads to Blackwater's square and on to Vela's plaza.

@@ -174,12 +174,16 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              Object(w, "35", 17532).Script += " ; quest 99 1";
          },
          [] { return std::string("shell/name_tables.cpp:500: quest 99 never reaches 9"); }},
-        {"a fourth Easter Egg", // three in the mossy chest beside the one of the bird's nest
+        {"a fourth Easter Egg", // eggs in the mossy chest of "35" until the world holds four
          [](World& w) {
-             for (int s = 0; s < 3; ++s) Slot(Object(w, "35", 15020), s, "Easter Egg");
+             int eggs = 0;
+             for (const auto& [stem, m] : w.maps)
+                 for (const MapObject& o : m.file.Objects)
+                     for (const auto& item : o.Item) eggs += item && item->Description == "Easter Egg";
+             for (int s = 0; eggs < 4; ++s, ++eggs) Slot(Object(w, "35", 15020), s, "Easter Egg");
          },
-         [] { // the fourth found is the nest's, whose record comes later in the file
-             return "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 10814)) +
+         [] { // the fourth found is the one of the last map in stem order: Whistling Cave's nest
+             return "content/maps/52.tmx:" + std::to_string(ObjectLine("52", 3210)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
          },
          "", 2},
