@@ -12,6 +12,7 @@
 #include "script/script.h"
 #include "shell/system.h"
 #include "tests/play/talk_play.h"
+#include "tests/play/tree_answers.h"
 #include "world/map_model.h"
 
 #include <gtest/gtest.h>
@@ -29,39 +30,11 @@ constexpr int MICHAEL = 52, ELEANOR = 55, ERIK = 56, ALDWIN = 58, KRISTA = 63, P
 constexpr int MARSH_SLIMES = 6; // the Fungal Slimes that map "14" places in the marshes
 constexpr int FUNGAL_SLIME = 5;
 
-TEntityPtr Person(int id) {
-    for (const auto& e : Entity_List)
-        if (e->ID == id) return e;
-    return nullptr;
-}
-
 std::vector<TBranch> Tree(int id) {
-    const auto bytes = plat::LoadBytes(QV_BINARY_DIR "/content/dialogue/" + std::to_string(id) + ".tre");
-    if (!bytes) return {};
-    return Read_Tree(*bytes).value_or(std::vector<TBranch>{});
+    return qvtest::Shipped_Tree(id);
 }
 
-// Answers the person from his later-meeting opening, each pick the first offered response
-// whose text starts so, as the conversation runs it; the first pick that is not offered, or
-// "" when every one was.
-std::string Answer_By_Tree(int id, const std::vector<std::string>& picks) {
-    const TEntityPtr speaker = Person(id);
-    if (!speaker) return "nobody of kind " + std::to_string(id) + " on " + Map_Filename;
-    const std::vector<TBranch> tree = Tree(id);
-    if (tree.empty()) return "no tree " + std::to_string(id);
-    int branch = 1;
-    for (const std::string& pick : picks) {
-        const TStep step = Resolve_Step(tree, branch, Player->Name, Branch_Visible);
-        const TResponse* chosen = nullptr;
-        for (const TResponse& r : step.Responses)
-            if (!chosen && r.Text.rfind(pick, 0) == 0) chosen = &r;
-        if (!chosen) return pick;
-        const std::string script = chosen->Script;
-        branch = chosen->Target;
-        if (!script.empty()) Parse_Script(script, speaker->Tile, 0, 1);
-    }
-    return "";
-}
+using qvtest::Answer_By_Tree;
 
 struct Case {
     const char* what;

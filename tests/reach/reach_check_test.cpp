@@ -183,7 +183,7 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              for (int s = 0; eggs < 4; ++s, ++eggs) Slot(Object(w, "35", 15020), s, "Easter Egg");
          },
          [] { // the fourth found is the one of the last map in stem order: Whistling Cave's nest
-             return "content/maps/52.tmx:" + std::to_string(ObjectLine("52", 3210)) +
+             return "content/maps/52.tmx:" + std::to_string(ObjectLine("52", 3214)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
          },
          "", 2},

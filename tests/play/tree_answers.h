@@ -1,0 +1,54 @@
+// Answering a person through his shipped tree as a conversation does: each step resolved by
+// the game's rule with the game's visibility tests, each picked response's script run by the
+// interpreter at the speaker's tile. Shared by the play tests of the persons' quest scripts.
+#pragma once
+
+#include "creatures/entity.h"
+#include "dialogue/npc_interact.h"
+#include "dialogue/tree/branch.h"
+#include "dialogue/tree/step.h"
+#include "platform/stream.h"
+#include "script/script.h"
+#include "shell/system.h"
+#include "world/map_model.h"
+
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+inline qv::TEntityPtr Person_Of_Kind(int id) {
+    for (const auto& e : qv::Entity_List)
+        if (e->ID == id) return e;
+    return nullptr;
+}
+
+inline std::vector<qv::TBranch> Shipped_Tree(int id) {
+    const auto bytes = plat::LoadBytes(QV_BINARY_DIR "/content/dialogue/" + std::to_string(id) + ".tre");
+    if (!bytes) return {};
+    return qv::Read_Tree(*bytes).value_or(std::vector<qv::TBranch>{});
+}
+
+// Answers the person from his later-meeting opening, each pick the first offered response
+// whose text starts so; the first pick that is not offered, or "" when every one was.
+inline std::string Answer_By_Tree(int id, const std::vector<std::string>& picks) {
+    using namespace qv;
+    const TEntityPtr speaker = Person_Of_Kind(id);
+    if (!speaker) return "nobody of kind " + std::to_string(id) + " on " + Map_Filename;
+    const std::vector<TBranch> tree = Shipped_Tree(id);
+    if (tree.empty()) return "no tree " + std::to_string(id);
+    int branch = 1;
+    for (const std::string& pick : picks) {
+        const TStep step = Resolve_Step(tree, branch, Player->Name, Branch_Visible);
+        const TResponse* chosen = nullptr;
+        for (const TResponse& r : step.Responses)
+            if (!chosen && r.Text.rfind(pick, 0) == 0) chosen = &r;
+        if (!chosen) return pick;
+        const std::string script = chosen->Script;
+        branch = chosen->Target;
+        if (!script.empty()) Parse_Script(script, speaker->Tile, 0, 1);
+    }
+    return "";
+}
+
+} // namespace qvtest
