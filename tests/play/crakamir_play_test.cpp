@@ -33,13 +33,8 @@ const char* const GOBLIN_KEYS[] = {"Gold Goblin Key", "Blue Goblin Key", "Green 
 
 class PlayCrakamir : public qvtest::TalkPlay {
 protected:
-    static void Go(const std::string& stem) {
-        if (Map_Filename != stem) Parse_Script("map_port " + stem, Player->Tile, 0, 0);
-    }
-    static void Empty_Pack() {
-        for (int s = 1; s <= 69; ++s)
-            if (Slot_Filled(s)) Parse_Script("remove", Player->Tile, s, 0);
-    }
+    static void Go(const std::string& stem) { qvtest::Go_To_Map(stem); }
+    static void Empty_Pack() { qvtest::Empty_Pack(); }
     // Stands the player on `at` and clicks the object of `tile`, as a player beside it does.
     static void Use(int tile, int at) {
         Parse_Script("move_player " + std::to_string(at), Player->Tile, 0, 0);

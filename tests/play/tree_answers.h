@@ -4,6 +4,7 @@
 #pragma once
 
 #include "creatures/entity.h"
+#include "creatures/entity_support.h"
 #include "dialogue/npc_interact.h"
 #include "dialogue/tree/branch.h"
 #include "dialogue/tree/step.h"
@@ -49,6 +50,17 @@ inline std::string Answer_By_Tree(int id, const std::vector<std::string>& picks)
         if (!script.empty()) Parse_Script(script, speaker->Tile, 0, 1);
     }
     return "";
+}
+
+// Goes to the map, as the game's "map_port" does, unless the player is on it already.
+inline void Go_To_Map(const std::string& stem) {
+    if (qv::Map_Filename != stem) qv::Parse_Script("map_port " + stem, qv::Player->Tile, 0, 0);
+}
+
+// Empties the pack's slots 1 to 69.
+inline void Empty_Pack() {
+    for (int s = 1; s <= 69; ++s)
+        if (qv::Slot_Filled(s)) qv::Parse_Script("remove", qv::Player->Tile, s, 0);
 }
 
 } // namespace qvtest
