@@ -3,6 +3,7 @@
 #include "platform/gfx.h"
 #include "render/floor_pass.h"
 #include "render/game_screen.h"
+#include "render/object_pictures.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
 #include "ui/pointer.h"
@@ -14,7 +15,8 @@ void Cell_Floor_Decal(const TView_Cell& cell) {
     const TTile& t = Map_Tile[cell.Cell_Tile];
     // A decal number the strip has no picture for (a map file stores a byte) is neither
     // drawn nor picked: what cannot be seen cannot be clicked.
-    if (t.Base_Decal <= 0 || !PIC_ISO_TILESET_BASE_DECALS.Holds(t.Base_Decal)) return;
+    const TObject_Picture pic = Floor_Decal_Picture(t.Base_Decal);
+    if (!pic) return;
     // A known trap and a pile of remains are things the player can act on; the pick
     // goes by the tile under the pointer alone.
     const bool pickable = t.Base_Decal == DECAL_TRAP_KNOWN || t.Tile_Code == TCODE_REMAINS;
@@ -24,8 +26,7 @@ void Cell_Floor_Decal(const TView_Cell& cell) {
         HL_Y = cell.Cell_Y;
         HL_Layer = HL_LAYER_BASE_DECAL;
     }
-    plat::gfx::DrawImage(Iso_Tileset_Base_Decal, static_cast<float>(cell.Cell_X), static_cast<float>(cell.Cell_Y),
-                         t.Base_Decal - PIC_ISO_TILESET_BASE_DECALS.first);
+    Draw_Object_Picture(pic, cell.Cell_X, cell.Cell_Y);
 }
 
 void Cell_Grid(const TView_Cell& cell) {

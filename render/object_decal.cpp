@@ -15,8 +15,8 @@ namespace qv {
 
 namespace {
 
-void Pick_Decal(const TObject_Cell& cell, int frame) {
-    if (!Pick_Test(Iso_Tileset_Obj_Decal, frame, cell.Cell_X, cell.Cell_Y - 52)) return;
+void Pick_Decal(const TObject_Cell& cell, const TObject_Picture& pic) {
+    if (!Pick_Test(*pic.Sheet, pic.Frame, cell.Cell_X, cell.Cell_Y - pic.Rise)) return;
     HL_Tile = cell.Cell_Tile;
     HL_X = cell.Cell_X;
     HL_Y = cell.Cell_Y;
@@ -33,12 +33,12 @@ void Cell_Object_Decal(const TObject_Cell& cell) {
     const TTile& t = Map_Tile[cell.Cell_Tile];
     // A decal number past the sheet's end (a map file stores any number) has no picture:
     // it is neither drawn nor picked.
-    if (t.Obj_Decal <= 0 || !PIC_ISO_TILESET_OBJ_DECALS.Holds(t.Obj_Decal)) return;
-    const int frame = t.Obj_Decal - PIC_ISO_TILESET_OBJ_DECALS.first;
+    const TObject_Picture pic = Object_Decal_Picture(t.Obj_Decal);
+    if (!pic) return;
     // In the plain light colour, even over a known trap.
     Set_Shader_Colour(t.Shader);
-    gfx::DrawImage(Iso_Tileset_Obj_Decal, static_cast<float>(cell.Cell_X), static_cast<float>(cell.Cell_Y - 52), frame);
-    if (t.Tile_Code == TCODE_READ_DECAL) Pick_Decal(cell, frame);
+    Draw_Object_Picture(pic, cell.Cell_X, cell.Cell_Y);
+    if (t.Tile_Code == TCODE_READ_DECAL) Pick_Decal(cell, pic);
     if (t.Tile_Code == TCODE_SCONCE) {
         gfx::SetColor(255, 255, 255);
         gfx::SetBlend(gfx::LIGHTBLEND);
@@ -51,7 +51,7 @@ void Cell_Object_Decal(const TObject_Cell& cell) {
         if (t.Obj_Decal == WALL_DECAL_SCONCE_LIT_L)
             gfx::DrawImage(Torch_Flame, u - 143.0f, fy, Map_Flame_Frame(cell.Cell_Tile));
         // An empty sconce is picked as well, to put a torch in; the flame never is.
-        Pick_Decal(cell, frame);
+        Pick_Decal(cell, pic);
     }
     gfx::SetBlend(gfx::ALPHABLEND);
 }

@@ -19,9 +19,11 @@ constexpr int kFirstTree = OBJ_SHEET_C_LAST + 1;
 TObject_Picture Object_Picture(int obj) {
     if (obj <= 0) return {};
     if (obj <= OBJ_SHEET_A_LAST) {
-        // 97 to 100 lie in the first sheet's range but past its last cell.
-        if (!PIC_ISO_TILESET_OBJ_A.Holds(obj)) return {};
-        return {&Iso_Tileset_Obj_A, obj - PIC_ISO_TILESET_OBJ_A.first, 26};
+        if (PIC_ISO_TILESET_OBJ_A.Holds(obj)) return {&Iso_Tileset_Obj_A, obj - PIC_ISO_TILESET_OBJ_A.first, 26};
+        // 97 to 100 lie in the first sheet's range but past its last cell: the desert's and
+        // the goblins' tall stones show them, in cells as tall as the trees'.
+        if (PIC_ISO_TILESET_OBJ_E.Holds(obj)) return {&Iso_Tileset_Obj_E, obj - PIC_ISO_TILESET_OBJ_E.first, 104};
+        return {};
     }
     if (obj <= OBJ_SHEET_B_LAST) {
         if (!PIC_ISO_TILESET_OBJ_B.Holds(obj)) return {};
@@ -39,6 +41,25 @@ TObject_Picture Object_Picture(int obj) {
         if (!PIC_ISO_TREES.Holds(frame)) return {};
         return {&Iso_Trees, frame, 104};
     }
+    return {};
+}
+
+TObject_Picture Floor_Decal_Picture(int decal) {
+    if (decal <= 0) return {};
+    if (PIC_ISO_TILESET_BASE_DECALS.Holds(decal))
+        return {&Iso_Tileset_Base_Decal, decal - PIC_ISO_TILESET_BASE_DECALS.first, 0};
+    if (PIC_ISO_TILESET_BASE_DECALS_B.Holds(decal))
+        return {&Iso_Tileset_Base_Decal_B, decal - PIC_ISO_TILESET_BASE_DECALS_B.first, 0};
+    return {};
+}
+
+TObject_Picture Object_Decal_Picture(int decal) {
+    if (decal <= 0) return {};
+    if (PIC_ISO_TILESET_OBJ_DECALS.Holds(decal))
+        return {&Iso_Tileset_Obj_Decal, decal - PIC_ISO_TILESET_OBJ_DECALS.first, 52};
+    // The second sheet's cells are as tall as the trees', for palms, tents and totems.
+    if (PIC_ISO_TILESET_OBJ_DECALS_B.Holds(decal))
+        return {&Iso_Tileset_Obj_Decal_B, decal - PIC_ISO_TILESET_OBJ_DECALS_B.first, 104};
     return {};
 }
 

@@ -24,8 +24,15 @@ struct TObject_Picture {
 };
 
 // The picture of object `obj`: the first sheet for 1 to 96, the second for 101 to 160,
-// the third for 161 to 220 and the trees for 251 to 255; none for any other number.
+// the third for 161 to 220 and the trees for 251 to 255; 97 to 100 and 221 to 250, in the
+// ranges of the first and third sheets but past their cells, show sheets of their own;
+// none for any other number.
 TObject_Picture Object_Picture(int obj);
+// The picture of floor decal `decal` (drawn at the cell position) and of object decal
+// `decal` (standing on the cell): a second strip or sheet shows the numbers past the first
+// one's cells; none for 0 or a number no sheet reaches.
+TObject_Picture Floor_Decal_Picture(int decal);
+TObject_Picture Object_Decal_Picture(int decal);
 // Draws the picture for the cell position (x, y) in the drawing state in force.
 void Draw_Object_Picture(const TObject_Picture& pic, int x, int y);
 

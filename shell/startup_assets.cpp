@@ -21,8 +21,11 @@ ImagePtr Iso_Tileset_Obj_A;
 ImagePtr Iso_Tileset_Obj_B;
 ImagePtr Iso_Tileset_Obj_C;
 ImagePtr Iso_Tileset_Obj_D;
+ImagePtr Iso_Tileset_Obj_E;
 ImagePtr Iso_Tileset_Base_Decal;
+ImagePtr Iso_Tileset_Base_Decal_B;
 ImagePtr Iso_Tileset_Obj_Decal;
+ImagePtr Iso_Tileset_Obj_Decal_B;
 ImagePtr Iso_Trees;
 ImagePtr Iso_Grid;
 ImagePtr Water_Anim;
@@ -100,8 +103,9 @@ void Load_Particle_Images() {
 // and the object decals are picked pixel by pixel under the pointer. (The creature sheets
 // are too; the creature factory loads those.)
 bool Pixels_Read(const CataloguePicture& picture) {
-    for (const CataloguePicture* picked : {&PIC_ISO_TILESET_OBJ_A, &PIC_ISO_TILESET_OBJ_B, &PIC_ISO_TILESET_OBJ_C,
-                                           &PIC_ISO_TILESET_OBJ_D, &PIC_ISO_TREES, &PIC_ISO_TILESET_OBJ_DECALS})
+    for (const CataloguePicture* picked :
+         {&PIC_ISO_TILESET_OBJ_A, &PIC_ISO_TILESET_OBJ_B, &PIC_ISO_TILESET_OBJ_C, &PIC_ISO_TILESET_OBJ_D,
+          &PIC_ISO_TILESET_OBJ_E, &PIC_ISO_TREES, &PIC_ISO_TILESET_OBJ_DECALS, &PIC_ISO_TILESET_OBJ_DECALS_B})
         if (std::string_view(picture.file) == picked->file) return true;
     return false;
 }
@@ -131,8 +135,11 @@ void Load_Startup_Images() {
     Iso_Tileset_Obj_B = LoadPicture(PIC_ISO_TILESET_OBJ_B);
     Iso_Tileset_Obj_C = LoadPicture(PIC_ISO_TILESET_OBJ_C);
     Iso_Tileset_Obj_D = LoadPicture(PIC_ISO_TILESET_OBJ_D);
+    Iso_Tileset_Obj_E = LoadPicture(PIC_ISO_TILESET_OBJ_E);
     Iso_Tileset_Base_Decal = LoadPicture(PIC_ISO_TILESET_BASE_DECALS);
+    Iso_Tileset_Base_Decal_B = LoadPicture(PIC_ISO_TILESET_BASE_DECALS_B);
     Iso_Tileset_Obj_Decal = LoadPicture(PIC_ISO_TILESET_OBJ_DECALS);
+    Iso_Tileset_Obj_Decal_B = LoadPicture(PIC_ISO_TILESET_OBJ_DECALS_B);
     Iso_Trees = LoadPicture(PIC_ISO_TREES);
     Iso_Grid = LoadPicture(PIC_GRID);
     Water_Anim = LoadPicture(PIC_WATER_PHASE);

@@ -30,27 +30,30 @@ extern FontPtr StatFont;  // celtic 12 px: figures of the side panel and the sta
 extern FontPtr LabelFont; // kelt 18 px: the item name heading a tooltip
 
 // ---- pictures, from the archive ----
-extern ImagePtr Iso_Tileset_Base;       // floor tiles, 52 x 26
-extern ImagePtr Iso_Tileset_Obj_A;      // map objects, 52 x 52
-extern ImagePtr Iso_Tileset_Obj_B;      // map objects, 52 x 78
-extern ImagePtr Iso_Tileset_Obj_C;      // map objects, 52 x 78
-extern ImagePtr Iso_Tileset_Obj_D;      // map objects 221 to 250 past the third sheet, 52 x 78
-extern ImagePtr Iso_Tileset_Base_Decal; // floor decals, 52 x 26
-extern ImagePtr Iso_Tileset_Obj_Decal;  // object decals, 52 x 78
-extern ImagePtr Iso_Trees;              // trees, 52 x 130
-extern ImagePtr Iso_Grid;               // cell outline of the tactical grid
-extern ImagePtr Water_Anim;             // animated water, 52 x 26
-extern ImagePtr Fire_Anim;              // flames of burning cells, 52 x 52
-extern ImagePtr Torch_Flame;            // torch and sconce flames, handle (9, 30)
-extern ImagePtr Player_GFX;             // the player's body, 27 cells per direction, handle (0, 26)
-extern ImagePtr Item_Icons;             // one 42 x 42 cell per icon number, centred
-extern ImagePtr MagFrame;               // glow on a magic item's icon, centred
-extern ImagePtr SunMoon;                // sun and moon of the day-phase dial, centred
-extern ImagePtr combcorn;               // corner mark on a stackable item's icon
-extern ImagePtr phasedial;              // frame of the day-phase dial, handle (47, 0)
-extern ImagePtr QT_Menu;                // panel of the quick-travel list
-extern ImagePtr QT_Menu_Active;         // quick-travel destinations, 200 x 22
-extern ImagePtr QT_Menu_HL;             // highlighted destination, 200 x 22
+extern ImagePtr Iso_Tileset_Base;         // floor tiles, 52 x 26
+extern ImagePtr Iso_Tileset_Obj_A;        // map objects, 52 x 52
+extern ImagePtr Iso_Tileset_Obj_B;        // map objects, 52 x 78
+extern ImagePtr Iso_Tileset_Obj_C;        // map objects, 52 x 78
+extern ImagePtr Iso_Tileset_Obj_D;        // map objects 221 to 250 past the third sheet, 52 x 78
+extern ImagePtr Iso_Tileset_Obj_E;        // map objects 97 to 100 past the first sheet, 52 x 130
+extern ImagePtr Iso_Tileset_Base_Decal;   // floor decals, 52 x 26
+extern ImagePtr Iso_Tileset_Base_Decal_B; // floor decals past the first strip, 52 x 26
+extern ImagePtr Iso_Tileset_Obj_Decal;    // object decals, 52 x 78
+extern ImagePtr Iso_Tileset_Obj_Decal_B;  // object decals past the first sheet, 52 x 130
+extern ImagePtr Iso_Trees;                // trees, 52 x 130
+extern ImagePtr Iso_Grid;                 // cell outline of the tactical grid
+extern ImagePtr Water_Anim;               // animated water, 52 x 26
+extern ImagePtr Fire_Anim;                // flames of burning cells, 52 x 52
+extern ImagePtr Torch_Flame;              // torch and sconce flames, handle (9, 30)
+extern ImagePtr Player_GFX;               // the player's body, 27 cells per direction, handle (0, 26)
+extern ImagePtr Item_Icons;               // one 42 x 42 cell per icon number, centred
+extern ImagePtr MagFrame;                 // glow on a magic item's icon, centred
+extern ImagePtr SunMoon;                  // sun and moon of the day-phase dial, centred
+extern ImagePtr combcorn;                 // corner mark on a stackable item's icon
+extern ImagePtr phasedial;                // frame of the day-phase dial, handle (47, 0)
+extern ImagePtr QT_Menu;                  // panel of the quick-travel list
+extern ImagePtr QT_Menu_Active;           // quick-travel destinations, 200 x 22
+extern ImagePtr QT_Menu_HL;               // highlighted destination, 200 x 22
 // Particle images 0 to 15; a particle's image number indexes it.
 inline constexpr int FX_BITMAPS = 16;
 extern std::vector<ImagePtr> FX_Bitmap;

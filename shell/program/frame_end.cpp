@@ -81,15 +81,13 @@ void Brighten_Object() {
     const TTile& cell = Map_Tile[static_cast<std::size_t>(HL_Tile)];
     gfx::SetColor(255, 255, 255);
     gfx::SetBlend(gfx::LIGHTBLEND);
-    if (HL_Layer == HL_LAYER_BASE_DECAL && PIC_ISO_TILESET_BASE_DECALS.Holds(cell.Base_Decal)) {
-        gfx::DrawImage(Iso_Tileset_Base_Decal, static_cast<float>(HL_X), static_cast<float>(HL_Y),
-                       cell.Base_Decal - PIC_ISO_TILESET_BASE_DECALS.first);
+    if (HL_Layer == HL_LAYER_BASE_DECAL) {
+        if (const TObject_Picture pic = Floor_Decal_Picture(cell.Base_Decal)) Draw_Object_Picture(pic, HL_X, HL_Y);
     } else if (HL_Layer == HL_LAYER_OBJECT && cell.Obj <= OBJ_SHEET_C_LAST) {
         // Trees are never picked out, and a number past its sheet's cells has no picture.
         if (const TObject_Picture pic = Object_Picture(cell.Obj)) Draw_Object_Picture(pic, HL_X, HL_Y);
-    } else if (HL_Layer == HL_LAYER_OBJ_DECAL && PIC_ISO_TILESET_OBJ_DECALS.Holds(cell.Obj_Decal)) {
-        gfx::DrawImage(Iso_Tileset_Obj_Decal, static_cast<float>(HL_X), static_cast<float>(HL_Y - 52),
-                       cell.Obj_Decal - PIC_ISO_TILESET_OBJ_DECALS.first);
+    } else if (HL_Layer == HL_LAYER_OBJ_DECAL) {
+        if (const TObject_Picture pic = Object_Decal_Picture(cell.Obj_Decal)) Draw_Object_Picture(pic, HL_X, HL_Y);
     }
     gfx::SetBlend(gfx::ALPHABLEND);
 }

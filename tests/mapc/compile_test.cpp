@@ -190,37 +190,44 @@ const Broken BROKEN[] = {
          m.values["Base_Decal"] = {{7, 192}};
      },
      nullptr, ""},
-    {"Base_Decal 193",
+    // A second strip of floor decals runs from 193 to 220, a second sheet of object decals
+    // from 61 to 90, and a fifth object sheet holds 97 to 100.
+    {"Base_Decal 193 and 220",
      [](FixtureMap& m) {
-         m.values["Base_Decal"] = {{7, 193}};
+         m.values["Base_Decal"] = {{7, 193}, {8, 220}};
      },
-     [](const FixtureMap& m) { return CellLine(m, "Base_Decal", 7); }, "value 193 has no floor decal picture"},
+     nullptr, ""},
+    {"Base_Decal 221",
+     [](FixtureMap& m) {
+         m.values["Base_Decal"] = {{7, 221}};
+     },
+     [](const FixtureMap& m) { return CellLine(m, "Base_Decal", 7); }, "value 221 has no floor decal picture"},
     {"Obj_Decal 60",
      [](FixtureMap& m) {
          m.values["Obj_Decal"] = {{19999, 60}};
      },
      nullptr, ""},
-    {"Obj_Decal 61",
+    {"Obj_Decal 61 and 90",
      [](FixtureMap& m) {
-         m.values["Obj_Decal"] = {{19999, 61}};
+         m.values["Obj_Decal"] = {{19998, 61}, {19999, 90}};
+     },
+     nullptr, ""},
+    {"Obj_Decal 91",
+     [](FixtureMap& m) {
+         m.values["Obj_Decal"] = {{19999, 91}};
      },
      [](const FixtureMap& m) { return CellLine(m, "Obj_Decal", 19999); },
-     "cell (99, 199): value 61 has no object decal"},
+     "cell (99, 199): value 91 has no object decal"},
     {"Obj 96",
      [](FixtureMap& m) {
          m.values["Obj"] = {{300, 96}};
      },
      nullptr, ""},
-    {"Obj 97",
+    {"Obj 97 and 100",
      [](FixtureMap& m) {
-         m.values["Obj"] = {{300, 97}};
+         m.values["Obj"] = {{300, 97}, {301, 100}};
      },
-     [](const FixtureMap& m) { return CellLine(m, "Obj", 300); }, "value 97 has no object picture cell"},
-    {"Obj 100",
-     [](FixtureMap& m) {
-         m.values["Obj"] = {{300, 100}};
-     },
-     [](const FixtureMap& m) { return CellLine(m, "Obj", 300); }, "value 100 has no object picture cell"},
+     nullptr, ""},
     {"Obj 101",
      [](FixtureMap& m) {
          m.values["Obj"] = {{300, 101}};

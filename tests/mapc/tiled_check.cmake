@@ -47,7 +47,7 @@ endforeach()
 set(_sets "")
 set(_gid 1)
 foreach(_pair floors:160 floor_decals:192 objects_a:96 objects_b:60 objects_c:60 trees:5 object_decals:60 barriers:7
-        tile_codes:40 objects_d:30)
+        tile_codes:40 objects_d:30 objects_e:4 object_decals_b:30 floor_decals_b:28)
     string(REPLACE ":" ";" _pair "${_pair}")
     list(GET _pair 0 _name)
     list(GET _pair 1 _count)

@@ -80,8 +80,8 @@ TEST(PlayMapView, TheFighterOnMap35DrawsAsTheStoredPicture) {
         return img && !img->cells.empty() &&
                std::all_of(img->cells.begin(), img->cells.end(), [](const auto& c) { return c != nullptr; });
     };
-    for (const auto& img :
-         {Iso_Tileset_Obj_A, Iso_Tileset_Obj_B, Iso_Tileset_Obj_C, Iso_Tileset_Obj_D, Iso_Trees, Iso_Tileset_Obj_Decal})
+    for (const auto& img : {Iso_Tileset_Obj_A, Iso_Tileset_Obj_B, Iso_Tileset_Obj_C, Iso_Tileset_Obj_D,
+                            Iso_Tileset_Obj_E, Iso_Trees, Iso_Tileset_Obj_Decal, Iso_Tileset_Obj_Decal_B})
         EXPECT_TRUE(holds_pixels(img)) << img->name;
     for (const auto& img : {Iso_Tileset_Base, Player_GFX, Menu_Bar}) EXPECT_EQ(img->cells.at(0), nullptr) << img->name;
     // A creature's sprite is still picked by its pixels: one put on a free cell below the

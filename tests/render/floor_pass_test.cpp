@@ -79,8 +79,11 @@ TEST_F(FloorPass, FloorAndDecalNumbersAndThePick) {
         {148, 192, TCODE_REMAINS, true, {{"floor", 147}, {"water", 5}, {"decal", 191}}, true}, // the sheets' ends
         {149, 54, 0, true, {}, false}, // no floor picture: nothing of the cell
         {255, 62, TCODE_REMAINS, true, {}, false},
-        {0, 54, 0, true, {}, false},                          // no floor
-        {1, 193, TCODE_REMAINS, true, {{"floor", 0}}, false}, // no decal picture: neither drawn nor picked
+        {0, 54, 0, true, {}, false}, // no floor
+        // A second strip shows 193 to 220; past it a decal has no picture: neither drawn nor picked.
+        {1, 193, TCODE_REMAINS, true, {{"floor", 0}, {"decal_b", 0}}, true},
+        {1, 220, 0, true, {{"floor", 0}, {"decal_b", 27}}, false},
+        {1, 221, TCODE_REMAINS, true, {{"floor", 0}}, false},
         {1, 255, 0, true, {{"floor", 0}}, false},
         {1, 62, TCODE_REMAINS, true, {{"floor", 0}, {"decal", 61}}, true},
         {1, 62, TCODE_REMAINS, false, {{"floor", 0}, {"decal", 61}}, false},

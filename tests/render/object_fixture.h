@@ -14,12 +14,14 @@ protected:
     ObjectTest() {
         saved_objects_ = {qv::Iso_Tileset_Obj_A,     qv::Iso_Tileset_Obj_B, qv::Iso_Tileset_Obj_C,
                           qv::Iso_Tileset_Obj_Decal, qv::Iso_Trees,         qv::Torch_Flame,
-                          qv::Iso_Tileset_Obj_D};
+                          qv::Iso_Tileset_Obj_D,     qv::Iso_Tileset_Obj_E, qv::Iso_Tileset_Obj_Decal_B};
         saved_flame_cycle_ = qv::Flame_Cycle;
         qv::Iso_Tileset_Obj_A = Strip("obj_a", 52, 52, 96);
         qv::Iso_Tileset_Obj_B = Strip("obj_b", 52, 78, 60);
         qv::Iso_Tileset_Obj_C = Strip("obj_c", 52, 78, 60);
         qv::Iso_Tileset_Obj_D = Strip("obj_d", 52, 78, 30);
+        qv::Iso_Tileset_Obj_E = Strip("obj_e", 52, 130, 4);
+        qv::Iso_Tileset_Obj_Decal_B = Strip("obj_decal_b", 52, 130, 30);
         qv::Iso_Tileset_Obj_Decal = Strip("obj_decal", 52, 78, 60);
         qv::Iso_Trees = Strip("trees", 52, 130, 5);
         qv::Torch_Flame = Strip("flame", 18, 30, 10);
@@ -36,6 +38,8 @@ protected:
         qv::Iso_Trees = saved_objects_[4];
         qv::Torch_Flame = saved_objects_[5];
         qv::Iso_Tileset_Obj_D = saved_objects_[6];
+        qv::Iso_Tileset_Obj_E = saved_objects_[7];
+        qv::Iso_Tileset_Obj_Decal_B = saved_objects_[8];
         qv::Flame_Cycle = saved_flame_cycle_;
     }
 
@@ -60,8 +64,8 @@ protected:
         std::vector<Draw> out;
         for (const auto& d : Images()) {
             const std::string name(d.name);
-            if (name == "obj_a" || name == "obj_b" || name == "obj_c" || name == "obj_d" || name == "obj_decal" ||
-                name == "trees" || name == "flame")
+            if (name == "obj_a" || name == "obj_b" || name == "obj_c" || name == "obj_d" || name == "obj_e" ||
+                name == "obj_decal" || name == "obj_decal_b" || name == "trees" || name == "flame")
                 out.emplace_back(name, d.frame, d.x, d.y, d.r, d.g, d.b, d.alpha, d.blend);
         }
         return out;

@@ -23,8 +23,10 @@ TEST_F(ObjectPass, EachObjectNumberDrawsItsSheetCellStandingOnTheFloor) {
     } cases[] = {
         {1, {{"obj_a", 0, X, Y - 26, 200, 120, 40, 1, ALPHA}}},
         {96, {{"obj_a", 95, X, Y - 26, 200, 120, 40, 1, ALPHA}}},
-        {97, {}}, // the first sheet ends at 96
-        {100, {}},
+        // The first sheet ends at 96; a fifth, with cells as tall as the trees', shows 97 to
+        // 100 where the first would, in the trap's colour too.
+        {97, {{"obj_e", 0, X, Y - 104, 200, 120, 40, 1, ALPHA}}},
+        {100, {{"obj_e", 3, X, Y - 104, 200, 120, 40, 1, ALPHA}}},
         {101, {{"obj_b", 0, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
         {160, {{"obj_b", 59, X, Y - 52, 200, 120, 40, 1, ALPHA}}},
         {161, {{"obj_c", 0, X, Y - 52, 200, 120, 40, 1, ALPHA}}},

@@ -53,7 +53,8 @@ TEST_F(ObjectPicking, EachObjectIsTestedOnItsOwnFrameWhereItIsDrawn) {
     } cases[] = {
         {1, &Iso_Tileset_Obj_A, 0, 208},    {96, &Iso_Tileset_Obj_A, 95, 208},  {101, &Iso_Tileset_Obj_B, 0, 182},
         {160, &Iso_Tileset_Obj_B, 59, 182}, {161, &Iso_Tileset_Obj_C, 0, 182},  {220, &Iso_Tileset_Obj_C, 59, 182},
-        {221, &Iso_Tileset_Obj_D, 0, 182},  {250, &Iso_Tileset_Obj_D, 29, 182},
+        {221, &Iso_Tileset_Obj_D, 0, 182},  {250, &Iso_Tileset_Obj_D, 29, 182}, {97, &Iso_Tileset_Obj_E, 0, 130},
+        {100, &Iso_Tileset_Obj_E, 3, 130},
     };
     for (const auto& c : cases) {
         Solid(*c.sheet, c.frame);
@@ -81,7 +82,7 @@ TEST_F(ObjectPicking, TreesAndObjectsWithoutAPictureAreNeverPicked) {
         for (int f = 0; f < (*sheet)->frames; ++f) Solid(*sheet, f);
     View(8, 18).Tile_Code = TCODE_DOOR;
     PointAt(271, 228); // on every picture the cell could show
-    for (const int obj : {97, 100, 251, 253, 255, 256}) {
+    for (const int obj : {251, 253, 255, 256}) {
         View(8, 18).Obj = obj;
         Draw_Game_Screen();
         EXPECT_EQ(HL_Tile, 0) << "object " << obj;
@@ -152,6 +153,7 @@ TEST_F(ObjectPicking, DecalsOfInscriptionsAndSconces) {
     // (260, 182). The trap is known, yet the decal is in the cell's plain light. The
     // flames' feet: (416 - 120, 219) for decal 17 and (416 - 143, 219) for decal 18.
     for (int f = 0; f < 60; ++f) Solid(Iso_Tileset_Obj_Decal, f);
+    for (int f = 0; f < 30; ++f) Solid(Iso_Tileset_Obj_Decal_B, f);
     PointAt(270, 200);
     const Draw decal3{"obj_decal", 2, 260, 182, 200, 120, 40, 1, ALPHA};
     const struct {
@@ -175,8 +177,11 @@ TEST_F(ObjectPicking, DecalsOfInscriptionsAndSconces) {
          true},
         {0, 17, {{"obj_decal", 16, 260, 182, 200, 120, 40, 1, ALPHA}}, false},
         {TCODE_READ_DECAL, 60, {{"obj_decal", 59, 260, 182, 200, 120, 40, 1, ALPHA}}, true},
-        {TCODE_READ_DECAL, 61, {}, false}, // past the sheet's end
-        {TCODE_SCONCE, 61, {}, false},
+        // The second sheet shows 61 to 90, its cells as tall as the trees'; 91 is past it.
+        {TCODE_READ_DECAL, 61, {{"obj_decal_b", 0, 260, 130, 200, 120, 40, 1, ALPHA}}, true},
+        {0, 90, {{"obj_decal_b", 29, 260, 130, 200, 120, 40, 1, ALPHA}}, false},
+        {TCODE_READ_DECAL, 91, {}, false},
+        {TCODE_SCONCE, 91, {}, false},
         {TCODE_READ_DECAL, 0, {}, false},
         {TCODE_READ_DECAL, -1, {}, false},
     };

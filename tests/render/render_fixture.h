@@ -36,10 +36,12 @@ protected:
         qv::Global_Map_HandleY = 20;
         qv::Pointer.Focus = qv::FOCUS_MAP;
         qv::Pointer.Tile = -1;
-        saved_ = {qv::Iso_Tileset_Base, qv::Water_Anim, qv::Iso_Tileset_Base_Decal, qv::Iso_Grid};
+        saved_ = {qv::Iso_Tileset_Base, qv::Water_Anim, qv::Iso_Tileset_Base_Decal, qv::Iso_Grid,
+                  qv::Iso_Tileset_Base_Decal_B};
         qv::Iso_Tileset_Base = Sheet("floor", 148);
         qv::Water_Anim = Sheet("water", 20);
         qv::Iso_Tileset_Base_Decal = Sheet("decal", 192);
+        qv::Iso_Tileset_Base_Decal_B = Sheet("decal_b", 28);
         qv::Iso_Grid = Sheet("grid", 1);
         plat::gfx::StartDrawLog();
         plat::gfx::ClearDrawLog();
@@ -53,6 +55,7 @@ protected:
         qv::Water_Anim = saved_[1];
         qv::Iso_Tileset_Base_Decal = saved_[2];
         qv::Iso_Grid = saved_[3];
+        qv::Iso_Tileset_Base_Decal_B = saved_[4];
     }
 
     // A strip of 52 x 26 cells under a name of its own.

@@ -2,6 +2,7 @@
 // its diamond: shadows, blood, scorch, rugs, traps, debris and the edges between grounds.
 #include <cmath>
 
+#include "tools/artgen/decals.h"
 #include "tools/artgen/iso.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/recipe.h"
@@ -14,46 +15,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-struct Ctx {
-    Canvas& c;
-    const RecipeLine& rl;
-    tools::Rng rng;
-    std::uint32_t seed;
-    int var;
-};
-
-// Blends a pixel only on the cell's diamond.
-void Put(Canvas& c, int x, int y, Rgba col) {
-    if (InFloorDiamond(x, y)) c.Blend(x, y, col);
-}
-
-// Calls fn for every pixel of the diamond with its ground coordinates.
-template <typename Fn> void ForDiamond(Canvas& c, Fn fn) {
-    for (int y = 0; y < c.H(); ++y)
-        for (int x = 0; x < c.W(); ++x) {
-            if (!InFloorDiamond(x, y)) continue;
-            float gx, gy;
-            TileGround(x, y, gx, gy);
-            fn(x, y, gx, gy);
-        }
-}
-
-// A blob with a ragged edge: pixels whose noisy distance from (cx, cy) in the ground's
-// foreshortened metric is below r.
-template <typename Fn> void Blob(Canvas& c, float cx, float cy, float r, std::uint32_t seed, float rough, Fn colour) {
-    for (int y = 0; y < c.H(); ++y)
-        for (int x = 0; x < c.W(); ++x) {
-            if (!InFloorDiamond(x, y)) continue;
-            float dx = static_cast<float>(x) + 0.5f - cx, dy = (static_cast<float>(y) + 0.5f - cy) * 2.0f;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float n = ValueNoise(static_cast<float>(x), static_cast<float>(y) * 2.0f, 4.0f, seed);
-            float rr = r * (1.0f - rough + 2.0f * rough * n);
-            if (d < rr) {
-                Rgba col = colour(x, y, d / rr);
-                if (col.a > 0) c.Blend(x, y, col);
-            }
-        }
-}
+using Ctx = DecalCtx;
 
 void Shadow(Ctx& k) {
     float alpha = k.rl.Int("alpha", 45) / 100.0f;
@@ -143,10 +105,11 @@ struct MatInfo {
 };
 
 constexpr MatInfo kMats[] = {
-    {"grass", pal::kGrass, 0.4f},      {"dirt", pal::kDirt, 0.35f},        {"sand", pal::kSand, 0.2f},
-    {"gravel", pal::kGravel, 0.3f},    {"stone", pal::kStone, 0.2f},       {"snow", pal::kSnow, 0.12f},
-    {"moss", Col(70, 100, 50), 0.4f},  {"foam", Col(220, 232, 236), 0.2f}, {"mud", pal::kMud, 0.3f},
-    {"ice", Col(180, 210, 226), 0.1f}, {"ash", Col(70, 66, 62), 0.3f},     {"leaves", Col(140, 96, 40), 0.5f},
+    {"grass", pal::kGrass, 0.4f},          {"dirt", pal::kDirt, 0.35f},        {"sand", pal::kSand, 0.2f},
+    {"gravel", pal::kGravel, 0.3f},        {"stone", pal::kStone, 0.2f},       {"snow", pal::kSnow, 0.12f},
+    {"moss", Col(70, 100, 50), 0.4f},      {"foam", Col(220, 232, 236), 0.2f}, {"mud", pal::kMud, 0.3f},
+    {"ice", Col(180, 210, 226), 0.1f},     {"ash", Col(70, 66, 62), 0.3f},     {"leaves", Col(140, 96, 40), 0.5f},
+    {"wetsand", Col(150, 128, 88), 0.25f},
 };
 
 const MatInfo& Mat(const RecipeLine& rl) {
@@ -538,41 +501,38 @@ void Vines(Ctx& k) {
 
 void Blank(Ctx&) {}
 
-using DecalFn = void (*)(Ctx&);
-struct DecalKind {
-    const char* name;
-    DecalFn fn;
-    std::vector<std::string> keys;
-};
-
 const std::vector<DecalKind>& Kinds() {
-    static const std::vector<DecalKind> kinds = {
-        {"shadow", Shadow, {"alpha"}},
-        {"splat", Splat, {"col", "size"}},
-        {"scorch", Scorch, {"size", "embers"}},
-        {"crack", Crack, {"col"}},
-        {"puddle", Puddle, {"col"}},
-        {"patch", Patch, {"mat"}},
-        {"edge", Edge, {"mat", "dir"}},
-        {"scatter", Scatter, {"what", "n", "col"}},
-        {"tuft", Tuft, {"col", "n"}},
-        {"rug", Rug, {"col", "col2"}},
-        {"circle", Circle, {"col", "what"}},
-        {"grate", Grate, {}},
-        {"hatch", Hatch, {"open"}},
-        {"pit", Pit, {}},
-        {"tracks", Tracks, {"what", "col"}},
-        {"web", Web, {}},
-        {"firepit", FirePit, {}},
-        {"plate", Plate, {"state"}},
-        {"mound", Mound, {}},
-        {"debris", Debris, {"what"}},
-        {"skull", Skull, {}},
-        {"lilies", Lilies, {}},
-        {"stones", Stones, {}},
-        {"vines", Vines, {"col"}},
-        {"blank", Blank, {}},
-    };
+    static const std::vector<DecalKind> kinds = [] {
+        std::vector<DecalKind> k = {
+            {"shadow", Shadow, {"alpha"}},
+            {"splat", Splat, {"col", "size"}},
+            {"scorch", Scorch, {"size", "embers"}},
+            {"crack", Crack, {"col"}},
+            {"puddle", Puddle, {"col"}},
+            {"patch", Patch, {"mat"}},
+            {"edge", Edge, {"mat", "dir"}},
+            {"scatter", Scatter, {"what", "n", "col"}},
+            {"tuft", Tuft, {"col", "n"}},
+            {"rug", Rug, {"col", "col2"}},
+            {"circle", Circle, {"col", "what"}},
+            {"grate", Grate, {}},
+            {"hatch", Hatch, {"open"}},
+            {"pit", Pit, {}},
+            {"tracks", Tracks, {"what", "col"}},
+            {"web", Web, {}},
+            {"firepit", FirePit, {}},
+            {"plate", Plate, {"state"}},
+            {"mound", Mound, {}},
+            {"debris", Debris, {"what"}},
+            {"skull", Skull, {}},
+            {"lilies", Lilies, {}},
+            {"stones", Stones, {}},
+            {"vines", Vines, {"col"}},
+            {"blank", Blank, {}},
+        };
+        AddLandDecalKinds(k);
+        return k;
+    }();
     return kinds;
 }
 
@@ -581,12 +541,13 @@ void DrawDecals(Job& job) {
     if (e.cell_w != kTileW || e.cell_h != kTileH) e.Fail("floor decal cells must be 52 x 26");
     std::vector<KindKeys> kk;
     for (const DecalKind& d : Kinds()) kk.push_back({d.name, d.keys});
-    Recipe r = Recipe::Load(job.dir, e.Str("recipe"), kk, 1, e.count);
+    const int first = e.Int("first", 1);
+    Recipe r = Recipe::Load(job.dir, e.Str("recipe"), kk, first, first + e.count - 1);
     for (int i = 0; i < job.Count(); ++i) {
-        const RecipeLine& rl = r.At(i + 1);
+        const RecipeLine& rl = r.At(first + i);
         for (const DecalKind& d : Kinds())
             if (rl.kind == d.name) {
-                Ctx k{job.Cell(i), rl, job.CellRng(i), job.Seed(i), i + 1 - rl.first};
+                Ctx k{job.Cell(i), rl, job.CellRng(i), job.Seed(i), first + i - rl.first};
                 d.fn(k);
                 // Whatever a kind drew, a decal covers only its own cell's diamond.
                 for (int y = 0; y < kTileH; ++y)
@@ -599,7 +560,7 @@ void DrawDecals(Job& job) {
 } // namespace
 
 void AddDecalStyles(std::vector<Style>& out) {
-    out.push_back({"floor_decals", {"recipe"}, DrawDecals});
+    out.push_back({"floor_decals", {"recipe", "first"}, DrawDecals});
 }
 
 } // namespace qv::art

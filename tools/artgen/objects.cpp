@@ -1,5 +1,6 @@
 // The object sheets (iso_tileset_obj_a/b/c/d.png) and the trees: each cell drawn by the kind
 // that its recipe line names, then given the dark outline of objects.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/noise.h"
@@ -35,6 +36,21 @@ Rgba AshlarFace(const FaceUV& f, Rgba stone, float light, std::uint32_t seed, fl
     return Shade(stone, k * (0.95f + 0.08f * Hash2(static_cast<int>(f.su * 3), static_cast<int>(f.sv * 3), seed + 1u)));
 }
 
+void LayOnWallFace(Canvas& cell, const Iso& iso, const Canvas& face, bool right) {
+    const float light = right ? 0.78f : 1.0f;
+    FaceFn lay = [&](const FaceUV& f) {
+        const int fx = std::clamp(static_cast<int>(std::floor(f.su)), 0, face.W() - 1);
+        const int fy = std::clamp(static_cast<int>(std::floor(52.0f - f.sv)), 0, face.H() - 1);
+        const Rgba p = face.Get(fx, fy);
+        return p.a > 0 ? Shade(p, light) : Rgba{};
+    };
+    const Box wall{-13, 13, -13, 13, 0, 52};
+    if (right)
+        DrawBox(cell, iso, wall, nullptr, nullptr, lay);
+    else
+        DrawBox(cell, iso, wall, nullptr, lay, nullptr);
+}
+
 namespace {
 
 const std::vector<ObjKind>& AllKinds() {
@@ -44,6 +60,8 @@ const std::vector<ObjKind>& AllKinds() {
         AddTallObjectKinds(k);
         AddWallKinds(k);
         AddLandObjectKinds(k);
+        AddEastObjectKinds(k);
+        AddNorthObjectKinds(k);
         k.push_back({"blank", {}, [](ObjCtx&) {}, false});
         return k;
     }();

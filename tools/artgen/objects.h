@@ -36,6 +36,8 @@ void AddSmallObjectKinds(std::vector<ObjKind>& out);
 void AddTallObjectKinds(std::vector<ObjKind>& out);
 void AddWallKinds(std::vector<ObjKind>& out);
 void AddLandObjectKinds(std::vector<ObjKind>& out);
+void AddEastObjectKinds(std::vector<ObjKind>& out);
+void AddNorthObjectKinds(std::vector<ObjKind>& out);
 
 // Shared drawing of object files.
 // Planks on a face: horizontal boards with dark seams every `pitch` pixels of height.
@@ -44,5 +46,8 @@ Rgba BoardFace(const FaceUV& f, Rgba wood, float light, float pitch = 4.0f);
 Rgba AshlarFace(const FaceUV& f, Rgba stone, float light, std::uint32_t seed, float bw = 9.0f, float bh = 6.0f);
 // Shading of a flat colour on a face, with a little grain.
 Rgba Grain(Rgba c, float light, int x, int y, std::uint32_t seed);
+// Lays a 26 x 52 picture (x along the wall, y down from its top) onto the right or left
+// front face of the wall block that fills the cell, in that face's light.
+void LayOnWallFace(Canvas& cell, const Iso& iso, const Canvas& face, bool right);
 
 } // namespace qv::art

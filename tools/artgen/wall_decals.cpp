@@ -8,6 +8,7 @@
 
 #include "tools/artgen/iso.h"
 #include "tools/artgen/noise.h"
+#include "tools/artgen/objects.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/recipe.h"
 #include "tools/artgen/styles.h"
@@ -327,18 +328,7 @@ void DrawWallDecals(Job& job) {
                 d.fn(k);
             }
         Outline(face, WithAlpha(pal::kOutline, 0.9f));
-        float light = right ? 0.78f : 1.0f;
-        FaceFn lay = [&](const FaceUV& f) {
-            int fx = std::clamp(static_cast<int>(std::floor(f.su)), 0, kFaceW - 1);
-            int fy = std::clamp(static_cast<int>(std::floor(52.0f - f.sv)), 0, kFaceH - 1);
-            Rgba p = face.Get(fx, fy);
-            return p.a > 0 ? Shade(p, light) : Rgba{};
-        };
-        Box wall{-13, 13, -13, 13, 0, 52};
-        if (right)
-            DrawBox(job.Cell(i), iso, wall, nullptr, nullptr, lay);
-        else
-            DrawBox(job.Cell(i), iso, wall, nullptr, lay, nullptr);
+        LayOnWallFace(job.Cell(i), iso, face, right);
     }
 }
 

@@ -26,8 +26,9 @@ const std::vector<std::string> kManifestKeys = {
 };
 // On catalogue lines, name and group are the catalogue's own: they draw nothing.
 const std::vector<std::string> kLineKeys = {
-    "berries", "col",  "col2",   "dir",  "embers", "end",  "feature", "from",  "height", "lilies", "lit",  "mat",
-    "n",       "open", "orient", "rune", "side",   "size", "skull",   "state", "style",  "what",   "name", "group",
+    "berries", "col",  "col2",   "dir",   "embers", "end",  "feature", "from",   "half",
+    "height",  "lean", "lilies", "lit",   "mat",    "n",    "open",    "orient", "rune",
+    "side",    "size", "skull",  "state", "style",  "what", "name",    "group",
 };
 
 // Bounds that keep every number of a sheet within an int (the art tool's own bounds, and

@@ -107,12 +107,14 @@ std::string ValueFault(const Context& c, const std::string& layer, int v) {
         return v <= max ? std::string()
                         : "value " + std::to_string(v) + " has no " + what + " (1 to " + std::to_string(max) + ")";
     };
+    auto cell = [&](const std::vector<Span>& spans, const char* what) {
+        return References::Covers(spans, v) ? std::string() : "value " + std::to_string(v) + " has no " + what;
+    };
     if (v == 0) return "";
     if (layer == "Base") return range(c.refs.base_max, "floor picture");
-    if (layer == "Base_Decal") return range(c.refs.base_decal_max, "floor decal picture");
-    if (layer == "Obj_Decal") return range(c.refs.obj_decal_max, "object decal picture");
-    if (layer == "Obj")
-        return c.refs.ObjHasPicture(v) ? "" : "value " + std::to_string(v) + " has no object picture cell";
+    if (layer == "Base_Decal") return cell(c.refs.base_decal, "floor decal picture");
+    if (layer == "Obj_Decal") return cell(c.refs.obj_decal, "object decal picture");
+    if (layer == "Obj") return cell(c.refs.obj, "object picture cell");
     if (layer == "Barrier") return v <= BARRIER_MAX ? "" : "value " + std::to_string(v) + " is no barrier (0 to 6)";
     if (layer == "Tile_Code")
         return Known_Tile_Code(v) ? "" : "value " + std::to_string(v) + " is no Tile_Code the game knows";

@@ -33,8 +33,8 @@ void CheckWalkRate(const std::vector<std::string>& row, std::string_view file, i
                        ": a walker below speed 1 needs a Rate of 1 or more");
 }
 
-bool References::ObjHasPicture(int value) const {
-    for (const Span& s : obj)
+bool References::Covers(const std::vector<Span>& spans, int value) {
+    for (const Span& s : spans)
         if (value >= s.first && value <= s.last) return true;
     return false;
 }
@@ -49,11 +49,14 @@ References LoadReferences(const std::string& manifest, const std::string& item_s
         return p;
     };
     if (const auto* p = cells("iso_tileset_base.png")) refs.base_max = p->cells;
-    if (const auto* p = cells("iso_tileset_base_decals.png")) refs.base_decal_max = p->cells;
-    if (const auto* p = cells("iso_tileset_obj_decals.png")) refs.obj_decal_max = p->cells;
-    for (const char* sheet :
-         {"iso_tileset_obj_a.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png", "iso_tileset_obj_d.png"})
-        if (const auto* p = cells(sheet)) refs.obj.push_back({p->first, p->first + p->cells - 1});
+    auto spans = [&](std::vector<Span>& out, std::initializer_list<const char*> sheets) {
+        for (const char* sheet : sheets)
+            if (const auto* p = cells(sheet)) out.push_back({p->first, p->first + p->cells - 1});
+    };
+    spans(refs.base_decal, {"iso_tileset_base_decals.png", "iso_tileset_base_decals_b.png"});
+    spans(refs.obj_decal, {"iso_tileset_obj_decals.png", "iso_tileset_obj_decals_b.png"});
+    spans(refs.obj, {"iso_tileset_obj_a.png", "iso_tileset_obj_e.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png",
+                     "iso_tileset_obj_d.png"});
     if (const auto* p = cells("iso_trees.png")) refs.obj.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
 
     // The game's own reader of the item sheet: a name matches when the game would find it.

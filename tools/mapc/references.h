@@ -17,15 +17,16 @@ struct Span {
 
 struct References {
     int base_max = 0;                         // Base 1 .. base_max have a floor picture
-    int base_decal_max = 0;                   // Base_Decal 1 .. base_decal_max
-    int obj_decal_max = 0;                    // Obj_Decal 1 .. obj_decal_max
+    std::vector<Span> base_decal;             // the Base_Decal numbers with a picture cell
+    std::vector<Span> obj_decal;              // the Obj_Decal numbers with a picture cell
     std::vector<Span> obj;                    // the Obj numbers with a picture cell
     std::set<std::string, std::less<>> items; // descriptions of the master item table
     std::set<std::string, std::less<>> kinds; // column 2 of the creature sheet, as text
     // The kinds whose sheet holds one facing only (its Dirs is 1), by the text of column 2.
     std::set<std::string, std::less<>> one_facing;
 
-    bool ObjHasPicture(int value) const;
+    bool ObjHasPicture(int value) const { return Covers(obj, value); }
+    static bool Covers(const std::vector<Span>& spans, int value);
 };
 
 // The objects above 250 are trees, in the order the game shows the cells of the tree
