@@ -848,6 +848,7 @@ TEST_F(CrakamirMaps, TheFixedPlacesOfTheSouthernGate) {
             EXPECT_TRUE(in_cave.count(c.X + 100 * c.Y));
         }
         EXPECT_TRUE(c.ID < 51 || c.ID == 96) << c.ID;
+        EXPECT_EQ(m52->map.Cells[c.X + 100 * c.Y].Barrier, 0) << "kind " << c.ID << " stands in a rock";
         EXPECT_NE(c.ID, 17);
         EXPECT_NE(c.ID, 23);
         EXPECT_FALSE(c.ID < 51 && std::abs(c.X - 18) < 9 && std::abs(c.Y - 70) < 25) << "no monster by the arrival";
@@ -924,6 +925,7 @@ TEST_F(CrakamirMaps, TheFixedPlacesOfTheNorthernSands) {
     int gramuk = 0;
     for (const CreatureRecord& c : m51->creatures) {
         EXPECT_TRUE(c.ID < 51 || c.ID == 87) << c.ID;
+        EXPECT_EQ(m51->map.Cells[c.X + 100 * c.Y].Barrier, 0) << "kind " << c.ID << " stands in a rock";
         EXPECT_NE(c.ID, 17);
         EXPECT_NE(c.ID, 23);
         if (c.ID == 87) {
