@@ -694,7 +694,7 @@ TEST_F(EasternMaps, HeadersAndTheEdgesBetweenBordertownBlackwaterAndVela) {
     EXPECT_EQ(m32->map.Header.Border_Map_West, "14");
     EXPECT_EQ(m32->map.Header.Border_Map_East, "22");
     EXPECT_EQ(m22->map.Header.Border_Map_West, "32");
-    EXPECT_EQ(m22->map.Header.Border_Map_North, "") << "the dunes stay shut until Crakamir is built";
+    EXPECT_EQ(m22->map.Header.Border_Map_North, "52") << "the track through the dunes leads to Crakamir";
     std::set<int> west14, east22;
     for (int row = 60; row <= 68; ++row) west14.insert(row);
     for (int row = 120; row <= 128; ++row) east22.insert(row);
@@ -705,7 +705,8 @@ TEST_F(EasternMaps, HeadersAndTheEdgesBetweenBordertownBlackwaterAndVela) {
     for (int column : {98, 99}) EXPECT_TRUE(Open_Rows(*m22, column).empty()) << column;
     for (int row = 0; row <= 3; ++row)
         for (int column = 0; column < 100; ++column) {
-            EXPECT_NE(m22->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
+            // Vela's north edge opens on the dune track only (the Crakamir tests hold its span).
+            EXPECT_TRUE((column >= 46 && column <= 54) || m22->map.Cells[column + 100 * row].Barrier != 0) << column;
             EXPECT_NE(m32->map.Cells[column + 100 * row].Barrier, 0) << column << ", " << row;
         }
     // From Bordertown's side the road leads to Blackwater's square and on to Vela's plaza.
@@ -1015,6 +1016,198 @@ TEST_F(CitadelMaps, GoblinsHoldTheHallsAndKeepAwayFromTheArrivals) {
         for (const CreatureRecord& c : map->creatures)
             EXPECT_FALSE(c.ID < 51 && std::abs(c.X - arrival % 100) < 4 && std::abs(c.Y - arrival / 100) < 8)
                 << "kind " << c.ID << " beside " << arrival;
+}
+
+} // namespace
+
+namespace {
+
+// Crakamir's two maps and the dune track of Vela that leads to them: the places the rules and
+// the story fix there, from the shipped files.
+class CrakamirMaps : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        m22 = std::make_unique<Shipped>(Load("22"));
+        m52 = std::make_unique<Shipped>(Load("52"));
+        m51 = std::make_unique<Shipped>(Load("51"));
+    }
+    static void TearDownTestSuite() {
+        m22.reset();
+        m52.reset();
+        m51.reset();
+    }
+    static const MapObject* Scripted(const Shipped& s, const std::string& script) {
+        for (const MapObject& o : s.map.Objects)
+            if (o.Script == script) return &o;
+        return nullptr;
+    }
+    static bool Holds(const MapObject& o, const std::string& item) {
+        return std::any_of(o.Item.begin(), o.Item.end(), [&](const auto& i) { return i && i->Description == item; });
+    }
+    // Whether the object on `tile` can be used from a cell of `reach`.
+    static bool Usable_From(const std::set<int>& reach, int tile) {
+        const auto around = Neighbours(tile);
+        return std::any_of(around.begin(), around.end(), [&](int n) { return reach.count(n) > 0; });
+    }
+    static inline std::unique_ptr<Shipped> m22, m52, m51;
+};
+
+TEST_F(CrakamirMaps, TheEdgesFromVelaToTheNorthernSandsOpenOnColumnsFortySixToFiftyFour) {
+    EXPECT_EQ(m22->map.Header.Border_Map_North, "52");
+    EXPECT_EQ(m52->map.Header.Border_Map_South, "22");
+    EXPECT_EQ(m52->map.Header.Border_Map_North, "51");
+    EXPECT_EQ(m51->map.Header.Border_Map_South, "52");
+    EXPECT_TRUE(m51->map.Header.Border_Map_North.empty());
+    for (const Shipped* s : {m52.get(), m51.get()}) {
+        EXPECT_EQ(s->map.Header.AtmosSound, "atmos_desert.wav");
+        EXPECT_TRUE(s->map.Header.Border_Map_East.empty());
+        EXPECT_TRUE(s->map.Header.Border_Map_West.empty());
+    }
+    // Each side's band and the rows its neighbour's walkers land on, both sides of the span.
+    const struct {
+        const Shipped* map;
+        std::vector<int> rows;
+    } bands[] = {
+        {m22.get(), {0, 1, 2, 3, 5, 6}},
+        {m52.get(), {0, 1, 2, 3, 5, 6, 194, 195, 197, 198, 199}},
+        {m51.get(), {194, 195, 197, 198, 199}},
+    };
+    for (const auto& b : bands)
+        for (int row : b.rows)
+            for (int column = 0; column < 100; ++column)
+                EXPECT_EQ(b.map->map.Cells[column + 100 * row].Barrier == 0, column >= 46 && column <= 54)
+                    << b.map->map.Header.Map_Filename << " (" << column << ", " << row << ")";
+    for (int row : {0, 1, 2, 3}) EXPECT_NE(m51->map.Cells[50 + 100 * row].Barrier, 0) << row;
+    // The track runs from Vela's plaza to the edge; the gate road crosses "52" edge to edge.
+    EXPECT_TRUE(Reachable(*m22, 13484).count(50 + 100 * 2));
+    EXPECT_TRUE(Reachable(*m52, 50 + 100 * 195).count(50 + 100 * 2));
+    EXPECT_TRUE(Reachable(*m51, 50 + 100 * 195).count(50 + 100 * 30));
+}
+
+TEST_F(CrakamirMaps, TheFixedPlacesOfTheSouthernGate) {
+    const std::set<int> reach = Reachable(*m52, 50 + 100 * 195);
+    // The teleport arrival and its neighbours are free ground, and the teleporter is the
+    // goblin door to the Northern Sands.
+    EXPECT_TRUE(reach.count(7018));
+    for (int t : Neighbours(7018)) EXPECT_TRUE(m52->Free(t) && m52->map.Cells[t].Tile_Code == 0) << t;
+    EXPECT_TRUE(m52->Free(7018));
+    const MapObject* door =
+        Scripted(*m52, "screen_fade_out ; map_port 51 ; move_player 16080 ; screen_fade_in ; areacheck");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(m52->map.Cells[door->Tile].Tile_Code, 10);
+    EXPECT_TRUE(Usable_From(reach, door->Tile));
+    // Whistling Cave is entered by its mouth and left by its way out, each landing beside the other.
+    std::vector<const MapObject*> portals;
+    for (const MapObject& o : m52->map.Objects)
+        if (m52->map.Cells[o.Tile].Tile_Code == 6) portals.push_back(&o);
+    ASSERT_EQ(portals.size(), 2u);
+    for (const MapObject* p : portals) {
+        EXPECT_EQ(p->Description, "52");
+        const int arrival = std::stoi(p->Description2);
+        const MapObject* other = portals[0] == p ? portals[1] : portals[0];
+        const auto around = Neighbours(other->Tile);
+        EXPECT_NE(std::find(around.begin(), around.end(), arrival), around.end()) << arrival;
+        EXPECT_TRUE(m52->Free(arrival));
+    }
+    const std::set<int> cave = Reachable(*m52, std::stoi(portals[0]->Description2));
+    const std::set<int> outside = Reachable(*m52, std::stoi(portals[1]->Description2));
+    EXPECT_NE(cave.count(50 + 100 * 195) > 0, outside.count(50 + 100 * 195) > 0) << "the cave is an interior";
+    const std::set<int>& in_cave = cave.count(50 + 100 * 195) ? outside : cave;
+    // Gruzz in the cave, the egg in its nest, the letter in the wreck.
+    int gruzz = 0;
+    for (const CreatureRecord& c : m52->creatures) {
+        if (c.ID == 96) {
+            ++gruzz;
+            EXPECT_TRUE(in_cave.count(c.X + 100 * c.Y));
+        }
+        EXPECT_TRUE(c.ID < 51 || c.ID == 96) << c.ID;
+        EXPECT_EQ(m52->map.Cells[c.X + 100 * c.Y].Barrier, 0) << "kind " << c.ID << " stands in a rock";
+        EXPECT_NE(c.ID, 17);
+        EXPECT_NE(c.ID, 23);
+        EXPECT_FALSE(c.ID < 51 && std::abs(c.X - 18) < 9 && std::abs(c.Y - 70) < 25) << "no monster by the arrival";
+    }
+    EXPECT_EQ(gruzz, 1);
+    int eggs = 0, letters = 0;
+    for (const MapObject& o : m52->map.Objects) {
+        if (Holds(o, "Easter Egg")) {
+            ++eggs;
+            EXPECT_TRUE(Usable_From(in_cave, o.Tile));
+        }
+        if (Holds(o, "Caravan Letter")) {
+            ++letters;
+            EXPECT_TRUE(Usable_From(reach, o.Tile));
+        }
+    }
+    EXPECT_EQ(eggs, 1);
+    EXPECT_EQ(letters, 1);
+}
+
+TEST_F(CrakamirMaps, TheFixedPlacesOfTheNorthernSands) {
+    const std::set<int> reach = Reachable(*m51, 50 + 100 * 195);
+    // The Citadel's gate: the portal on 1450, its portcullis the one way to it, the
+    // keyhole stone that raises it, the arrival back free before it.
+    const MapObject* gate = m51->Record(1450);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->Description, "goblin_cit_l1");
+    EXPECT_EQ(gate->Description2, "18550");
+    EXPECT_EQ(m51->map.Cells[1450].Tile_Code, TCODE_PORTAL);
+    EXPECT_NE(m51->map.Cells[1450].Barrier, 0);
+    EXPECT_TRUE(Lowered_Portcullis(m51->map.Cells[1650].Obj));
+    for (int n : Neighbours(1450))
+        EXPECT_EQ(m51->map.Cells[n].Barrier == 0 || n == 1650, n == 1650) << n << " leads round the portcullis";
+    EXPECT_TRUE(m51->Free(1850));
+    EXPECT_TRUE(reach.count(1850));
+    EXPECT_FALSE(reach.count(1650));
+    EXPECT_TRUE(Reachable(*m51, 1850, true).count(1650));
+    const struct {
+        const char* what;
+        std::string script;
+        const char* item;
+        int code;
+    } places[] = {
+        {"the keyhole stone", "cond_special 4 ; toggle_port 1650", "", 10},
+        {"the obelisk", "cond_special 13", "", 10},
+        {"the buried chest", "quest 9 9", "Blue Goblin Key", 3},
+        {"the oasis spring", "cond_quest 73 0 ; quest 73 2 ; give_item (Purest Water)", "", 10},
+        {"Gramuk's chest", "unlocked_with (Silver Key)", "Red Goblin Key", 3},
+        {"the goblin teleporter", "screen_fade_out ; map_port 52 ; move_player 7018 ; screen_fade_in ; areacheck", "",
+         10},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.what);
+        const MapObject* o = Scripted(*m51, p.script);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(m51->map.Cells[o->Tile].Tile_Code, p.code);
+        EXPECT_TRUE(Usable_From(reach, o->Tile));
+        EXPECT_TRUE(!*p.item || Holds(*o, p.item));
+    }
+    EXPECT_GT(Scripted(*m51, "unlocked_with (Silver Key)")->Lock, 0);
+    // The curse: the obelisk beside its fire centre, the three cells of the hackers free.
+    const MapObject* obelisk = Scripted(*m51, "cond_special 13");
+    const auto beside = Neighbours(4235);
+    EXPECT_NE(std::find(beside.begin(), beside.end(), obelisk->Tile), beside.end());
+    for (int t : {4235, 3732, 3837, 5139}) {
+        EXPECT_TRUE(m51->Free(t)) << t;
+        EXPECT_TRUE(reach.count(t)) << t;
+    }
+    EXPECT_GT(Scripted(*m51, "quest 9 9")->Tile / 100, obelisk->Tile / 100) << "the prize lies south of the obelisk";
+    EXPECT_TRUE(m51->Free(16080));
+    EXPECT_TRUE(Usable_From(
+        {16080},
+        Scripted(*m51, "screen_fade_out ; map_port 52 ; move_player 7018 ; screen_fade_in ; areacheck")->Tile));
+    // Gramuk is the one person here, with no script of his own.
+    int gramuk = 0;
+    for (const CreatureRecord& c : m51->creatures) {
+        EXPECT_TRUE(c.ID < 51 || c.ID == 87) << c.ID;
+        EXPECT_EQ(m51->map.Cells[c.X + 100 * c.Y].Barrier, 0) << "kind " << c.ID << " stands in a rock";
+        EXPECT_NE(c.ID, 17);
+        EXPECT_NE(c.ID, 23);
+        if (c.ID == 87) {
+            ++gramuk;
+            EXPECT_TRUE(c.Script.empty());
+        }
+    }
+    EXPECT_EQ(gramuk, 1);
 }
 
 } // namespace

@@ -28,7 +28,6 @@ constexpr int MARSH_SLIMES = 6; // the Fungal Slimes that map "14" places in the
 constexpr int FUNGAL_SLIME = 5;
 
 using qvtest::Answer_By_Tree;
-using qvtest::Person;
 
 struct Case {
     const char* what;
@@ -47,13 +46,8 @@ struct Case {
 
 class PlayCoastTrees : public qvtest::TalkPlay {
 protected:
-    static void Go(const std::string& stem) {
-        if (Map_Filename != stem) Parse_Script("map_port " + stem, Player->Tile, 0, 0);
-    }
-    static void Empty_Pack() {
-        for (int s = 1; s <= 69; ++s)
-            if (Slot_Filled(s)) Parse_Script("remove", Player->Tile, s, 0);
-    }
+    static void Go(const std::string& stem) { qvtest::Go_To_Map(stem); }
+    static void Empty_Pack() { qvtest::Empty_Pack(); }
 };
 
 TEST_F(PlayCoastTrees, TheQuestScriptsOfBordertownAndZivadozi) {

@@ -18,20 +18,16 @@ namespace {
 
 using namespace qv;
 using qvtest::Answer_By_Tree;
-using qvtest::Person;
 
 constexpr int OMAR = 68, WALTER = 80, ERUBOR = 83, DORN = 85, RADIANT_SENTINEL = 16;
 
 class PlayNorthTrees : public qvtest::TalkPlay {
 protected:
     static void Go(const std::string& stem) {
-        if (Map_Filename != stem) Parse_Script("map_port " + stem, Player->Tile, 0, 0);
+        qvtest::Go_To_Map(stem);
         ASSERT_EQ(Map_Filename, stem);
     }
-    static void Empty_Pack() {
-        for (int s = 1; s <= 69; ++s)
-            if (Slot_Filled(s)) Parse_Script("remove", Player->Tile, s, 0);
-    }
+    static void Empty_Pack() { qvtest::Empty_Pack(); }
 };
 
 TEST_F(PlayNorthTrees, EruborHearsTheWarningAndCallsFourGuardians) {

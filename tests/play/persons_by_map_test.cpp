@@ -122,9 +122,7 @@ const PlaceRow PLACES[] = {
 
 // Rows that wait for a map or tree built on another branch, by the row's words
 // ("quest: person or place"); struck when the map lands.
-// On the Citadel's branch "51" is a stand-in: sand round the citadel gate, for the
-// Citadel's entrance to lead somewhere.
-const std::set<std::string> PENDING = {"9: Gruzz's buried prize", "25: the oasis spring"};
+const std::set<std::string> PENDING = {};
 
 std::string Shipped(const std::string& stem, const char* ending) {
     return std::string(QV_GAME_DIR) + "/data/" + stem + ending;

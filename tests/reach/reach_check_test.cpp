@@ -174,16 +174,16 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
              Object(w, "35", 17532).Script += " ; quest 99 1";
          },
          [] { return std::string("shell/name_tables.cpp:500: quest 99 never reaches 9"); }},
-        {"a fourth Easter Egg", // the mossy chest on 35 filled up to four eggs in the world
+        {"a fourth Easter Egg", // eggs in the mossy chest of "35" until the world holds four
          [](World& w) {
-             int placed = 0;
+             int eggs = 0;
              for (const auto& [stem, m] : w.maps)
                  for (const MapObject& o : m.file.Objects)
-                     for (const auto& slot : o.Item) placed += slot && slot->Description == "Easter Egg";
-             for (int s = 0; placed < 4; ++s, ++placed) Slot(Object(w, "35", 15020), s, "Easter Egg");
+                     for (const auto& item : o.Item) eggs += item && item->Description == "Easter Egg";
+             for (int s = 0; eggs < 4; ++s, ++eggs) Slot(Object(w, "35", 15020), s, "Easter Egg");
          },
-         [] { // the last one found is the gull's nest on 43, the last map that holds an egg
-             return "content/maps/43.tmx:" + std::to_string(ObjectLine("43", 8836)) +
+         [] { // the fourth found is the one of the last map in stem order: Whistling Cave's nest
+             return "content/maps/52.tmx:" + std::to_string(ObjectLine("52", 3214)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
          },
          "", 2},
