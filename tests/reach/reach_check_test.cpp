@@ -185,8 +185,7 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
          [] { // the fourth found is the one of the last map in stem order: Whistling Cave's nest
              return "content/maps/52.tmx:" + std::to_string(ObjectLine("52", 3214)) +
                     ": item Easter Egg: more than three in the world (4 placed)";
-         },
-         "", 2},
+         }},
         {"a goblin key in a merchant's stock",
          [](World& w) { w.merchants.at("porter").stock.push_back("Red Goblin Key"); },
          [] {
@@ -262,14 +261,20 @@ TEST(ReachCheck, EachBrokenWorldFailsWithItsFileAndLine) {
     }
 }
 
-// The one break that adds a thing also closes the gap of its lack.
-TEST(ReachCheck, AFourthEggAlsoClosesTheGapOfTooFew) {
+// The lack is a failure of its own: the world one egg short, its nest on "52" emptied.
+TEST(ReachCheck, AWorldAnEggShortNamesTheLack) {
     World world = Shipped();
-    for (int s = 0; s < 3; ++s) Slot(Object(world, "35", 15020), s, "Easter Egg");
+    int emptied = 0;
+    for (auto& item : Object(world, "52", 3214).Item)
+        if (item && item->Description == "Easter Egg") {
+            item = nullptr;
+            ++emptied;
+        }
+    ASSERT_EQ(emptied, 1);
     const auto failures = Failures(world);
-    ASSERT_EQ(failures.size(), 2u);
-    EXPECT_NE(failures[1].find("item Easter Egg: fewer than three in the world (this gap is closed"), std::string::npos)
-        << failures[1];
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("item Easter Egg: fewer than three in the world (2 placed)"), std::string::npos)
+        << failures[0];
 }
 
 TEST(ReachCheck, EdgeArrivalsKeepTheRowParityAndTheBandsOfTheGame) {
