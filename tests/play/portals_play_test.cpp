@@ -3,6 +3,7 @@
 // without the portal's picture), the left button held there until the map changes, and the
 // same way back; the map edges that lead somewhere walked off and walked back over.
 #include "animation/map_slide.h"
+#include "content/catalogue.h"
 #include "creatures/entity.h"
 #include "creatures/entity_list.h"
 #include "persistence/map_load.h"
@@ -74,8 +75,17 @@ protected:
         }
     }
 
+    // The portcullises that quests raise (the Citadel's, before its gate) stand raised: the
+    // test takes the ways between the maps, not the quests that open them.
+    static void Raise_Portcullises() {
+        for (int t = 0; t < static_cast<int>(Map_Tile.size()); ++t)
+            if (OBJ_PORTCULLIS_DOWN.Has(Map_Tile[static_cast<std::size_t>(t)].Obj))
+                Parse_Script("toggle_port " + std::to_string(t), Player->Tile, 0, 0);
+    }
+
     // The player put on a tile, ready, the game drawn there.
     void Stand_On(int tile) {
+        Raise_Portcullises();
         Parse_Script("move_player " + std::to_string(tile), Player->Tile, 0, 0);
         ASSERT_EQ(Player->Tile, tile);
         // Ready, with no step of an earlier walk still sliding: on a way within one map the
