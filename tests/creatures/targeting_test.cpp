@@ -146,6 +146,37 @@ TEST_F(TargetingTest, NearestRivalUnder500FirstInListOnTies) {
     EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
 }
 
+// Beyond the reach of 500, where only a rival nearer than a far player is chosen, two
+// cells can lie at one whole distance from different squares: (43, 69) and (41, 78) are
+// both 739 from (30, 60), by the squares 547,560 (702 across, 234 down) and 546,208 (572
+// across, 468 down). The tie goes to the first in the list, the nearer square or not, with
+// the stage's index or without.
+TEST_F(TargetingTest, EqualDistancesFromUnequalSquaresGoToTheFirstInTheList) {
+    Place(*hero_, TileAt(30, 100));
+    auto e = Creature(4, TileAt(30, 60));
+    e->Facing = 5;
+    ASSERT_EQ(Distance(e->Tile, hero_->Tile), 1040);
+    for (const bool staged : {false, true}) {
+        for (const bool nearer_square_first : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "staged " << staged << ", nearer square first " << nearer_square_first);
+            Entity_List.clear();
+            Entity_List.push_back(e);
+            const int a_tile = nearer_square_first ? TileAt(41, 78) : TileAt(43, 69);
+            const int b_tile = nearer_square_first ? TileAt(43, 69) : TileAt(41, 78);
+            auto first = Creature(9, a_tile), second = Creature(9, b_tile);
+            ASSERT_EQ(Distance(e->Tile, first->Tile), 739);
+            ASSERT_EQ(Distance(e->Tile, second->Tile), 739);
+            std::optional<TTarget_Index_Scope> stage;
+            if (staged) stage.emplace();
+            e->Attk_Entity.reset();
+            e->Find_Target();
+            EXPECT_EQ(e->Attk_Entity.lock(), first);
+            EXPECT_EQ(e->Attk_Range, 739);
+        }
+    }
+}
+
 TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
     struct Case {
         int seeker;
