@@ -32,11 +32,21 @@
 //   line to the player they listened along
 //                                near       3.2   10.7   48.4  206.7    4.27
 //                                far        3.2    3.7    5.0    8.5
-// What still grows: a seeker tries the line of sight of every rival nearer than its target,
-// nearest first, until one is in sight. At 300 the crowd reaches 9 creatures walled in at
-// its western edge; each sees none of its ~100 rivals in reach and so must try them all,
-// about a fifth of the pass; at 100 there are none. And each line to the player grows with
-// the crowd's spread.
+// The crowd stands as a player meets it: the view is the game's own around the player, so
+// its western columns and northern rows lie beyond the view's left and top edges, where
+// the pixels of a line of sight fold back onto the view; at 300, nine creatures there have
+// a wall on their lines' first samples and see no rival at all, each trying its ~100 in
+// reach, about a fifth of the pass (at 100 there are none).
+// Measured again side by side with the build before the next step (load 8 to 16, median of 6):
+//   that build                   near       3.1   10.4   47.3  195.5    4.14
+//                                far        3.1    3.6    5.0    8.3
+//   a creature whose lines are barred at their first sample leaves the rivals behind them
+//   unwalked and unsorted; the line to the player is walked only when the hearing, the
+//   crime or the choice of target needs it
+//                                near       3.2   10.2   45.8  145.4    3.18
+//                                far        3.2    3.6    5.1    8.4
+// What still grows: the lines to the player and to the rivals lengthen as the crowd
+// spreads.
 #include "bench/quick_start.h"
 
 #include "creatures/entity.h"

@@ -99,8 +99,8 @@ int Rival_Order(const Rival& r) {
 // nearer than that are tried, nearest first, and the others wait for the next batch. Each
 // rival is sorted once, in the batch it comes due: a seeker with no rival in sight tries
 // all of them, and keeping them in a heap cost more than the lines of sight.
-template <class More, class Fights>
-std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&& more, Fights&& fights) {
+template <class More, class Fights, class Sees>
+std::optional<Rival> Nearest_In_Sight(std::vector<Rival>& found, More&& more, Fights&& fights, Sees&& sees) {
     // Kept from call to call: a crowd's choices make no allocation each.
     static std::vector<Rival> due;
     for (;;) {
@@ -111,7 +111,7 @@ std::optional<Rival> Nearest_In_Sight(int from, std::vector<Rival>& found, More&
         found.erase(found.begin(), later);
         std::sort(due.begin(), due.end(), [](const Rival& a, const Rival& b) { return a.key < b.key; });
         for (const Rival& r : due)
-            if (fights(r.entity) && LineOfSight(from, r.tile, 0) == 0) return r;
+            if (fights(r.entity) && sees(r.tile)) return r;
         if (bound == INT_MAX) return std::nullopt;
     }
 }
@@ -302,13 +302,34 @@ int TEntity::Find_Target(int sight_of_player) {
     // Kept from call to call: a crowd's choices make no allocation each.
     static std::vector<Rival> found;
     found.clear();
-    const std::int64_t best_squared = static_cast<std::int64_t>(best) * best;
+    // How far a rival may lie and still be chosen: nearer than the target so far and, once
+    // the first sample of every line is known to bar it, no farther than those samples.
+    int reach = best;
+    std::int64_t reach_squared = static_cast<std::int64_t>(best) * best;
+    // What the first samples of the lines from here meet, made when the first line turns
+    // out blocked: a seeker that sees its first rival never needs it, and one cut off from
+    // most directions (off the view's left or top edge, where the pixels fold back) then
+    // leaves the rivals behind the barring samples unwalked, and unsorted.
+    std::optional<TSight_From> sight;
+    auto sees = [&](int tile) {
+        if (sight && sight->Blocked_At_First_Sample(tile)) return false;
+        if (LineOfSight(Tile, tile, 0) == 0) return true;
+        if (!sight) {
+            sight.emplace(Tile, 0);
+            if (sight->Farthest_In_Sight() < reach) {
+                reach = sight->Farthest_In_Sight() + 1;
+                reach_squared = static_cast<std::int64_t>(reach) * reach;
+            }
+        }
+        return false;
+    };
     const Distance_Place here = Distance_Place_Of(Tile);
     // The distance first, from its square, which needs no root: most of a crowd lies
     // beyond the target so far.
     auto add = [&](const TEntity* e, const Distance_Place& there, int tile, int order) {
         const std::int64_t squared = Distance_Squared(here, there);
-        if (squared >= best_squared) return;
+        if (squared >= reach_squared) return;
+        if (sight && sight->Blocked_At_First_Sample(tile)) return;
         // Whether it is a rival is asked when its turn comes: the creature is read then,
         // and asked for now, so that a crowd's reads overlap.
         __builtin_prefetch(&e->Action);
@@ -320,7 +341,7 @@ int TEntity::Find_Target(int sight_of_player) {
     const bool indexed = index.scopes != 0 && ValidTile(Tile);
     if (!indexed) {
         chosen = Nearest_In_Sight(
-            Tile, found,
+            found,
             [&, done = false]() mutable {
                 if (done) return INT_MAX;
                 int order = 0;
@@ -331,7 +352,7 @@ int TEntity::Find_Target(int sight_of_player) {
                 done = true;
                 return INT_MAX;
             },
-            rival);
+            rival, sees);
     } else {
         if (!index.built || index.list_changes != Entity_List.Changes()) index.Build();
         // The blocks around the seeker's, ring by ring outward, only where its rivals stand;
@@ -363,7 +384,7 @@ int TEntity::Find_Target(int sight_of_player) {
         };
         int ring = -1;
         chosen = Nearest_In_Sight(
-            Tile, found,
+            found,
             [&]() {
                 if (ring < 0)
                     for (int i : index.elsewhere) add_entry(i);
@@ -377,10 +398,10 @@ int TEntity::Find_Target(int sight_of_player) {
                     add_column(bx - ring, by - ring + 1, by + ring - 1);
                     add_column(bx + ring, by - ring + 1, by + ring - 1);
                 }
-                const int reach = Ring_Reach(ring);
-                return reach >= best || ring >= last_ring ? INT_MAX : reach;
+                const int ring_reach = Ring_Reach(ring);
+                return ring_reach >= reach || ring >= last_ring ? INT_MAX : ring_reach;
             },
-            rival);
+            rival, sees);
     }
     if (chosen) {
         // The chosen one's handle, from where it was found: the index or the list.

@@ -15,6 +15,7 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -95,26 +96,51 @@ bool Near_Player(const TEntity& c) {
     return std::abs(c.X - Player->X) < NEAR_COLUMNS && std::abs(c.Y - Player->Y) < NEAR_ROWS;
 }
 
-// Whether a wall stands between the creature and the player; the creature's hearing is
-// settled on the way.
-bool Listen(TEntity& c) {
+// Whether a wall stands between a creature and the player, walked when first wanted and
+// kept from the moment the creature listened: many creatures never want it (one that
+// cannot hear the player whatever stands between, facing away, without a target), and the
+// longest lines are those of the creatures farthest from him.
+class TPlayer_Line {
+public:
+    explicit TPlayer_Line(const TEntity& c) : c_(c) {}
+    bool Wall() {
+        if (wall_ < 0) wall_ = LineOfSight(c_.Tile, Player->Tile, 0);
+        return wall_ == 1;
+    }
+    // 1 a wall, 0 clear, -1 not walked yet.
+    int Known() const { return wall_; }
+
+private:
+    const TEntity& c_;
+    int wall_ = -1;
+};
+
+// The creature's hearing; the line to the player decides it only where a wall between
+// them would change the answer.
+void Listen(TEntity& c, TPlayer_Line& line) {
     c.CanHearPlayer = 0;
     const int d = Distance(c.Tile, Player->Tile);
-    const bool wall = LineOfSight(c.Tile, Player->Tile, 0) == 1;
-    int noise = Player->NoiseRange;
-    if (wall) noise = static_cast<int>(static_cast<double>(noise) * static_cast<double>(WALL_MUFFLE));
-    if (d < noise) {
+    const int noise = Player->NoiseRange;
+    const int muffled = static_cast<int>(static_cast<double>(noise) * static_cast<double>(WALL_MUFFLE));
+    bool hears = false;
+    if (d < std::min(noise, muffled))
+        hears = true;
+    else if (d < std::max(noise, muffled))
+        hears = d < (line.Wall() ? muffled : noise);
+    if (hears) {
         c.CanHearPlayer = 1;
         Player->FLAG_SILENT = 0;
     }
     if (c.ID == DIMENSIONAL_EYE) c.CanHearPlayer = 1;
-    return wall;
+}
+
+bool On_Fire(const TEntity& c) {
+    return ValidTile(c.Tile) && CheckBit(Map_Tile[c.Tile].Flag, TILE_BURNING) != 0;
 }
 
 // True when it burned.
 bool Suffer_Fire(TEntity& c) {
-    const TTile* cell = ValidTile(c.Tile) ? &Map_Tile[c.Tile] : nullptr;
-    if (!cell || CheckBit(cell->Flag, TILE_BURNING) == 0) return false;
+    if (!On_Fire(c)) return false;
     c.Trauma(FIRE_BASE + plat::sys::Rand(1, FIRE_SPREAD), DMG_FIRE, 1);
     c.Move_From_Fire();
     return true;
@@ -129,9 +155,9 @@ bool Flee(TEntity& c) {
     return true;
 }
 
-void React_To_Crime(TEntity& c, bool wall) {
+void React_To_Crime(TEntity& c, TPlayer_Line& line) {
     if (c.Alignment != ALIGN_FRIENDLY || Player->CommitedCrime != 1) return;
-    const bool seen = Player->Effect[EFF_INVISIBLE] == 0 && Player->FLAG_HIDDEN == 0 && !wall;
+    const bool seen = Player->Effect[EFF_INVISIBLE] == 0 && Player->FLAG_HIDDEN == 0 && !line.Wall();
     if (seen) {
         Add_Message(c.Name + " has witnessed you commit a crime!", MSG_HARM);
         c.Alignment = ALIGN_HOSTILE;
@@ -223,15 +249,19 @@ void Creature_Turn(TEntity& c) {
     Count_Down_Effects(c);
     if (!Near_Player(c)) return;
     Sys->NearbyEnt = 1;
-    const bool wall = Listen(c);
+    TPlayer_Line line(c);
+    Listen(c, line);
     if (c.Action != ACTION_READY) return;
+    // A burn can kill, and a death can run a script that changes the map: a creature that
+    // is to burn or flee takes the line as it stood when it listened, for the crime.
+    if (On_Fire(c) || c.Effect[EFF_SCARED] > 0) line.Wall();
     const bool burned = Suffer_Fire(c);
     const bool scared = Flee(c);
-    React_To_Crime(c, wall);
+    React_To_Crime(c, line);
     if (c.Action != ACTION_READY) return;
     // The line to the player that it listened along holds while nothing has happened
-    // since but words: a burn can kill, and a death can run a script that changes the map.
-    const int sight_of_player = burned || scared ? -1 : wall ? 1 : 0;
+    // since but words; not walked yet, the target's check walks it when it must.
+    const int sight_of_player = burned || scared ? -1 : line.Known();
     bool unseen = false;
     const TEntityPtr t = Examine_Target(c, unseen, sight_of_player);
     Idle_Sound(c);

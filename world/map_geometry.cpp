@@ -5,8 +5,10 @@
 #include "shell/startup_assets.h"
 #include "world/map_model.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace qv {
 
@@ -95,6 +97,64 @@ void CellCentre(int tile, int& x, int& y) {
     y += CELL_H / 2;
 }
 
+// The corners of the mouse map as the lines of sight read them.
+const std::uint8_t* Corners() {
+    static TCorner_Table table;
+    return table.Get();
+}
+
+// The cell a line of sight samples at a pixel, the corners read from the table.
+int Sampled_Cell(int px, int py, const std::uint8_t* corners, int odd) {
+    const int corner = corners[static_cast<std::size_t>(std::abs(py % CELL_H)) * CELL_W + std::abs(px % CELL_W)];
+    return Cell_Of_Box(px, py, corner, odd);
+}
+
+// A line between two cell centres as the walk sees it: for a steep line x and y swapped,
+// so that u runs along the longer extent and v along the shorter.
+struct Sight_Line {
+    bool steep;
+    int u0, v0;
+    int dmajor, dminor;
+    int su, sv;
+};
+
+Sight_Line Line_Between(int from, int to) {
+    int x0, y0, x1, y1;
+    CellCentre(from, x0, y0);
+    CellCentre(to, x1, y1);
+    Sight_Line l{};
+    l.steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (l.steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+    }
+    l.u0 = x0;
+    l.v0 = y0;
+    l.dmajor = std::abs(x1 - x0);
+    l.dminor = std::abs(y1 - y0);
+    l.su = x0 < x1 ? 1 : -1;
+    l.sv = y0 < y1 ? 1 : -1;
+    return l;
+}
+
+// Whether a sampled cell bars the line in the mode; a sample off the map lies outside
+// every wall and does not.
+bool Bars(int cell, int mode) {
+    if (!ValidTile(cell)) return false;
+    const int barrier = Map_Tile[cell].Barrier;
+    return mode == 0 ? barrier == BARRIER_WALL : barrier != BARRIER_FREE;
+}
+
+// The first sample of a line lies one pixel from the centre of `from`, at one of its
+// eight neighbouring pixels: one step along the longer extent, and one along the shorter
+// when the line rises more than half a pixel in that step. The pixel's number is
+// (dy + 1) x 3 + (dx + 1), 4 (the centre itself) unused.
+int First_Sample_Pixel(const Sight_Line& l) {
+    const int rise = 2 * l.dminor >= l.dmajor + 1 ? l.sv : 0;
+    const int dx = l.steep ? rise : l.su, dy = l.steep ? l.su : rise;
+    return (dy + 1) * 3 + (dx + 1);
+}
+
 } // namespace
 
 int Neighbour_Tile(int tile, int d) {
@@ -117,21 +177,10 @@ int GetTileFromPixel(int px, int py) {
 
 int LineOfSight(int from, int to, int mode) {
     const int odd = std::abs(Global_Map_HandleY) % 2;
-    int x0, y0, x1, y1;
-    CellCentre(from, x0, y0);
-    CellCentre(to, x1, y1);
-    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
-    if (steep) {
-        std::swap(x0, y0);
-        std::swap(x1, y1);
-    }
-    const int dmajor = std::abs(x1 - x0);
+    const Sight_Line l = Line_Between(from, to);
+    const int dmajor = l.dmajor, dminor = l.dminor;
     if (dmajor == 0) return 0;
-    const int dminor = std::abs(y1 - y0);
-    const int su = x0 < x1 ? 1 : -1;
-    const int sv = y0 < y1 ? 1 : -1;
-    static TCorner_Table table;
-    const std::uint8_t* corners = table.Get();
+    const std::uint8_t* corners = Corners();
     // The line is walked as Bresenham's, one pixel of the major axis a step, and looked at
     // every fifteenth step from the first. Only those samples are visited: after n steps
     // the walk stands n along the major axis and, on the minor, at the one whole number of
@@ -143,24 +192,44 @@ int LineOfSight(int from, int to, int mode) {
     const long long numerator = 2LL * dminor + dmajor - 1;
     long long whole = numerator / divisor, rest = numerator % divisor;
     for (int n = 1; n <= dmajor; n += 15) {
-        const int u = x0 + su * n;
-        const int v = y0 + sv * static_cast<int>(whole);
+        const int u = l.u0 + l.su * n;
+        const int v = l.v0 + l.sv * static_cast<int>(whole);
         whole += advance_whole;
         rest += advance_rest;
         if (rest >= divisor) {
             rest -= divisor;
             ++whole;
         }
-        const int px = steep ? v : u, py = steep ? u : v;
-        const int corner = corners[static_cast<std::size_t>(std::abs(py % CELL_H)) * CELL_W + std::abs(px % CELL_W)];
-        const int c = Cell_Of_Box(px, py, corner, odd);
-        if (c == to) continue;
-        // A sample off the map lies outside every wall: it does not block.
-        if (!ValidTile(c)) continue;
-        const int barrier = Map_Tile[c].Barrier;
-        if (mode == 0 ? barrier == BARRIER_WALL : barrier != BARRIER_FREE) return 1;
+        const int c = l.steep ? Sampled_Cell(v, u, corners, odd) : Sampled_Cell(u, v, corners, odd);
+        if (c != to && Bars(c, mode)) return 1;
     }
     return 0;
+}
+
+TSight_From::TSight_From(int from, int mode) : from_(from) {
+    const int odd = std::abs(Global_Map_HandleY) % 2;
+    const std::uint8_t* corners = Corners();
+    int x, y;
+    CellCentre(from, x, y);
+    for (int k = 0; k < 9; ++k) {
+        if (k == 4) continue;
+        first_[static_cast<std::size_t>(k)] = Sampled_Cell(x + k % 3 - 1, y + k / 3 - 1, corners, odd);
+        if (Bars(first_[static_cast<std::size_t>(k)], mode)) blocked_ |= 1u << k;
+    }
+    if (blocked_ != ALL_BLOCKED) return;
+    // Every first sample bars: only the cell itself and those of the first samples, where a
+    // line's own end does not count, can be seen.
+    farthest_ = 0;
+    for (int k = 0; k < 9; ++k)
+        if (k != 4) farthest_ = std::max(farthest_, Distance(from, first_[static_cast<std::size_t>(k)]));
+}
+
+bool TSight_From::Blocked_At_First_Sample(int to) const {
+    if (blocked_ == 0) return false;
+    const Sight_Line l = Line_Between(from_, to);
+    if (l.dmajor == 0) return false;
+    const int k = First_Sample_Pixel(l);
+    return (blocked_ >> k & 1u) != 0 && first_[static_cast<std::size_t>(k)] != to;
 }
 
 int GetFreeSquareNear(int tile) {

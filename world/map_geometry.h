@@ -84,6 +84,32 @@ int GetTileFromPixel(int px, int py);
 // BARRIER_WALL blocks; any other mode: every barrier but BARRIER_FREE.
 int LineOfSight(int from, int to, int mode);
 
+// The lines of sight from one cell in one mode, as LineOfSight walks them, with the first
+// sample of each known at once: that sample lies on one of the eight pixels around the
+// cell's centre, and where the cell there bars the mode every line through that pixel is
+// blocked (unless it ends on that cell). A creature cut off this way, as one off the view's
+// left or top edge can be, where the pixels fold back onto the view, learns that for all of
+// its rivals at the price of eight samples. Good while the map, the view and the mouse
+// map stay as they were when it was made.
+class TSight_From {
+public:
+    TSight_From(int from, int mode);
+    // True when LineOfSight(from, to, mode) is 1 by its first sample; false says nothing.
+    bool Blocked_At_First_Sample(int to) const;
+    // Whether any line is blocked at its first sample.
+    bool Any_Blocked() const { return blocked_ != 0; }
+    // No cell farther than this (in Distance) can be in sight: INT_MAX unless every first
+    // sample bars.
+    int Farthest_In_Sight() const { return farthest_; }
+
+private:
+    static constexpr unsigned ALL_BLOCKED = 0x1ef; // the eight pixels, the centre (4) left out
+    int from_;
+    std::array<int, 9> first_{}; // by pixel: (dy + 1) x 3 + (dx + 1) around the centre
+    unsigned blocked_ = 0;
+    int farthest_ = INT_MAX;
+};
+
 // The first of the cell and its eight neighbours whose Barrier, Tile_Code and Obj are all
 // 0; 0 when none is.
 int GetFreeSquareNear(int tile);

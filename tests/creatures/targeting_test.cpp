@@ -11,6 +11,7 @@
 #include "world/map_geometry.h"
 #include "world/map_model.h"
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -145,6 +146,37 @@ TEST_F(TargetingTest, NearestRivalUnder500FirstInListOnTies) {
     EXPECT_EQ(e->Attk_Entity.lock(), nullptr);
 }
 
+// Beyond the reach of 500, where only a rival nearer than a far player is chosen, two
+// cells can lie at one whole distance from different squares: (43, 69) and (41, 78) are
+// both 739 from (30, 60), by the squares 547,560 (702 across, 234 down) and 546,208 (572
+// across, 468 down). The tie goes to the first in the list, the nearer square or not, with
+// the stage's index or without.
+TEST_F(TargetingTest, EqualDistancesFromUnequalSquaresGoToTheFirstInTheList) {
+    Place(*hero_, TileAt(30, 100));
+    auto e = Creature(4, TileAt(30, 60));
+    e->Facing = 5;
+    ASSERT_EQ(Distance(e->Tile, hero_->Tile), 1040);
+    for (const bool staged : {false, true}) {
+        for (const bool nearer_square_first : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "staged " << staged << ", nearer square first " << nearer_square_first);
+            Entity_List.clear();
+            Entity_List.push_back(e);
+            const int a_tile = nearer_square_first ? TileAt(41, 78) : TileAt(43, 69);
+            const int b_tile = nearer_square_first ? TileAt(43, 69) : TileAt(41, 78);
+            auto first = Creature(9, a_tile), second = Creature(9, b_tile);
+            ASSERT_EQ(Distance(e->Tile, first->Tile), 739);
+            ASSERT_EQ(Distance(e->Tile, second->Tile), 739);
+            std::optional<TTarget_Index_Scope> stage;
+            if (staged) stage.emplace();
+            e->Attk_Entity.reset();
+            e->Find_Target();
+            EXPECT_EQ(e->Attk_Entity.lock(), first);
+            EXPECT_EQ(e->Attk_Range, 739);
+        }
+    }
+}
+
 TEST_F(TargetingTest, WhomAlignmentsAndSpeciesLetFight) {
     struct Case {
         int seeker;
@@ -248,13 +280,16 @@ Choice Chosen_By_Rule(const TEntity& c, const TEntity& player) {
 // Crowds drawn as maps, each creature choosing through the stage's index against the rule
 // walked over the whole list: '#' a wall, '@' the player (hidden, so that the rivals are
 // chosen), 'a' to 'e' wild creatures of species 1 to 5, 'A' to 'E' friendly ones, 'h' a
-// hostile person of species 6; '*' after a letter charms that creature, '-' kills it.
-// The rows lie on the map as they are written, one map row a line.
+// hostile person of species 6; '*' after a letter charms that creature, '-' kills it, '='
+// puts a wall under it. The rows lie on the map as they are written, one map row a line;
+// the view begins where the first line does unless a crowd moves it. Each creature chooses
+// through the index, and through the plain walk used outside the creatures' stage.
 TEST_F(TargetingTest, TheStageIndexChoosesAsTheRuleOverCrowdsOfEveryShape) {
     struct Crowd {
         const char* name;
         int column, row; // where the first line's first cell lies
         std::vector<std::string> lines;
+        int view_column = 0, view_row = 0; // the view handle, from that cell
     };
     auto repeat = [](int n, const std::string& line) {
         return std::vector<std::string>(static_cast<std::size_t>(n), line);
@@ -292,13 +327,27 @@ TEST_F(TargetingTest, TheStageIndexChoosesAsTheRuleOverCrowdsOfEveryShape) {
          join({repeat(10, "a a a a . . . . . . . . . . . . . . . . . . . . . . . . . . b b b b"),
                {". . . . . . . . . . . . . . @ . . d . . . . . . . . . . . . . . . ."},
                repeat(10, "B B B B . . . . . . . . . . . . . . . . . . . . . . . . . . c c c c")})},
+        // Across the view's left and top edges, where the pixels fold back onto the view and
+        // a wall can blind a creature on the other side of the fold in every direction:
+        // walls along the fold with gaps, creatures on walls, rivals on the very cells that
+        // blind their neighbours.
+        {"folded at the view's edges", 20, 40,
+         join({repeat(9, "a b c d a b c d a b c d a b"),
+               {"###.##.####.######.#######"},
+               repeat(3, "b c=d a b#c d=a b c d a b"),
+               {"#####.###.###.####.#######"},
+               repeat(5, "c d a #b#c d a b c=d a b c"),
+               repeat(6, "c ab=ab=d ab=c d a b c d a"),
+               repeat(10, "d a b#c#d a b c#d a b c d"),
+               repeat(8, "a=b c d a b c=d a b c d a")}),
+         7, 12},
     };
     for (const Crowd& crowd : crowds) {
         SCOPED_TRACE(crowd.name);
         Entity_List.clear();
         Map_Tile.assign(MAP_TILES, TTile{});
-        Global_Map_HandleX = crowd.column;
-        Global_Map_HandleY = crowd.row;
+        Global_Map_HandleX = crowd.column + crowd.view_column;
+        Global_Map_HandleY = crowd.row + crowd.view_row;
         hero_->FLAG_HIDDEN = 1;
         Place(*hero_, TileAt(95, 195));
         std::vector<std::shared_ptr<TEntity>> all;
@@ -317,21 +366,39 @@ TEST_F(TargetingTest, TheStageIndexChoosesAsTheRuleOverCrowdsOfEveryShape) {
                 const char mark = x + 1 < line.size() ? line[x + 1] : ' ';
                 if (mark == '*') e->Effect[EFF_CHARMED] = 3;
                 if (mark == '-') e->Action = ACTION_DYING;
+                if (mark == '=') Map_Tile[tile].Barrier = BARRIER_WALL;
                 all.push_back(e);
             }
         }
         ASSERT_GT(all.size(), 100u);
-        int chosen = 0, nobody = 0;
-        const TTarget_Index_Scope stage;
-        for (const auto& e : all) {
-            e->Attk_Entity.reset();
-            e->Attk_Range = -1;
-            const Choice want = Chosen_By_Rule(*e, *hero_);
-            e->Find_Target();
-            ASSERT_EQ(e->Attk_Entity.lock().get(), want.target) << "creature on " << e->Tile;
-            ASSERT_EQ(e->Attk_Range, want.range) << "creature on " << e->Tile;
-            ++(want.target ? chosen : nobody);
+        // The creatures whose first samples are all walls: the folded crowd has some.
+        int blind = 0;
+        for (const auto& e : all) blind += TSight_From(e->Tile, 0).Farthest_In_Sight() != INT_MAX ? 1 : 0;
+        if (crowd.view_column != 0) {
+            EXPECT_GT(blind, 5);
         }
+        std::vector<Choice> wanted;
+        for (const auto& e : all) {
+            e->Attk_Range = -1;
+            wanted.push_back(Chosen_By_Rule(*e, *hero_));
+        }
+        auto choose_all = [&](const char* how) {
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                TEntity& e = *all[i];
+                e.Attk_Entity.reset();
+                e.Attk_Range = -1;
+                e.Find_Target();
+                ASSERT_EQ(e.Attk_Entity.lock().get(), wanted[i].target) << how << ", creature on " << e.Tile;
+                ASSERT_EQ(e.Attk_Range, wanted[i].range) << how << ", creature on " << e.Tile;
+            }
+        };
+        choose_all("plain walk");
+        {
+            const TTarget_Index_Scope stage;
+            choose_all("the stage's index");
+        }
+        int chosen = 0, nobody = 0;
+        for (const Choice& want : wanted) ++(want.target ? chosen : nobody);
         // Every crowd has creatures that choose and creatures that find nobody.
         EXPECT_GT(chosen, 0);
         EXPECT_GT(nobody, 0);

@@ -1,7 +1,9 @@
 #include "tests/world/world_fixture.h"
 #include "world/map_geometry.h"
 
+#include <climits>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -281,6 +283,93 @@ TEST_F(Sight, SamplesOffTheMapAreNotRead) {
     Global_Map_HandleY = -900;
     EXPECT_EQ(LineOfSight(0, 19999, 1), 0);
     EXPECT_EQ(LineOfSight(-5000, 25000, 1), 0);
+}
+
+// Left of and above the view's origin the pixels fold back onto the view (the division
+// truncates and the remainder is taken whole), so a line's first sample can land on a cell
+// other than its start: then one wall there blinds a creature in every direction.
+TEST_F(Sight, TheFirstSamplesOfEveryLineFromACell) {
+    // View 40, 40: column 42 of row 50 has its centre at x = -26, whose neighbouring pixels
+    // fold onto the box of column 43; column 50 of row 50 lies well inside the view.
+    const int folded = TileAt(42, 50), east_of_it = TileAt(43, 50), west = TileAt(35, 50);
+    const int inside = TileAt(50, 50), far_inside = TileAt(58, 60);
+    EXPECT_EQ(LineOfSight(folded, west, 0), 0);
+    EXPECT_FALSE(TSight_From(folded, 0).Any_Blocked());
+    EXPECT_EQ(TSight_From(folded, 0).Farthest_In_Sight(), INT_MAX);
+
+    // A wall east of it hides the cells to its west, though none lies between.
+    Map_Tile[east_of_it].Barrier = BARRIER_WALL;
+    EXPECT_EQ(LineOfSight(folded, west, 0), 1);
+    const TSight_From blind(folded, 0);
+    EXPECT_TRUE(blind.Blocked_At_First_Sample(west));
+    EXPECT_EQ(blind.Farthest_In_Sight(), 52);
+    // A line that ends on the wall is not blocked by it, nor one that ends where it starts.
+    EXPECT_EQ(LineOfSight(folded, east_of_it, 0), 0);
+    EXPECT_FALSE(blind.Blocked_At_First_Sample(east_of_it));
+    EXPECT_FALSE(blind.Blocked_At_First_Sample(folded));
+    // Mode 0 sees past lesser barriers, the others do not.
+    Map_Tile[east_of_it].Barrier = BARRIER_LOW;
+    EXPECT_FALSE(TSight_From(folded, 0).Any_Blocked());
+    EXPECT_TRUE(TSight_From(folded, 1).Blocked_At_First_Sample(west));
+
+    // Inside the view the first samples lie on the start: a wall there blocks every line.
+    Map_Tile[inside].Barrier = BARRIER_WALL;
+    const TSight_From walled(inside, 0);
+    EXPECT_TRUE(walled.Blocked_At_First_Sample(far_inside));
+    EXPECT_EQ(LineOfSight(inside, far_inside, 0), 1);
+    EXPECT_EQ(walled.Farthest_In_Sight(), 0);
+}
+
+TEST_F(Sight, WhatTheFirstSamplesTellHoldsForEveryLine) {
+    // Walls thick around the view's origin and lines from cells on both sides of the fold,
+    // from views of both row parities, with the mouse map changed and without it: a line
+    // said to be blocked by its first sample is blocked, and nothing farther than the
+    // farthest cell in sight is in sight.
+    unsigned seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    int said = 0, cut_off = 0, lines = 0;
+    auto check = [&](int hx, int hy) {
+        Global_Map_HandleX = hx;
+        Global_Map_HandleY = hy;
+        for (int r = hy - 20; r < hy + 30; ++r)
+            for (int c = hx - 10; c < hx + 20; ++c)
+                if (ValidTile(TileAt(c, r)))
+                    Map_Tile[TileAt(c, r)].Barrier = next(4) == 0 ? BARRIER_WALL : next(6) == 0 ? 2 : 0;
+        for (int i = 0; i < 300; ++i) {
+            const int from = TileAt(hx - 6 + next(14), hy - 12 + next(24));
+            for (int mode = 0; mode < 2; ++mode) {
+                const TSight_From sight(from, mode);
+                if (sight.Farthest_In_Sight() != INT_MAX) ++cut_off;
+                for (int j = 0; j < 20; ++j) {
+                    const int to = from + TileAt(next(21) - 10, next(41) - 20);
+                    const int line = LineOfSight(from, to, mode);
+                    ++lines;
+                    if (sight.Blocked_At_First_Sample(to)) {
+                        ++said;
+                        ASSERT_EQ(line, 1) << from << " to " << to << " mode " << mode << " view " << hx << "," << hy;
+                    }
+                    if (line == 0)
+                        ASSERT_LE(Distance(from, to), sight.Farthest_In_Sight())
+                            << from << " to " << to << " mode " << mode << " view " << hx << "," << hy;
+                }
+            }
+        }
+    };
+    for (const auto& v : {std::pair{40, 60}, std::pair{33, 71}}) check(v.first, v.second);
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 52; ++x)
+            if ((x * 7 + y * 3) % 5 == 0)
+                plat::WritePixel(*MouseMap, x, y, 0xff000000u | ((50u * (1 + (x + y) % 4)) << 16));
+    check(50, 90);
+    check(47, 101);
+    MouseMap = nullptr;
+    check(20, 130);
+    // The samples did speak, for lines of both kinds, and some cells saw almost nothing.
+    EXPECT_GT(said, lines / 20);
+    EXPECT_GT(cut_off, 20);
 }
 
 TEST_F(Geometry, FreeSquareNear) {
