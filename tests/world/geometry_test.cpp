@@ -351,9 +351,10 @@ TEST_F(Sight, WhatTheFirstSamplesTellHoldsForEveryLine) {
                         ++said;
                         ASSERT_EQ(line, 1) << from << " to " << to << " mode " << mode << " view " << hx << "," << hy;
                     }
-                    if (line == 0)
+                    if (line == 0) {
                         ASSERT_LE(Distance(from, to), sight.Farthest_In_Sight())
                             << from << " to " << to << " mode " << mode << " view " << hx << "," << hy;
+                    }
                 }
             }
         }
