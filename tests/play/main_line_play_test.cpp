@@ -12,10 +12,11 @@ namespace {
 
 using qvtest::RoutePlay;
 
-const char* const POISONED_ON_THE_WAY =
-    "the Hive Queen's poison kills him on the walk back east from Lilith's grove (main_line.txt "
-    "step \"walk 2399\", on 9935 of \"34\"): the developer's heal gives back hit points but cures no "
-    "poison, and the route takes no cure before the long walk";
+const char* const BLOWN_UP_IN_THE_STOCKADE =
+    "the stockade's fight kills the fighter (main_line.txt step \"fight 9 near 6266\", on 7556 of \"22\"): a "
+    "Goblin Bombthug that swings at him bursts for 45 on the cells next to it, and with two archers' arrows just "
+    "before, that is more than the 50 hit points he has; a hero of this level lives through a burst only at 46 "
+    "or more, so a fighter must meet each bombthug whole and away from the archers";
 
 const char* const ROUTE = QV_SOURCE_DIR "/tests/play/route/main_line.txt";
 
@@ -42,11 +43,11 @@ TEST_F(PlayMainLine, Chapter2TheWaterGateTangletreeAndThePasskey) {
 }
 
 TEST_F(PlayMainLine, Chapter3BordertownBlackwaterAndTheDispatch) {
-    Chapter(3, POISONED_ON_THE_WAY);
+    Chapter(3);
 }
 
 TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
-    Chapter(4, POISONED_ON_THE_WAY);
+    Chapter(4, BLOWN_UP_IN_THE_STOCKADE);
 }
 
 } // namespace

@@ -145,9 +145,9 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         Want(w, 2, 99, "pick \"item\"...", at);
         s.kind = StepKind::Pick;
         s.texts.assign(w.begin() + 1, w.end());
-    } else if (verb == "read") {
-        Want(w, 2, 2, "read \"item\"", at);
-        s.kind = StepKind::Read;
+    } else if (verb == "read" || verb == "drink") {
+        Want(w, 2, 2, verb == "read" ? "read \"item\"" : "drink \"item\"", at);
+        s.kind = verb == "read" ? StepKind::Read : StepKind::Drink;
         s.texts.push_back(w[1]);
     } else if (verb == "fight") {
         Want(w, 2, 4, "fight KIND [near TILE]", at);
@@ -165,13 +165,18 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         std::string typed = body.substr(from);
         typed.erase(typed.find_last_not_of(" \t") + 1);
         s.texts.push_back(typed);
+    } else if (verb == "travel") {
+        Want(w, 2, 2, "travel PLACE", at);
+        s.kind = StepKind::Travel;
+        s.number = Number(w[1], 1, 8, "a quick-travel place", at);
     } else if (verb == "wait") {
         Want(w, 2, 2, "wait TURNS", at);
         s.kind = StepKind::Wait;
         s.number = Number(w[1], 1, 1000, "a number of turns", at);
     } else {
-        at.Fail("\"" + verb +
-                "\" is not a step: walk, talk, use, take, pick, read, fight, console, wait, needs or check");
+        at.Fail(
+            "\"" + verb +
+            "\" is not a step: walk, talk, use, take, pick, read, drink, fight, console, wait, travel, needs or check");
     }
     return s;
 }

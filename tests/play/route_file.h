@@ -29,15 +29,17 @@ enum class StepKind {
     Take,    // take TILE "item"...: the container clicked open, each item moved into the pack
     Pick,    // pick "item"...: taken so from the nearest container holding the first (a pile a death left)
     Read,    // read "item": the note or book in the pack used by the right button, its pages read
+    Drink,   // drink "item": the potion in the pack used by the right button
     Fight,   // fight KIND [TILE]: the living creature of the kind (nearest the tile) struck until it dies
     Console, // console LINE: the developer's console, for what the route cannot earn
     Wait,    // wait N: N turns stood
+    Travel,  // travel N: quick travel to place N, by clicks on the panel's list
 };
 
 struct RouteStep {
     StepKind kind;
     int line = 0;
-    int number = 0;                 // the tile or the kind
+    int number = 0;                 // the tile, the kind, the turns or the place
     int near = 0;                   // fight: the tile the creature is sought nearest to (0: the player)
     std::vector<std::string> texts; // responses, items, or the console line
     std::string note;               // what and why, for the player who reads the walkthrough

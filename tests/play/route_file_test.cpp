@@ -29,6 +29,8 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
                              "fight 21 -- A wolf.\n"
                              "console add_gold 200 ; give_item (Crypt Key)   -- Gold the route does not earn.\n"
                              "wait 3 -- Rest.\n"
+                             "drink \"Detox Serum\" -- The cure.\n"
+                             "travel 1 -- Home.\n"
                              "check quest 2 -1\n"
                              "check item Strange Amulet\n"
                              "check noitem \"Crypt Key\"\n"
@@ -54,7 +56,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.needs[3].kind, NeedKind::Person);
     EXPECT_EQ(c.needs[3].stem, "35");
     EXPECT_EQ(c.needs[3].number, 73);
-    ASSERT_EQ(c.steps.size(), 10u);
+    ASSERT_EQ(c.steps.size(), 12u);
     EXPECT_EQ(c.steps[0].kind, StepKind::Walk);
     EXPECT_EQ(c.steps[0].line, 7);
     EXPECT_EQ(c.steps[0].number, 4071);
@@ -77,6 +79,10 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.steps[8].texts, (std::vector<std::string>{"add_gold 200 ; give_item (Crypt Key)"}));
     EXPECT_EQ(c.steps[9].kind, StepKind::Wait);
     EXPECT_EQ(c.steps[9].number, 3);
+    EXPECT_EQ(c.steps[10].kind, StepKind::Drink);
+    EXPECT_EQ(c.steps[10].texts, (std::vector<std::string>{"Detox Serum"}));
+    EXPECT_EQ(c.steps[11].kind, StepKind::Travel);
+    EXPECT_EQ(c.steps[11].number, 1);
     ASSERT_EQ(c.checks.size(), 6u);
     EXPECT_EQ(c.checks[0].kind, CheckKind::Quest);
     EXPECT_EQ(c.checks[0].number, 2);
@@ -113,6 +119,9 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ntake 17332 -- nothing", "r.txt:2: the form is \"take TILE \"item\"...\""},
         {"chapter 1 A\npick -- nothing", "r.txt:2: the form is \"pick \"item\"...\""},
         {"chapter 1 A\nread Note Book -- two", "r.txt:2: the form is \"read \"item\"\""},
+        {"chapter 1 A\ndrink -- none", "r.txt:2: the form is \"drink \"item\"\""},
+        {"chapter 1 A\ntravel 9 -- nowhere", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
+        {"chapter 1 A\ntravel -- nowhere", "r.txt:2: the form is \"travel PLACE\""},
         {"chapter 1 A\nfight 1 by 300 -- where", "r.txt:2: the form is \"fight KIND [near TILE]\""},
         {"chapter 1 A\nconsole -- nothing typed", "r.txt:2: \"console\" wants the line it types"},
         {"chapter 1 A\nwait 0 -- no time", "r.txt:2: a number of turns 0 is outside 1 to 1000"},

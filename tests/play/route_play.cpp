@@ -36,6 +36,8 @@ constexpr int OPTIONS_COLUMN = 4;
 constexpr int OPTIONS_SAVE = 2;
 // The message box's buttons: at rest, the caption's middle lies 59 right of the left edge.
 constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 355 + 15;
+// The quick-travel list on the panel: its button above the rows, each row's height.
+constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
 // The reading window's button.
 constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
 // Frames a fight may last before it counts as lost.
@@ -199,11 +201,30 @@ void RoutePlay::Heal() {
 }
 
 bool RoutePlay::Point_At(int tile) {
+    pointed_.clear();
     for (int y = Screen_Y(tile); y >= Screen_Y(tile) - 60; y -= 3) {
         in_->At(in_->Frame()).Move(Screen_X(tile), y);
         Pass();
         if (HL_Tile == tile && !HL_Entity) return true;
+        if (y % 15 == Screen_Y(tile) % 15)
+            pointed_ += " " + std::to_string(y) + ":" + std::to_string(HL_Tile) +
+                        (HL_Entity ? "/" + HL_Entity->Name + "@" + std::to_string(HL_Entity->Tile) : "");
     }
+    return false;
+}
+
+bool RoutePlay::Point_At_About(int tile) {
+    if (Point_At(tile)) return true;
+    // The view may trail him by a cell: the pointer is moved about the place, as a player's.
+    for (int dx : {-26, 26, -52, 52, 0})
+        for (int y = Screen_Y(tile) + 26; y >= Screen_Y(tile) - 60; y -= 4) {
+            in_->At(in_->Frame()).Move(Screen_X(tile) + dx, y);
+            Pass();
+            if (HL_Tile == tile && !HL_Entity) return true;
+        }
+    pointed_ += "; the view's corner " + std::to_string(Global_Map_HandleX) + ", " +
+                std::to_string(Global_Map_HandleY) + ", he at " + std::to_string(Player->X) + ", " +
+                std::to_string(Player->Y);
     return false;
 }
 
@@ -323,7 +344,8 @@ void RoutePlay::Use_Step(int tile) {
         for (int i = 0; i < 120 && !Ready(); ++i) Pass();
         return;
     }
-    ASSERT_TRUE(Point_At(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile;
+    ASSERT_TRUE(Point_At_About(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile
+                                      << " or about it; under the pointer:" << pointed_;
     in_->At(in_->Frame()).Press();
     in_->At(in_->Frame() + 1).Release();
     Pass(2);
@@ -334,7 +356,8 @@ void RoutePlay::Take_Step(int tile, const std::vector<std::string>& items) {
     Walk_Beside(tile);
     if (HasFatalFailure()) return;
     for (int i = 0; i < 300 && !Ready(); ++i) Pass();
-    ASSERT_TRUE(Point_At(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile;
+    ASSERT_TRUE(Point_At_About(tile)) << where_ << ": " << tile << " is never under the pointer from " << Player->Tile
+                                      << " or about it; under the pointer:" << pointed_;
     in_->At(in_->Frame()).Press();
     in_->At(in_->Frame() + 1).Release();
     Pass(3);
@@ -391,7 +414,7 @@ void RoutePlay::Pick_Step(const std::vector<std::string>& items) {
     Take_Step(tile, items);
 }
 
-void RoutePlay::Read_Step(const std::string& item) {
+void RoutePlay::Pack_Use_Step(const std::string& item) {
     for (int i = 0; i < 300 && !Ready(); ++i) Pass();
     int slot = 0;
     for (int s = 1; s <= 69 && slot == 0; ++s)
@@ -401,8 +424,8 @@ void RoutePlay::Read_Step(const std::string& item) {
         in_->Click(in_->Frame() + 1, Button_X(PACK_COLUMN), UPPER_ROW);
         Pass(12);
     }
-    // The right button over it: its script runs in its slot, the reading window's pages
-    // turned by its button as they come.
+    // The right button over it: its script runs in its slot (a note's reading window has its
+    // pages turned by its button as they come; a potion is drunk).
     const int f = in_->Frame();
     in_->At(f + 1).Move(Pack_X(slot), Pack_Y(slot)).Press(2);
     in_->At(f + 2).Release(2);
@@ -505,6 +528,22 @@ void RoutePlay::Wait_Step(int turns) {
     for (int k = 0; k < 300 && !Ready(); ++k) Pass();
 }
 
+void RoutePlay::Travel_Step(int place) {
+    for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+    const std::string map = Map_Filename;
+    const int tile = Player->Tile;
+    // The panel's button opens the list; the place's row is clicked.
+    in_->Click(in_->Frame() + 1, QT_X, QT_BUTTON_Y);
+    Pass(3);
+    ASSERT_EQ(Sys->QTMenu, 1) << where_ << ": the quick-travel list did not open";
+    in_->Click(in_->Frame() + 1, QT_X, QT_FIRST_ROW_Y + QT_ROW_H * (place - 1) + QT_ROW_H / 2);
+    Pass(3);
+    for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+    ASSERT_TRUE(Map_Filename != map || Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE)
+        << where_ << ": the quick travel to place " << place << " took him nowhere from " << tile << " of \"" << map
+        << "\"" << Recent_Log();
+}
+
 void RoutePlay::Run_Step(const RouteStep& s) {
     switch (s.kind) {
     case StepKind::Walk:
@@ -523,7 +562,8 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         Pick_Step(s.texts);
         break;
     case StepKind::Read:
-        Read_Step(s.texts.front());
+    case StepKind::Drink:
+        Pack_Use_Step(s.texts.front());
         break;
     case StepKind::Fight:
         Fight_Step(s.number, s.near);
@@ -533,6 +573,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         break;
     case StepKind::Wait:
         Wait_Step(s.number);
+        break;
+    case StepKind::Travel:
+        Travel_Step(s.number);
         break;
     }
 }
@@ -652,10 +695,20 @@ std::vector<std::string> RoutePlay::Missing(const RouteChapter& c) const {
 }
 
 std::string RoutePlay::Stamp(const qvtest::Route& route, int n) const {
-    // The route as written, the test program (which embeds the trees and texts) and the
-    // shipped maps: a save kept from any other build is played afresh.
+    // The route as written up to this chapter's end (a later chapter's steps do not change
+    // this save), the test program (which embeds the trees and texts) and the shipped maps:
+    // a save kept from any other build is played afresh.
+    std::string text = Read_Text(route.file);
+    if (const RouteChapter* next = route.Chapter(n + 1)) {
+        std::size_t at = 0;
+        for (int line = 1; line < next->line && at != std::string::npos; ++line) {
+            at = text.find('\n', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at != std::string::npos) text.resize(at);
+    }
     std::ostringstream s;
-    s << "chapter " << n << "\n" << Read_Text(route.file) << "\n" << Changed("/proc/self/exe") << "\n";
+    s << "chapter " << n << "\n" << text << "\n" << Changed("/proc/self/exe") << "\n";
     std::error_code ec;
     for (const auto& entry : stdfs::directory_iterator(QV_GAME_DIR "/data", ec))
         s << entry.path().filename().string() << " " << Changed(entry.path()) << "\n";

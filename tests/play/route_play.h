@@ -43,7 +43,8 @@ private:
     void Use_Step(int tile);
     void Take_Step(int tile, const std::vector<std::string>& items);
     void Pick_Step(const std::vector<std::string>& items);
-    void Read_Step(const std::string& item);
+    // A note read or a potion drunk: the item in the pack used by the right button.
+    void Pack_Use_Step(const std::string& item);
     void Fight_Step(int kind, int near);
     // Fights the creature by clicks until it dies, healed by the developer's key when hurt.
     void Fight(const qv::TEntityPtr& foe);
@@ -54,6 +55,7 @@ private:
     void Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes);
     void Console_Step(const std::string& line);
     void Wait_Step(int turns);
+    void Travel_Step(int place);
     void Run_Checks(const RouteChapter& c, const char* when);
     std::string Journal_Text();
     void Options_Ready();
@@ -67,6 +69,8 @@ private:
     void Heal();
     // Points at the tile until it (and no person) is under the pointer; false when it never is.
     bool Point_At(int tile);
+    // Point_At, else the pointer moved about the tile's place until it is picked.
+    bool Point_At_About(int tile);
     // Walks until he stands within a step of the tile, in sight of it (or, for a portal,
     // until the way there has taken it).
     void Walk_Beside(int tile, bool portal = false);
@@ -85,6 +89,7 @@ private:
     std::vector<std::string> boxes_; // texts of the message boxes answered
     std::string journal_;            // the texts the journal drew
     std::string last_texts_;         // the texts of the frame last presented
+    std::string pointed_;            // what the last pointing found under the pointer, by height
     int modal_clicked_at_ = -10;
     int journal_key_at_ = -10;
 };
