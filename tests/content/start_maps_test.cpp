@@ -518,7 +518,7 @@ TEST_F(StartMaps, TheCoastHoldsItsFixedPlaces) {
     } scripts[] = {
         {"14_basement", "cond_special 1 ; cond_quest 72 0 ; quest 72 2 ;"},
         {"14", "cond_special 17"},
-        {"zivadozi", "screen_fade_out ; map_port 14 ; screen_fade_in"},
+        {"zivadozi", "screen_fade_out ; map_port 14 ; move_player 15642 ; screen_fade_in"},
     };
     for (const auto& [stem, opening] : scripts) {
         SCOPED_TRACE(stem);
