@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 101> MakeQuestTexts() {
     t[18] = "Brother Aldwin lies sick in his hut west of the Salted Coast. Bring him the Potion of Absolute "
             "Restoration that is kept in a chest at the Bethel of the Green Moon.";
     t[19] = "Father Michael's letter proves that he helped the goblin invasion. Take it to The Captain of Zivadozi.";
-    t[20] = "Your dying brother's last request: go to Shadowmirk, the mages' stronghold beyond Loneloft in the north, "
+    t[20] = "Your dying brother's last request: go to Shadowmirk, the mages' stronghold north of Aridell, "
             "and warn the wizard Erubor that the goblins are about to attack.";
     t[21] = "Your brother is thought to be held captive by the goblins. Search the Ruins of Vela, east of Blackwater, "
             "and find him.";
