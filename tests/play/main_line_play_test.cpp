@@ -12,12 +12,6 @@ namespace {
 
 using qvtest::RoutePlay;
 
-const char* const BLOWN_UP_IN_THE_STOCKADE =
-    "the stockade's fight kills the fighter (main_line.txt step \"fight 9 near 6266\", on 7556 of \"22\"): a "
-    "Goblin Bombthug that swings at him bursts for 45 on the cells next to it, and with two archers' arrows just "
-    "before, that is more than the 50 hit points he has; a hero of this level lives through a burst only at 46 "
-    "or more, so a fighter must meet each bombthug whole and away from the archers";
-
 const char* const ROUTE = QV_SOURCE_DIR "/tests/play/route/main_line.txt";
 
 class PlayMainLine : public RoutePlay {
@@ -47,7 +41,7 @@ TEST_F(PlayMainLine, Chapter3BordertownBlackwaterAndTheDispatch) {
 }
 
 TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
-    Chapter(4, BLOWN_UP_IN_THE_STOCKADE);
+    Chapter(4);
 }
 
 } // namespace

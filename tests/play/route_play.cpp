@@ -40,6 +40,8 @@ constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 35
 constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
 // The reading window's button.
 constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
+// The goblin whose bomb bursts on the cells round it.
+constexpr int GOBLIN_BOMBTHUG = 19;
 // Frames a fight may last before it counts as lost.
 constexpr int FIGHT_FRAMES = 30'000;
 // The creature a fight step names stands this near the tile it gives.
@@ -465,7 +467,11 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
     const int from = in_->Frame();
     int blows = 0, missed = 0;
     while (alive() && in_->Frame() - from < FIGHT_FRAMES && !HasFatalFailure()) {
-        if (Player->Current_HP * 10 < Player->MAX_HP * 6) Heal();
+        // A bombthug's bomb bursts for most of a young hero's hit points when it strikes or
+        // falls: a player meets it whole.
+        if (Player->Current_HP * 10 < Player->MAX_HP * 6 ||
+            (foe->ID == GOBLIN_BOMBTHUG && Player->Current_HP < Player->MAX_HP))
+            Heal();
         if (!Ready()) {
             Pass();
             continue;
