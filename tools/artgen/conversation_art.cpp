@@ -107,11 +107,12 @@ void GoblinFace(Canvas& c, int i, bool hooded) {
 
 // A giant: the face too big for the window, a heavy brow over small deep eyes, a broad
 // nose, a wild mane and a great beard over a fur collar, the shoulders past both edges.
-// The chieftain's face wears a circlet of teeth.
+// Two giants differ by their numbers: an odd one red-haired and bare-headed, an even one
+// dark-haired under a chieftain's circlet of teeth.
 void GiantFace(Canvas& c, int i) {
     const std::array<Rgba, 2> skins = {Col(196, 146, 104), Col(176, 124, 86)};
     const std::array<Rgba, 2> hairs = {Col(84, 56, 32), Col(150, 82, 44)};
-    const bool chief = i % 2 == 0;
+    const bool chief = i % 2 == 0; // the circlet
     const Rgba skin = skins[static_cast<std::size_t>(i % 2)];
     const Rgba hr = hairs[static_cast<std::size_t>(i % 2)];
     const Rgba fur = Col(112, 88, 60);
