@@ -160,6 +160,96 @@ TEST(CreatureSheets, FacingsAndActionsLookDifferent) {
     }
 }
 
+// The Port and Gfx cells of a kind's row of the creature sheet.
+struct Looks {
+    int port = -1, gfx = 0;
+};
+Looks LooksOf(int id) {
+    std::ifstream in(QV_SOURCE_DIR "/content/embedded/entities.csv");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        if (cells.size() > 8 && cells[1] == std::to_string(id))
+            return {std::atoi(cells[7].c_str()), std::atoi(cells[8].c_str())};
+    }
+    return {};
+}
+
+bool GoblinGreen(std::uint32_t argb) {
+    const int r = static_cast<int>((argb >> 16) & 0xFFu), g = static_cast<int>((argb >> 8) & 0xFFu),
+              b = static_cast<int>(argb & 0xFFu);
+    return g > r + 20 && g > b + 40;
+}
+
+// The persons whom the story makes goblins and giants look it, on the map and in the
+// conversation: a goblin shows green skin; a giant stands
+// half again as tall and as broad as a man in every facing. A goblin's face is green with
+// ears that reach out past the face; a giant's face reaches further across the window than
+// any man's.
+TEST(PersonLooks, GoblinsAndGiantsLookTheirKindOnTheMapAndInTheirFaces) {
+    QV_SKIP_WITHOUT_CONTENT(Built("NPC_Ports.png") && Built("MO50.png")) << "pictures not built in " << kArtDir;
+    std::vector<Sheet> sheets = CreatureSheets();
+    const auto sheet_of = [&](int gfx) {
+        for (const Sheet& s : sheets)
+            if (s.file == "MO" + std::to_string(gfx) + ".png") return s;
+        return Sheet{};
+    };
+    const Sheet man = sheet_of(50);
+    ASSERT_EQ(man.body, "human");
+    plat::PixmapPtr men = plat::LoadPixmap(kArtDir + man.file), faces = plat::LoadPixmap(kArtDir + "NPC_Ports.png");
+    ASSERT_TRUE(men && faces);
+    const auto face = [&](int port) { return Cell{faces.get(), (port % 8) * 60, (port / 8) * 60, 60, 60}; };
+    // How far left along row 31 a face's cheek colour reaches (the colour at (20, 31)).
+    const auto cheek_reach = [&](int port) {
+        const Cell c = face(port);
+        int x = 20;
+        while (x > 0 && c.At(x - 1, 31) == c.At(20, 31)) --x;
+        return x;
+    };
+    enum Kind { GOBLIN, GIANT };
+    const std::pair<int, Kind> persons[] = {{96, GOBLIN}, {87, GOBLIN}, {68, GIANT}, {85, GIANT}};
+    std::vector<int> kin_faces;
+    for (const auto& [id, kind] : persons) kin_faces.push_back(LooksOf(id).port);
+    int man_reach = 60; // the widest face of the people who are neither
+    for (int port = 0; port < 40; ++port)
+        if (std::find(kin_faces.begin(), kin_faces.end(), port) == kin_faces.end())
+            man_reach = std::min(man_reach, cheek_reach(port));
+    for (const auto& [id, kind] : persons) {
+        const Looks looks = LooksOf(id);
+        SCOPED_TRACE("kind " + std::to_string(id) + " sheet " + std::to_string(looks.gfx) + " face " +
+                     std::to_string(looks.port));
+        const Sheet s = sheet_of(looks.gfx);
+        ASSERT_EQ(s.count, 120);
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + s.file);
+        ASSERT_TRUE(pm);
+        for (int d = 0; kind == GIANT && d < 8; ++d) {
+            const Box him = Solid(CellOf(*pm, s, d * 15)), one = Solid(CellOf(*men, man, d * 15));
+            const int h = him.y1 - him.y0 + 1, w = him.x1 - him.x0 + 1;
+            const int mh = one.y1 - one.y0 + 1, mw = one.x1 - one.x0 + 1;
+            EXPECT_GE(h * 2, mh * 3) << "facing " << d + 1 << ": " << h << " against a man's " << mh;
+            EXPECT_GE(w * 2, mw * 3) << "facing " << d + 1 << ": " << w << " against a man's " << mw;
+        }
+        const Cell c = face(looks.port);
+        if (kind == GOBLIN) {
+            int green = 0;
+            for (int d : {3, 4, 5}) { // the facings toward the viewer show the face and hands
+                const Cell front = CellOf(*pm, s, d * 15);
+                for (int y = 0; y < front.h; ++y)
+                    for (int x = 0; x < front.w; ++x) green += front.Opaque(x, y) && GoblinGreen(front.At(x, y));
+            }
+            EXPECT_GE(green, 30) << "no goblin's skin on the sprite";
+            EXPECT_TRUE(GoblinGreen(c.At(20, 31))) << "the face's cheek is not a goblin's";
+            bool ear = false;
+            for (int y = 10; y < 40; ++y) ear |= c.At(6, y) == c.At(20, 31);
+            EXPECT_TRUE(ear) << "no ear reaches out past the face";
+        } else {
+            EXPECT_FALSE(GoblinGreen(c.At(20, 31)));
+            EXPECT_LE(cheek_reach(looks.port) + 3, man_reach) << "the face is no broader than a man's";
+        }
+    }
+}
+
 TEST(LockPictures, FrameLeavesItsOpeningClearOverTheTrapAndThePins) {
     QV_SKIP_WITHOUT_CONTENT(Built(qv::PIC_TUMBLER_FRAME.file)) << "pictures not built in " << kArtDir;
     plat::PixmapPtr frame = plat::LoadPixmap(kArtDir + qv::PIC_TUMBLER_FRAME.file);
@@ -276,6 +366,8 @@ TEST(CreatureStyle, RefusesBadLinesWithTheirLine) {
         {"MO1.png 52 52 120 0 creature body=human size=900", "size"},
         {"MO1.png 52 52 120 0 creature body=human col=#zz0000", "col"},
         {"MO1.png 52 52 120 0 creature body=human wings=yes", "wings"},
+        {"NPC_Ports.png 60 60 40 0 npc_ports giants=17,40", "giants"},
+        {"NPC_Ports.png 60 60 40 0 npc_ports goblins=x", "goblins"},
     };
     qvtest::TempDir dir;
     for (const Case& c : cases) {

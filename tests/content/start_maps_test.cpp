@@ -532,6 +532,33 @@ TEST_F(StartMaps, TheCoastHoldsItsFixedPlaces) {
             }
         EXPECT_EQ(found, 1);
     }
+    // Each boat lands the player on its own cell of the far quay, whatever cell he last left
+    // that map from: one he can stand on (no barrier, no trigger, nobody there) and walk on
+    // from, beside the ground from which the boat back is used. Phillip's ferry is his tree's.
+    const Bytes tree = FileBytes(QV_SOURCE_DIR "/content/dialogue/70.txt");
+    const struct {
+        std::string script;
+        const char* to;
+        int tile;
+    } landings[] = {
+        {std::string(tree.begin(), tree.end()), "zivadozi", 17240},
+        {"screen_fade_out ; map_port 14 ; move_player 15642 ; screen_fade_in", "14", 15642},
+    };
+    for (const auto& [script, to, tile] : landings) {
+        SCOPED_TRACE(std::string(to) + " " + std::to_string(tile));
+        EXPECT_NE(script.find("map_port " + std::string(to) + " ; move_player " + std::to_string(tile) + " ;"),
+                  std::string::npos);
+        const Shipped s = Load(to);
+        const MapCell& c = s.map.Cells[tile];
+        EXPECT_EQ(c.Barrier, 0);
+        EXPECT_EQ(c.Tile_Code, 0);
+        EXPECT_FALSE(s.Creature_On(tile));
+        const std::set<int> from = Reachable(s, tile);
+        EXPECT_TRUE(from.count(Start(s)));
+    }
+    const std::set<int> off_the_quay = Reachable(Load("zivadozi"), 17240);
+    const std::vector<int> by_boat = Neighbours(18040);
+    EXPECT_TRUE(std::any_of(by_boat.begin(), by_boat.end(), [&](int n) { return off_the_quay.count(n) > 0; }));
     const Shipped m14 = Load("14");
     const std::set<int> reach = Reachable(m14, Start(m14));
     const int bordertown = 12242; // column 42, row 122

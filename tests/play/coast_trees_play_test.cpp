@@ -2,8 +2,8 @@
 // trees as a conversation answers them: each step resolved by the game's rule with the game's
 // visibility tests, each picked response's script run by the interpreter at the speaker's
 // tile. Brother Aldwin's cure and his death once the potion is lost, Phillip's ferry on
-// either side of its fare, his hand-in at the marsh's slime count and one below, and the
-// Captain, who takes the priest's letter and sails the player back.
+// either side of its fare and where it lands, his hand-in at the marsh's slime count and
+// one below, and the Captain, who takes the priest's letter and sails the player back.
 #include "creatures/entity.h"
 #include "dialogue/npc_interact.h"
 #include "script/script.h"
@@ -294,6 +294,19 @@ TEST_F(PlayCoastTrees, TheQuestScriptsOfBordertownAndZivadozi) {
         EXPECT_EQ(Player->Gold, c.gold_after);
         if (c.check) c.check();
     }
+}
+
+// Phillip's ferry lands the player on the quay of Zivadozi by its boat back, not where he
+// last walked off the island.
+TEST_F(PlayCoastTrees, TheFerryLandsOnTheQuayWhereverThePlayerLeftTheIsland) {
+    constexpr int QUAY = 17240, UP_THE_STREET = 16640;
+    TalkPlay::Go("zivadozi", UP_THE_STREET);
+    TalkPlay::Go("14", 15642);
+    Player->Gold = 100;
+    EXPECT_EQ(Answer_By_Tree(PHILLIP, {"Can you take me", "[Pay 100 gold]"}), "");
+    EXPECT_EQ(Map_Filename, "zivadozi");
+    EXPECT_EQ(Player->Tile, QUAY);
+    EXPECT_EQ(Player->Gold, 0);
 }
 
 // Phillip pays for as many slimes as the marshes hold, and each of them counts on his slot.

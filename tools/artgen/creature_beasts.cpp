@@ -10,8 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct Quad {
     float len = 7;    // half the distance from hips to shoulders
     float bodyZ = 11; // height of the spine
@@ -128,7 +126,7 @@ void BuildQuad(Rig& rig, RigView& view, const Motion& m, const Quad& q) {
         const int n = 5;
         for (int k = 0; k <= n; ++k) {
             float t = static_cast<float>(k) / n;
-            float hgt = q.sail * std::sin(t * 3.14159f) * (k % 2 ? 0.75f : 1.0f);
+            float hgt = q.sail * std::sin(t * kPi) * (k % 2 ? 0.75f : 1.0f);
             fin.push_back(Lerp(hip, chest, t) + V3{0, 0, q.chestR * 0.7f + hgt});
         }
         fin.push_back(chest + V3{0, 0, q.chestR * 0.6f});
@@ -136,7 +134,7 @@ void BuildQuad(Rig& rig, RigView& view, const Motion& m, const Quad& q) {
         rig.Sheet(fin, q.belly, 0.01f);
         for (int k = 1; k < n; k += 2) {
             V3 p = Lerp(hip, chest, static_cast<float>(k) / n) + V3{0, 0, q.chestR * 0.6f};
-            rig.Limb(p, p + V3{0, 0, q.sail * std::sin(static_cast<float>(k) / n * 3.14159f)}, 0.9f, 0.5f,
+            rig.Limb(p, p + V3{0, 0, q.sail * std::sin(static_cast<float>(k) / n * kPi)}, 0.9f, 0.5f,
                      Shade(q.hide, 0.7f), 0.015f);
         }
     }

@@ -9,9 +9,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDeg = kPi / 180.0f;
-
 struct LegSet {
     int perSide;
     const float* yaw;  // degrees from straight ahead toward the side, front leg first

@@ -95,6 +95,28 @@ void GoblinBrute(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     }
 }
 
+// A giant: built as a man, but half again as tall and twice as broad, thick in the neck,
+// the belly and the limbs, with big hands. The sheet draws it as large as its tall cell holds.
+void Giant(Rig& rig, RigView& view, const Look& look, const Motion& m) {
+    Frame f;
+    f.leg = 11.5f;
+    f.hipW = 4.0f;
+    f.torso = 16.0f;
+    f.shoulder = 9.0f;
+    f.waist = 7.6f;
+    f.depth = 5.0f;
+    f.upperArm = 9.5f;
+    f.foreArm = 9.0f;
+    f.legW = 6.4f;
+    f.armW = 5.4f;
+    f.handR = 2.8f;
+    f.head = 5.4f;
+    f.neck = 1.2f;
+    f.hunch = 1.0f;
+    f.shuffle = 0.8f;
+    BuildHumanoid(rig, view, look, m, f, PaintFor(look));
+}
+
 void Skeleton(Rig& rig, RigView& view, const Look& look, const Motion& m) {
     Frame f;
     f.bony = true;
@@ -259,6 +281,7 @@ void AddFolkBodies(std::vector<BodyDef>& out) {
                    "garb=leather weapon=sword skin=#6a9a3a col=#7a5a34 col2=#5a4630 hairstyle=bald"});
     out.push_back({"goblin_brute", GoblinBrute, 9.5f, 1.0f, AttackKind::Melee,
                    "garb=tunic weapon=bomb skin=#7a9a3a col=#4a4448 col2=#3a3028 hairstyle=bald"});
+    out.push_back({"giant", Giant, 15.7f, 2.0f, AttackKind::Melee, "garb=leather hairstyle=short"});
     out.push_back({"skeleton", Skeleton, 9.5f, 1.0f, AttackKind::Melee, "weapon=sword"});
     out.push_back(
         {"zombie", Zombie, 9.5f, 1.0f, AttackKind::Melee, "skin=#8a9a78 col=#6a6458 col2=#4a4840 hairstyle=short"});

@@ -2,12 +2,11 @@
 #include <cmath>
 
 #include "tools/artgen/creature_folk.h"
+#include "tools/artgen/palette.h"
 
 namespace qv::art {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 void Walk(Stance& s, const Frame& f, float phase) {
     float sn = std::sin(2 * kPi * phase), cs = std::cos(2 * kPi * phase);

@@ -10,8 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 void Spirit(Rig& rig, RigView& view, const Look& look, const Motion& m, float alpha) {
     float bob = 0, lean = 0, arm = 70, spread = 18, fade = 1, sink = 0, sway = 0;
     switch (m.act) {

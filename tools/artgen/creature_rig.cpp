@@ -11,8 +11,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kDeg = 3.14159265f / 180.0f;
-
 // Flat shading across a polygon's box: brighter toward the upper left.
 void ShadedPolygon(Canvas& c, const std::vector<Vec2>& pts, Rgba col) {
     if (pts.size() < 3) return;

@@ -69,7 +69,7 @@ void DrawChoose(Job& job) {
     Canvas& c = job.Cell(0);
     RingEllipse(c, 10.5f, 12.5f, 8, 8, 2.2f, pal::kGoldLight);
     for (int i = 0; i < 4; ++i) {
-        float a = static_cast<float>(i) * 3.14159265f / 2;
+        float a = static_cast<float>(i) * kPi / 2;
         DrawLine(c, 10.5f + std::cos(a) * 5, 12.5f + std::sin(a) * 5, 10.5f + std::cos(a) * 10,
                  12.5f + std::sin(a) * 10, 1.6f, pal::kGold);
     }
@@ -94,7 +94,7 @@ void DrawBowCursor(Job& job) {
     std::vector<Vec2> arc;
     for (int i = 0; i <= 12; ++i) {
         float t = static_cast<float>(i) / 12.0f;
-        float a = 3.14159265f * (0.25f + t * 0.5f);
+        float a = kPi * (0.25f + t * 0.5f);
         arc.push_back({14 + std::cos(a) * 14, 14 - std::sin(a) * 14 + 10});
     }
     DrawPolyline(c, arc, 2.0f, pal::kWoodLight);

@@ -11,7 +11,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr Rgba kSandLit = Col(226, 204, 150);
 constexpr Rgba kSandShade = Col(160, 132, 88);
 constexpr Rgba kBleached = Col(236, 230, 212);

@@ -4,6 +4,8 @@
 // far shoulder, the arms and the stride stay in sight.
 #pragma once
 
+#include "tools/artgen/palette.h"
+
 namespace qv::art {
 
 // Degrees the east and west facings turn toward the viewer.
@@ -14,7 +16,7 @@ inline float FacingAngle(int facing) {
     float deg = static_cast<float>(facing - 1) * 45.0f;
     if (facing == 3) deg += kProfileTurn;
     if (facing == 7) deg -= kProfileTurn;
-    return deg * 3.14159265f / 180.0f;
+    return deg * kPi / 180.0f;
 }
 
 } // namespace qv::art

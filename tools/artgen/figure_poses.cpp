@@ -2,12 +2,11 @@
 #include <cmath>
 
 #include "tools/artgen/figure.h"
+#include "tools/artgen/palette.h"
 
 namespace qv::art {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 Pose Walk(int f) {
     Pose p;

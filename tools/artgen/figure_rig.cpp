@@ -12,8 +12,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kDeg = 3.14159265f / 180.0f;
-
 // Palette of the figure: plain clothes under whatever the equipment layers add.
 const Rgba kSkin = pal::kSkin;
 const Rgba kHair = Col(96, 62, 36);

@@ -13,8 +13,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct Tongue {
     float x, base, w, h, sway;
 };

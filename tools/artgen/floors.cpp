@@ -12,8 +12,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float Frac(float v) {
     return v - std::floor(v);
 }

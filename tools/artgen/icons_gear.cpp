@@ -10,8 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 void Grip(Canvas& c, float x, float y, float len, Rgba wrap) {
     IconRod(c, x, y, x + len, y - len, 3.0f, wrap);
     FillEllipse(c, x - 1, y + 1, 2.2f, 2.2f, pal::kGold);

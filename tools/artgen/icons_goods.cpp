@@ -10,7 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgba kGlass = Col(200, 220, 230, 0.55f);
 
 // Bottles: potion (round flask), vial (slim), bottle (tall), flask (square).

@@ -12,7 +12,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgba kGlass = Col(200, 220, 230, 0.55f);
 const Rgba kDark = Col(30, 24, 20);
 

@@ -13,8 +13,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // The opening of the frame: the game draws the trap and the pins 20 pixels in from the
 // frame's corner. It is as tall as the trap (99 rows), so that no sliver of the screen
 // shows under it; the pins' last row lies under the frame.

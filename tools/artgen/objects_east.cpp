@@ -14,7 +14,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr Rgba kBlackStone = Col(44, 42, 50);
 constexpr Rgba kRuneGreen = Col(120, 255, 140);
 constexpr Rgba kGoblinSkin = Col(96, 120, 64);

@@ -156,7 +156,7 @@ void Nets(ObjCtx& k) {
     // The mesh: a sagging top line and crossing strands down to the floats.
     for (int i = 0; i <= 10; ++i) {
         const float t = static_cast<float>(i) / 10.0f;
-        const Vec2 a = {t0.x + (t1.x - t0.x) * t, t0.y + (t1.y - t0.y) * t + std::sin(t * 3.14159f) * 5.0f};
+        const Vec2 a = {t0.x + (t1.x - t0.x) * t, t0.y + (t1.y - t0.y) * t + std::sin(t * kPi) * 5.0f};
         const Vec2 c = {p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t - 8.0f};
         DrawLine(k.c, a.x, a.y, c.x + 3, c.y, 0.6f, WithAlpha(net, 0.9f));
         DrawLine(k.c, a.x, a.y, c.x - 3, c.y, 0.6f, WithAlpha(net, 0.9f));

@@ -15,7 +15,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr Rgba kBasalt = Col(52, 50, 60);
 constexpr Rgba kEmberRune = Col(255, 96, 40);
 constexpr Rgba kWhitewash = Col(226, 222, 210);

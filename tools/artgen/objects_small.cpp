@@ -10,8 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Rgba ColOr(const ObjCtx& k, Rgba def) {
     return k.rl.Colour("col", def);
 }

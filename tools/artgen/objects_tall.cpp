@@ -13,8 +13,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Rgba ColOr(const ObjCtx& k, Rgba def) {
     return k.rl.Colour("col", def);
 }
@@ -284,7 +282,6 @@ void Portal(ObjCtx& k) {
             k.c.Blend(x, y, WithAlpha(Shade(field, 1.0f + 0.3f * swirl), 0.85f));
         }
     Doorway(k, b, pal::kStone);
-    (void)kPi;
 }
 
 // Stairs: dir=down shows steps sinking into a dark opening, dir=up steps rising to a

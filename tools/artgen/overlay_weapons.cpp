@@ -10,7 +10,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kDeg = 3.14159265f / 180.0f;
 constexpr int kLeft = 0, kRight = 1;
 
 const Rgba kBlade = pal::kSteel;

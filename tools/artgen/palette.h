@@ -1,8 +1,17 @@
 // The one palette that every generated picture draws from: earthy floors, grey stone, warm
-// wood, deep greens, a gold accent for the interface, light text on dark.
+// wood, deep greens, a gold accent for the interface, light text on dark; and the angle
+// constants that the drawings share.
 #pragma once
 
 #include "tools/artgen/canvas.h"
+
+namespace qv::art {
+
+// Half a turn in radians, and one degree in radians.
+inline constexpr float kPi = 3.14159265f;
+inline constexpr float kDeg = kPi / 180.0f;
+
+} // namespace qv::art
 
 namespace qv::art::pal {
 

@@ -12,8 +12,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float Cx(const Canvas& c) {
     return static_cast<float>(c.W()) * 0.5f;
 }

@@ -58,7 +58,7 @@ void Shard(Canvas& c) {
     const float cx = Cx(c), cy = static_cast<float>(c.H()) * 0.5f, r = cx - 1.0f;
     Glow(c, cx, cy, r, Col(150, 200, 255, 0.6f), 1.8f);
     for (int a = 0; a < 6; ++a) {
-        const float ang = static_cast<float>(a) * 3.14159265f / 3.0f;
+        const float ang = static_cast<float>(a) * kPi / 3.0f;
         DrawLine(c, cx, cy, cx + std::sin(ang) * r * 0.9f, cy - std::cos(ang) * r * 0.9f, 1.4f, Col(225, 240, 255));
     }
     FillEllipse(c, cx, cy, 1.6f, 1.6f, Col(255, 255, 255));

@@ -244,7 +244,7 @@ void DrawDunes(Canvas& c, const std::vector<Land>& land, std::uint32_t seed) {
             std::vector<Vec2> arc;
             for (int i = 0; i <= 6; ++i) {
                 const float t = i / 6.0f;
-                arc.push_back({x - 6 + 12 * t, y - std::sin(t * 3.14159f) * 3.0f});
+                arc.push_back({x - 6 + 12 * t, y - std::sin(t * kPi) * 3.0f});
             }
             DrawPolyline(c, arc, 1.0f, Mix(kSand, kInk, 0.45f));
         }

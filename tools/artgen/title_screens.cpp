@@ -17,8 +17,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 std::vector<std::string> Names(const Job& job, std::size_t want) {
     std::vector<std::string> out;
     std::stringstream ss(job.entry.Str("names"));

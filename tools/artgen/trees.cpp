@@ -12,8 +12,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 void Trunk(Canvas& c, float x, float base, float top, float w, Rgba bark) {
     FillPolygon(c, {{x - w, base}, {x + w, base}, {x + w * 0.55f, top}, {x - w * 0.55f, top}}, bark);
     FillPolygon(c, {{x - w - 3, base + 1}, {x - w, base - 5}, {x - w + 1, base + 1}}, bark);

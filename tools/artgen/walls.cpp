@@ -50,7 +50,7 @@ Rgba WallTexture(const std::string& mat, Rgba col, const FaceUV& f, float light,
     }
     if (mat == "palisade") {
         float log = std::fmod(f.su, 4.3f) / 4.3f;
-        float round = std::sin(log * 3.14159f);
+        float round = std::sin(log * kPi);
         Rgba c = Shade(col, light * (0.7f + 0.38f * round));
         if (std::fabs(f.sv - 36.0f) < 1.2f) c = Shade(pal::kIron, light);
         return c;
@@ -79,8 +79,8 @@ struct Crack {
         const int steps = 9;
         for (int i = 0; i < steps; ++i) {
             float t = (static_cast<float>(i) + 0.5f) / steps;
-            float w = 0.3f + 0.8f * std::sin(t * 3.14159f); // a hairline at its ends, widest half way
-            if (rng.Chance(0.7f)) side = -side;             // mostly zig-zag, now and then straight on
+            float w = 0.3f + 0.8f * std::sin(t * kPi); // a hairline at its ends, widest half way
+            if (rng.Chance(0.7f)) side = -side;        // mostly zig-zag, now and then straight on
             float nu = std::clamp(u + side * rng.Range(1.0f, 4.0f), 3.0f, width - 3.0f);
             float nv = v - rng.Range(3.0f, 5.5f);
             strokes.push_back({u, v, nu, nv, w});

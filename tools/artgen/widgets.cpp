@@ -15,8 +15,6 @@ namespace qv::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Glyphs of the ten buttons, drawn centred on (cx, cy) in colour col.
 void ButtonGlyph(Canvas& c, int which, float cx, float cy, Rgba col) {
     Rgba dark = Shade(col, 0.6f);

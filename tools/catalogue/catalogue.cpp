@@ -20,9 +20,9 @@ using tools::Record;
 // each one draws; the catalogue only refuses a key that no line uses, so that a slip of
 // the pen is caught. A key the art tool learns is added here when a line first uses it.
 const std::vector<std::string> kManifestKeys = {
-    "beard",  "body", "col",       "col2", "cols",   "cols_list", "cycle",   "dir",   "first",
-    "frames", "garb", "hairstyle", "head", "kinds",  "labels",    "mat",     "names", "recipe",
-    "shield", "size", "title",     "walk", "weapon", "window",    "section", "texts",
+    "beard", "body",      "col",    "col2",   "cols",    "cols_list", "cycle",  "dir",    "first",   "frames",
+    "garb",  "hairstyle", "head",   "kinds",  "labels",  "mat",       "names",  "recipe", "shield",  "size",
+    "title", "walk",      "weapon", "window", "section", "texts",     "attack", "giants", "goblins", "goblin_hoods",
 };
 // On catalogue lines, name and group are the catalogue's own: they draw nothing.
 const std::vector<std::string> kLineKeys = {
