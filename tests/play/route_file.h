@@ -67,6 +67,7 @@ enum class CheckKind {
     Map,       // check map STEM: the player is on it
     Journal,   // check journal N: the journal shows quest N's text
     NoJournal, // check nojournal N: it does not
+    Travel,    // check travel N: quick-travel place N is known
 };
 
 struct RouteCheck {

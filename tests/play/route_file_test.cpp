@@ -37,6 +37,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
                              "check map 35\n"
                              "check journal 3\n"
                              "check nojournal 1\n"
+                             "check travel 7\n"
                              "chapter 2 Onward\n";
     const Route r = Parse_Route(text, "r.txt");
     ASSERT_EQ(r.chapters.size(), 2u);
@@ -83,7 +84,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.steps[10].texts, (std::vector<std::string>{"Detox Serum"}));
     EXPECT_EQ(c.steps[11].kind, StepKind::Travel);
     EXPECT_EQ(c.steps[11].number, 1);
-    ASSERT_EQ(c.checks.size(), 6u);
+    ASSERT_EQ(c.checks.size(), 7u);
     EXPECT_EQ(c.checks[0].kind, CheckKind::Quest);
     EXPECT_EQ(c.checks[0].number, 2);
     EXPECT_EQ(c.checks[0].state, -1);
@@ -93,6 +94,8 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.checks[3].text, "35");
     EXPECT_EQ(c.checks[4].kind, CheckKind::Journal);
     EXPECT_EQ(c.checks[5].kind, CheckKind::NoJournal);
+    EXPECT_EQ(c.checks[6].kind, CheckKind::Travel);
+    EXPECT_EQ(c.checks[6].number, 7);
     EXPECT_EQ(r.Chapter(2), &r.chapters[1]);
     EXPECT_EQ(r.Chapter(3), nullptr);
 }
@@ -132,6 +135,7 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ncheck quest 2", "r.txt:2: the form is \"check quest N STATE\""},
         {"chapter 1 A\ncheck quest 101 1", "r.txt:2: a quest 101 is outside 1 to 100"},
         {"chapter 1 A\ncheck gold 5", "r.txt:2: \"check gold\" is not a check"},
+        {"chapter 1 A\ncheck travel 9", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
         {"chapter 1 A\ncheck map", "r.txt:2: the form is \"check map STEM\""},
         {"chapter 1 A\ncheck quest 1 9\n\n# late\nwalk 4071 -- after the checks",
          "r.txt:5: a step after the chapter's checks: the checks close it"},
@@ -159,9 +163,9 @@ TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
-TEST(RouteFile, TheShippedWalkthroughReadsWithItsFourChapters) {
+TEST(RouteFile, TheShippedWalkthroughReadsWithItsFiveChapters) {
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
-    ASSERT_EQ(r.chapters.size(), 4u);
+    ASSERT_EQ(r.chapters.size(), 5u);
     for (const RouteChapter& c : r.chapters) {
         EXPECT_FALSE(c.steps.empty()) << "chapter " << c.number;
         EXPECT_FALSE(c.checks.empty()) << "chapter " << c.number;

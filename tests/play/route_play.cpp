@@ -613,6 +613,10 @@ void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
         case CheckKind::Map:
             EXPECT_EQ(Map_Filename, k.text) << where_;
             break;
+        case CheckKind::Travel:
+            EXPECT_NE(CheckBit(Sys->QuickTravel, k.number), 0)
+                << where_ << ": quick-travel place " << k.number << " is not known";
+            break;
         case CheckKind::Journal:
         case CheckKind::NoJournal: {
             if (!journal_read) journal = Journal_Text();
