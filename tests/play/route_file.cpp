@@ -140,6 +140,11 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         s.kind = StepKind::Talk;
         s.number = Kind(w[1], at);
         s.texts.assign(w.begin() + 2, w.end());
+    } else if (verb == "buy") {
+        Want(w, 4, 99, "buy KIND \"item\" \"response\"...", at);
+        s.kind = StepKind::Buy;
+        s.number = Kind(w[1], at);
+        s.texts.assign(w.begin() + 2, w.end());
     } else if (verb == "take") {
         Want(w, 3, 99, "take TILE \"item\"...", at);
         s.kind = StepKind::Take;
@@ -180,7 +185,8 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
     } else {
         at.Fail(
             "\"" + verb +
-            "\" is not a step: walk, talk, use, take, pick, read, drink, fight, console, wait, travel, needs or check");
+            "\" is not a step: walk, talk, buy, use, take, pick, read, drink, fight, console, wait, travel, needs or "
+            "check");
     }
     return s;
 }

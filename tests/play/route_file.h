@@ -34,6 +34,8 @@ enum class StepKind {
     Console, // console LINE: the developer's console, for what the route cannot earn
     Wait,    // wait N: N turns stood
     Travel,  // travel N: quick travel to place N, by clicks on the panel's list
+    Buy,     // buy KIND "item" "response"...: a talk whose responses open the trade, where the
+             // merchant's whole stack of the item is bought (the slider to its end, the price agreed)
 };
 
 struct RouteStep {

@@ -31,6 +31,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
                              "wait 3 -- Rest.\n"
                              "drink \"Detox Serum\" -- The cure.\n"
                              "travel 1 -- Home.\n"
+                             "buy 94 \"Detox Serum\" \"Your potions.\" Goodbye -- Serums.\n"
                              "check quest 2 -1\n"
                              "check item Strange Amulet\n"
                              "check noitem \"Crypt Key\"\n"
@@ -57,7 +58,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.needs[3].kind, NeedKind::Person);
     EXPECT_EQ(c.needs[3].stem, "35");
     EXPECT_EQ(c.needs[3].number, 73);
-    ASSERT_EQ(c.steps.size(), 12u);
+    ASSERT_EQ(c.steps.size(), 13u);
     EXPECT_EQ(c.steps[0].kind, StepKind::Walk);
     EXPECT_EQ(c.steps[0].line, 7);
     EXPECT_EQ(c.steps[0].number, 4071);
@@ -84,6 +85,9 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.steps[10].texts, (std::vector<std::string>{"Detox Serum"}));
     EXPECT_EQ(c.steps[11].kind, StepKind::Travel);
     EXPECT_EQ(c.steps[11].number, 1);
+    EXPECT_EQ(c.steps[12].kind, StepKind::Buy);
+    EXPECT_EQ(c.steps[12].number, 94);
+    EXPECT_EQ(c.steps[12].texts, (std::vector<std::string>{"Detox Serum", "Your potions.", "Goodbye"}));
     ASSERT_EQ(c.checks.size(), 7u);
     EXPECT_EQ(c.checks[0].kind, CheckKind::Quest);
     EXPECT_EQ(c.checks[0].number, 2);
@@ -125,6 +129,8 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ndrink -- none", "r.txt:2: the form is \"drink \"item\"\""},
         {"chapter 1 A\ntravel 9 -- nowhere", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
         {"chapter 1 A\ntravel -- nowhere", "r.txt:2: the form is \"travel PLACE\""},
+        {"chapter 1 A\nbuy 94 \"Detox Serum\" -- no talk",
+         "r.txt:2: the form is \"buy KIND \"item\" \"response\"...\""},
         {"chapter 1 A\nfight 1 by 300 -- where", "r.txt:2: the form is \"fight KIND [near TILE]\""},
         {"chapter 1 A\nconsole -- nothing typed", "r.txt:2: \"console\" wants the line it types"},
         {"chapter 1 A\nwait 0 -- no time", "r.txt:2: a number of turns 0 is outside 1 to 1000"},
