@@ -97,6 +97,11 @@ TEST_F(FactoryTest, TellingRowsReadCellForCell) {
     EXPECT_EQ(eleanor->SND_IDLE, "");
     EXPECT_EQ(eleanor->SND_HURT, "SFX_FEM_HURT");
     EXPECT_EQ(eleanor->Facing, 1); // one direction: never turned toward the player
+
+    // Erubor keeps to his altar, where a visitor looks for him.
+    const auto erubor = Make(83);
+    ASSERT_NE(erubor, nullptr);
+    EXPECT_EQ(erubor->Mobility, MOBILITY_HOLD);
 }
 
 TEST_F(FactoryTest, KindsWithRulesOfTheirOwn) {

@@ -96,7 +96,7 @@ RouteNeed Need(const std::vector<std::string>& w, const Line& at) {
 }
 
 RouteCheck Check(const std::vector<std::string>& w, const Line& at) {
-    if (w.size() < 2) at.Fail("\"check\" wants quest, item, noitem, map, journal or nojournal");
+    if (w.size() < 2) at.Fail("\"check\" wants quest, item, noitem, map, journal, nojournal or travel");
     RouteCheck c{CheckKind::Quest, at.number, 0, 0, ""};
     const std::string& what = w[1];
     if (what == "quest") {
@@ -115,8 +115,12 @@ RouteCheck Check(const std::vector<std::string>& w, const Line& at) {
         Want(w, 3, 3, "check journal N", at);
         c.kind = what == "journal" ? CheckKind::Journal : CheckKind::NoJournal;
         c.number = Number(w[2], 1, 100, "a quest", at);
+    } else if (what == "travel") {
+        Want(w, 3, 3, "check travel PLACE", at);
+        c.kind = CheckKind::Travel;
+        c.number = Number(w[2], 1, 8, "a quick-travel place", at);
     } else {
-        at.Fail("\"check " + what + "\" is not a check: quest, item, noitem, map, journal or nojournal");
+        at.Fail("\"check " + what + "\" is not a check: quest, item, noitem, map, journal, nojournal or travel");
     }
     return c;
 }
@@ -134,6 +138,11 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
     } else if (verb == "talk") {
         Want(w, 2, 99, "talk KIND \"response\"...", at);
         s.kind = StepKind::Talk;
+        s.number = Kind(w[1], at);
+        s.texts.assign(w.begin() + 2, w.end());
+    } else if (verb == "buy") {
+        Want(w, 4, 99, "buy KIND \"item\" \"response\"...", at);
+        s.kind = StepKind::Buy;
         s.number = Kind(w[1], at);
         s.texts.assign(w.begin() + 2, w.end());
     } else if (verb == "take") {
@@ -176,7 +185,8 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
     } else {
         at.Fail(
             "\"" + verb +
-            "\" is not a step: walk, talk, use, take, pick, read, drink, fight, console, wait, travel, needs or check");
+            "\" is not a step: walk, talk, buy, use, take, pick, read, drink, fight, console, wait, travel, needs or "
+            "check");
     }
     return s;
 }

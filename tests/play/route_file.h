@@ -34,6 +34,8 @@ enum class StepKind {
     Console, // console LINE: the developer's console, for what the route cannot earn
     Wait,    // wait N: N turns stood
     Travel,  // travel N: quick travel to place N, by clicks on the panel's list
+    Buy,     // buy KIND "item" "response"...: a talk whose responses open the trade, where the
+             // merchant's whole stack of the item is bought (the slider to its end, the price agreed)
 };
 
 struct RouteStep {
@@ -67,6 +69,7 @@ enum class CheckKind {
     Map,       // check map STEM: the player is on it
     Journal,   // check journal N: the journal shows quest N's text
     NoJournal, // check nojournal N: it does not
+    Travel,    // check travel N: quick-travel place N is known
 };
 
 struct RouteCheck {

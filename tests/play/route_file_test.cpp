@@ -31,12 +31,14 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
                              "wait 3 -- Rest.\n"
                              "drink \"Detox Serum\" -- The cure.\n"
                              "travel 1 -- Home.\n"
+                             "buy 94 \"Detox Serum\" \"Your potions.\" Goodbye -- Serums.\n"
                              "check quest 2 -1\n"
                              "check item Strange Amulet\n"
                              "check noitem \"Crypt Key\"\n"
                              "check map 35\n"
                              "check journal 3\n"
                              "check nojournal 1\n"
+                             "check travel 7\n"
                              "chapter 2 Onward\n";
     const Route r = Parse_Route(text, "r.txt");
     ASSERT_EQ(r.chapters.size(), 2u);
@@ -56,7 +58,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.needs[3].kind, NeedKind::Person);
     EXPECT_EQ(c.needs[3].stem, "35");
     EXPECT_EQ(c.needs[3].number, 73);
-    ASSERT_EQ(c.steps.size(), 12u);
+    ASSERT_EQ(c.steps.size(), 13u);
     EXPECT_EQ(c.steps[0].kind, StepKind::Walk);
     EXPECT_EQ(c.steps[0].line, 7);
     EXPECT_EQ(c.steps[0].number, 4071);
@@ -83,7 +85,10 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.steps[10].texts, (std::vector<std::string>{"Detox Serum"}));
     EXPECT_EQ(c.steps[11].kind, StepKind::Travel);
     EXPECT_EQ(c.steps[11].number, 1);
-    ASSERT_EQ(c.checks.size(), 6u);
+    EXPECT_EQ(c.steps[12].kind, StepKind::Buy);
+    EXPECT_EQ(c.steps[12].number, 94);
+    EXPECT_EQ(c.steps[12].texts, (std::vector<std::string>{"Detox Serum", "Your potions.", "Goodbye"}));
+    ASSERT_EQ(c.checks.size(), 7u);
     EXPECT_EQ(c.checks[0].kind, CheckKind::Quest);
     EXPECT_EQ(c.checks[0].number, 2);
     EXPECT_EQ(c.checks[0].state, -1);
@@ -93,6 +98,8 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.checks[3].text, "35");
     EXPECT_EQ(c.checks[4].kind, CheckKind::Journal);
     EXPECT_EQ(c.checks[5].kind, CheckKind::NoJournal);
+    EXPECT_EQ(c.checks[6].kind, CheckKind::Travel);
+    EXPECT_EQ(c.checks[6].number, 7);
     EXPECT_EQ(r.Chapter(2), &r.chapters[1]);
     EXPECT_EQ(r.Chapter(3), nullptr);
 }
@@ -122,6 +129,8 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ndrink -- none", "r.txt:2: the form is \"drink \"item\"\""},
         {"chapter 1 A\ntravel 9 -- nowhere", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
         {"chapter 1 A\ntravel -- nowhere", "r.txt:2: the form is \"travel PLACE\""},
+        {"chapter 1 A\nbuy 94 \"Detox Serum\" -- no talk",
+         "r.txt:2: the form is \"buy KIND \"item\" \"response\"...\""},
         {"chapter 1 A\nfight 1 by 300 -- where", "r.txt:2: the form is \"fight KIND [near TILE]\""},
         {"chapter 1 A\nconsole -- nothing typed", "r.txt:2: \"console\" wants the line it types"},
         {"chapter 1 A\nwait 0 -- no time", "r.txt:2: a number of turns 0 is outside 1 to 1000"},
@@ -132,6 +141,7 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ncheck quest 2", "r.txt:2: the form is \"check quest N STATE\""},
         {"chapter 1 A\ncheck quest 101 1", "r.txt:2: a quest 101 is outside 1 to 100"},
         {"chapter 1 A\ncheck gold 5", "r.txt:2: \"check gold\" is not a check"},
+        {"chapter 1 A\ncheck travel 9", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
         {"chapter 1 A\ncheck map", "r.txt:2: the form is \"check map STEM\""},
         {"chapter 1 A\ncheck quest 1 9\n\n# late\nwalk 4071 -- after the checks",
          "r.txt:5: a step after the chapter's checks: the checks close it"},
@@ -159,9 +169,9 @@ TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
-TEST(RouteFile, TheShippedWalkthroughReadsWithItsFourChapters) {
+TEST(RouteFile, TheShippedWalkthroughReadsWithItsFiveChapters) {
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
-    ASSERT_EQ(r.chapters.size(), 4u);
+    ASSERT_EQ(r.chapters.size(), 5u);
     for (const RouteChapter& c : r.chapters) {
         EXPECT_FALSE(c.steps.empty()) << "chapter " << c.number;
         EXPECT_FALSE(c.checks.empty()) << "chapter " << c.number;

@@ -1,5 +1,6 @@
 #include "tests/play/route_play.h"
 
+#include "dialogue/merchant_stock.h"
 #include "dialogue/tree/branch.h"
 #include "frontend/options_menu.h"
 #include "persistence/formats/map_entity_file.h"
@@ -298,7 +299,7 @@ void RoutePlay::Walk_Step(int tile) {
                                   << "\"; near him:" << near;
 }
 
-void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
+void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks, std::function<void(int)> visit) {
     const TEntityPtr person = Living(kind, Player->Tile);
     ASSERT_TRUE(person) << where_ << ": nobody of kind " << kind << " on \"" << Map_Filename << "\"";
     // Up to him first, fighting off whatever comes at him on the way.
@@ -306,7 +307,7 @@ void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
     if (HasFatalFailure()) return;
     shown_.clear();
     offered_.clear();
-    Answer(picks);
+    Answer(picks, std::move(visit));
     Talk_To(*person);
     Watch_Modals();
     if (HasFatalFailure()) return;
@@ -316,6 +317,38 @@ void RoutePlay::Talk_Step(int kind, const std::vector<std::string>& picks) {
                                    << "\" was never offered; offered were:" << offered;
     ASSERT_TRUE(ended_) << where_ << ": the conversation was not left by END";
     Pass(3);
+}
+
+void RoutePlay::Buy_Step(int kind, const std::string& item, const std::vector<std::string>& picks) {
+    const int before = Pack_Count(item);
+    int cell = -1, stock = 0;
+    Talk_Step(kind, picks, [this, &item, &cell, &stock](int f) {
+        for (int k = 1; k <= MERCHANT_LAST_STOCK && cell < 0; ++k)
+            if (Merchant && Merchant->item[static_cast<std::size_t>(k)] &&
+                Merchant->item[static_cast<std::size_t>(k)]->Description == item) {
+                cell = k;
+                stock = std::max(1, Merchant->item[static_cast<std::size_t>(k)]->Quantity);
+            }
+        if (cell > 0) {
+            // The stack clicked; its slider's knob dragged to the end of the track, OK, and
+            // yes to the price.
+            in_->Click(f + 3, Cell_X(cell, 485), Cell_Y(cell));
+            in_->At(f + 6).Move(KNOB_X, KNOB_Y).Press();
+            in_->At(f + 7).Move(KNOB_X + 120, KNOB_Y);
+            in_->At(f + 8).Move(KNOB_X + 240, KNOB_Y);
+            in_->At(f + 9).Release();
+            in_->At(f + 10).KeyDown('O');
+            in_->At(f + 11).KeyUp('O');
+            in_->NextModal().At(1).Type('y');
+        }
+        in_->At(f + 24).Move(700, 560);
+        in_->Click(f + 30, LEAVE_X, LEAVE_Y);
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_GT(cell, 0) << where_ << ": the merchant sells no \"" << item << "\"";
+    ASSERT_EQ(Pack_Count(item), before + stock)
+        << where_ << ": " << stock << " \"" << item << "\" were not bought; he has " << Player->Gold << " gold"
+        << Recent_Log();
 }
 
 void RoutePlay::Use_Step(int tile) {
@@ -583,6 +616,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
     case StepKind::Travel:
         Travel_Step(s.number);
         break;
+    case StepKind::Buy:
+        Buy_Step(s.number, s.texts.front(), {s.texts.begin() + 1, s.texts.end()});
+        break;
     }
 }
 
@@ -612,6 +648,10 @@ void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
             break;
         case CheckKind::Map:
             EXPECT_EQ(Map_Filename, k.text) << where_;
+            break;
+        case CheckKind::Travel:
+            EXPECT_NE(CheckBit(Sys->QuickTravel, k.number), 0)
+                << where_ << ": quick-travel place " << k.number << " is not known";
             break;
         case CheckKind::Journal:
         case CheckKind::NoJournal: {

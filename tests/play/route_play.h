@@ -39,7 +39,10 @@ private:
 
     void Run_Step(const RouteStep& s);
     void Walk_Step(int tile);
-    void Talk_Step(int kind, const std::vector<std::string>& picks);
+    // `visit`, when given, plays the trade screen a response opens (its first frame given).
+    void Talk_Step(int kind, const std::vector<std::string>& picks, std::function<void(int)> visit = {});
+    // A talk with a trade in it: the merchant's whole stack of the item bought.
+    void Buy_Step(int kind, const std::string& item, const std::vector<std::string>& picks);
     void Use_Step(int tile);
     void Take_Step(int tile, const std::vector<std::string>& items);
     void Pick_Step(const std::vector<std::string>& items);
