@@ -935,9 +935,12 @@ TEST_F(CitadelMaps, TheGateTheStairAndThePortalToTheSpireLeadBothWays) {
         const char* target;
         int arrival;
     } portals[] = {
-        {l1.get(), 18850, "51", 1850},           {l1.get(), 18750, "51", 1850}, // its upper step, straight below the
-                                                                                // arrival
-        {l1.get(), 5539, "goblin_cit_l2", 8153}, {l2.get(), 7953, "goblin_cit_l1", 5739}, {l2.get(), 3153, "bs", 10354},
+        {l1.get(), 18850, "51", 1850},
+        {l1.get(), 18750, "51", 1850}, // its upper step, straight below the
+                                       // arrival
+        {l1.get(), 5539, "goblin_cit_l2", 8153},
+        {l2.get(), 7953, "goblin_cit_l1", 5739},
+        {l2.get(), 3153, "bs", 10354},
     };
     for (const auto& p : portals) {
         SCOPED_TRACE(p.tile);
@@ -1196,7 +1199,7 @@ TEST_F(CrakamirMaps, TheFixedPlacesOfTheNorthernSands) {
         {"the obelisk", "cond_special 13", "", 10},
         {"the buried chest", "quest 9 9", "Blue Goblin Key", 3},
         {"the oasis spring", "cond_quest 73 0 ; quest 73 2 ; give_item (Purest Water)", "", 10},
-        {"Gramuk's chest", "unlocked_with (Silver Key)", "Red Goblin Key", 3},
+        {"Gramuk's chest", "unlocked_with (Silver Key) ; cond_quest 87 2 ; no_crime", "Red Goblin Key", 3},
         {"the goblin teleporter", "screen_fade_out ; map_port 52 ; move_player 7018 ; screen_fade_in ; areacheck", "",
          10},
     };
@@ -1208,7 +1211,7 @@ TEST_F(CrakamirMaps, TheFixedPlacesOfTheNorthernSands) {
         EXPECT_TRUE(Usable_From(reach, o->Tile));
         EXPECT_TRUE(!*p.item || Holds(*o, p.item));
     }
-    EXPECT_GT(Scripted(*m51, "unlocked_with (Silver Key)")->Lock, 0);
+    EXPECT_GT(Scripted(*m51, "unlocked_with (Silver Key) ; cond_quest 87 2 ; no_crime")->Lock, 0);
     // The curse: the obelisk beside its fire centre, the three cells of the hackers free.
     const MapObject* obelisk = Scripted(*m51, "cond_special 13");
     const auto beside = Neighbours(4235);

@@ -185,6 +185,36 @@ TEST_F(PlayCrakamir, GruzzsErrandsAndGramuksKey) {
     }
 }
 
+// Gramuk sells the silver key of his chest: what the buyer takes from it then is no theft
+// before his eyes, while without the sale it is.
+TEST_F(PlayCrakamir, TakingFromGramuksChestIsNoCrimeOnceHeSoldTheKey) {
+    Go("51");
+    Empty_Pack();
+    Parse_Script("give_item (Silver Key)", Player->Tile, 0, 0);
+    Use(GRAMUKS_CHEST, GRAMUKS_CHEST + 200);
+    ASSERT_TRUE(GUI_Container && Selected_Ext_Tile && Selected_Ext_Tile->Tile == GRAMUKS_CHEST);
+    const TTInfoPtr chest = Selected_Ext_Tile;
+    const auto red = std::find_if(chest->Item.begin(), chest->Item.end(),
+                                  [](const TItemPtr& i) { return i && i->Description == "Red Goblin Key"; });
+    ASSERT_NE(red, chest->Item.end());
+    const TItem key = **red;
+    constexpr int SPARE = 7;
+    ASSERT_TRUE(!chest->Item[SPARE] || chest->Item[SPARE]->Description.empty());
+    const struct {
+        int sold; // Gramuk's flag slot before the taking
+        int crime;
+    } cases[] = {{0, 1}, {1, 1}, {2, 0}};
+    for (const auto& c : cases) {
+        Sys->Quest[KEY_SOLD] = c.sold;
+        chest->Item[SPARE] = std::make_shared<TItem>(key);
+        Player->CommitedCrime = 0;
+        GUI_Container->Xfer_Item(1, SPARE);
+        EXPECT_TRUE(chest->Item[SPARE]->Description.empty()) << "taken, key sold " << c.sold;
+        EXPECT_EQ(Player->CommitedCrime, c.crime) << "key sold " << c.sold;
+    }
+    TContainer::Close();
+}
+
 TEST_F(PlayCrakamir, TheGoblinEventsOfTheNorthernSandsWorkWhereTheMapPutsThem) {
     in_->SetPatience(100000); // the curse and the deaths draw frames of their own
     Go("51");

@@ -48,4 +48,8 @@ TEST_F(PlayMainLine, Chapter5TheNorthEruborDornAndTheGoldKey) {
     Chapter(5);
 }
 
+TEST_F(PlayMainLine, Chapter6CrakamirGruzzGramukAndTheKeyholeStone) {
+    Chapter(6);
+}
+
 } // namespace

@@ -169,10 +169,13 @@ TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
-TEST(RouteFile, TheShippedWalkthroughReadsWithItsFiveChapters) {
+TEST(RouteFile, TheShippedWalkthroughReadsWithItsChaptersInTurn) {
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
-    ASSERT_EQ(r.chapters.size(), 5u);
-    for (const RouteChapter& c : r.chapters) {
+    // Each chapter starts from the save of the one numbered before it.
+    ASSERT_GE(r.chapters.size(), 6u);
+    for (std::size_t k = 0; k < r.chapters.size(); ++k) {
+        const RouteChapter& c = r.chapters[k];
+        EXPECT_EQ(c.number, static_cast<int>(k) + 1);
         EXPECT_FALSE(c.steps.empty()) << "chapter " << c.number;
         EXPECT_FALSE(c.checks.empty()) << "chapter " << c.number;
     }

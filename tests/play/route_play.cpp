@@ -7,15 +7,20 @@
 #include "persistence/formats/map_file.h"
 #include "persistence/save_folder.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "render/game_screen.h"
 #include "script/quest_journal.h"
 #include "shell/name_tables.h"
+#include "tests/support/golden_picture.h"
 #include "ui/container_window.h"
 #include "ui/held_item.h"
 #include "ui/pack_window.h"
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,6 +101,17 @@ long long Changed(const stdfs::path& p) {
 
 std::string Kept_Folder(int n) {
     return std::string(QV_BINARY_DIR) + "/tests/route_saves/chapter" + std::to_string(n);
+}
+
+// Whether the portal on `tile` of `map` has carried him: to another map, or onto its
+// arrival on the same map. Standing far from the portal is no proof by itself: a walk that
+// never reached it leaves him far off too.
+bool Ported(int tile, const std::string& map) {
+    if (Map_Filename != map) return true;
+    const TTInfoPtr portal = TTInfo::Get(tile);
+    const int arrival = portal ? std::atoi(portal->Description2.c_str()) : 0;
+    if (ValidTile(arrival)) return Distance(Player->Tile, arrival) <= 2 * NEIGHBOUR_DISTANCE;
+    return Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE;
 }
 
 } // namespace
@@ -268,7 +284,7 @@ void RoutePlay::Walk_Beside(int tile, bool portal) {
     // A walk up to a portal may step into it on the way, as a player's may.
     const std::string map = Map_Filename;
     Walk_Guarded(beside, -1, 8000);
-    const bool ported = portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE;
+    const bool ported = portal && Ported(tile, map);
     ASSERT_TRUE(Map_Filename != map || ported || beside(Player->Tile))
         << where_ << ": no way on foot led beside " << tile << " on \"" << Map_Filename << "\"; he stands on "
         << Player->Tile;
@@ -356,7 +372,7 @@ void RoutePlay::Use_Step(int tile) {
     const bool portal = Map_Tile[static_cast<std::size_t>(tile)].Tile_Code == TCODE_PORTAL;
     Walk_Beside(tile, portal);
     if (HasFatalFailure()) return;
-    if (Map_Filename != map || (portal && Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE)) {
+    if (Map_Filename != map || (portal && Ported(tile, map))) {
         ASSERT_TRUE(portal) << where_ << ": the walk to " << tile << " left \"" << map << "\"";
         for (int i = 0; i < 120 && !Ready(); ++i) Pass();
         return;
@@ -366,7 +382,7 @@ void RoutePlay::Use_Step(int tile) {
         // The button held on the portal's cell, and a little higher up its picture, until the
         // map changes.
         // A portal into an interior of the same map puts him far off on it.
-        const auto taken = [&] { return Map_Filename != map || Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE; };
+        const auto taken = [&] { return Ported(tile, map); };
         for (int lift = 0; lift <= 30 && !taken(); lift += 10) {
             in_->At(in_->Frame()).Move(Screen_X(tile), Screen_Y(tile) - lift);
             Pass();
@@ -581,6 +597,27 @@ void RoutePlay::Travel_Step(int place) {
     ASSERT_TRUE(Map_Filename != map || Distance(Player->Tile, tile) > 3 * NEIGHBOUR_DISTANCE)
         << where_ << ": the quick travel to place " << place << " took him nowhere from " << tile << " of \"" << map
         << "\"" << Recent_Log();
+}
+
+void RoutePlay::Show_Step(int chapter, int line) {
+    // For a look at the walk: QV_ROUTE_FRAMES names a folder that gets the frame after each
+    // step, and the step's outcome is told.
+    const char* folder = std::getenv("QV_ROUTE_FRAMES");
+    if (!folder || !*folder) return;
+    std::printf("chapter %d line %d: \"%s\" %d, %d of %d hit points, %d gold, frame %d; %s\n", chapter, line,
+                Map_Filename.c_str(), Player->Tile, Player->Current_HP, Player->MAX_HP, Player->Gold, in_->Frame(),
+                Message_List.empty() ? "" : Message_List.front()->TextLine.c_str());
+    gfx::SetRasterEnabled(true);
+    Draw_Game_Screen();
+    const plat::PixmapPtr frame = GrabFrame();
+    gfx::SetRasterEnabled(false);
+    gfx::ClearDrawLog();
+    std::error_code ec;
+    stdfs::create_directories(folder, ec);
+    if (frame)
+        plat::SavePixmapPNG(
+            *frame,
+            std::string(folder) + "/chapter" + std::to_string(chapter) + "_line" + std::to_string(line) + ".png", 3);
 }
 
 void RoutePlay::Run_Step(const RouteStep& s) {
@@ -829,6 +866,7 @@ void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
                    << "\"; responses offered:" << offered << "; its last frame drew: " << last_texts_;
         }
         if (HasFatalFailure()) return;
+        Show_Step(n, s.line);
     }
     Run_Checks(*chapter, "after the chapter's steps");
     Save_And_Load(n);

@@ -38,6 +38,8 @@ private:
     std::string Stamp(const qvtest::Route& route, int n) const;
 
     void Run_Step(const RouteStep& s);
+    // The frame after a step, written where QV_ROUTE_FRAMES says, and the step's outcome.
+    void Show_Step(int chapter, int line);
     void Walk_Step(int tile);
     // `visit`, when given, plays the trade screen a response opens (its first frame given).
     void Talk_Step(int kind, const std::vector<std::string>& picks, std::function<void(int)> visit = {});
