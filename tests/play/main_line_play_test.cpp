@@ -44,4 +44,8 @@ TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
     Chapter(4);
 }
 
+TEST_F(PlayMainLine, Chapter7TheGoblinCitadelAndTheCrux) {
+    Chapter(7);
+}
+
 } // namespace
