@@ -52,4 +52,8 @@ TEST_F(PlayMainLine, Chapter6CrakamirGruzzGramukAndTheKeyholeStone) {
     Chapter(6);
 }
 
+TEST_F(PlayMainLine, Chapter7TheGoblinCitadelAndTheCrux) {
+    Chapter(7);
+}
+
 } // namespace

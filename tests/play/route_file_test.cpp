@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -169,13 +170,13 @@ TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
-TEST(RouteFile, TheShippedWalkthroughReadsWithItsChaptersInTurn) {
+TEST(RouteFile, TheShippedWalkthroughReadsChapterByChapter) {
+    // Each chapter starts from the save of the one before: they are numbered 1, 2, 3... in turn.
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
-    // Each chapter starts from the save of the one numbered before it.
-    ASSERT_GE(r.chapters.size(), 6u);
-    for (std::size_t k = 0; k < r.chapters.size(); ++k) {
-        const RouteChapter& c = r.chapters[k];
-        EXPECT_EQ(c.number, static_cast<int>(k) + 1);
+    ASSERT_GE(r.chapters.size(), 7u);
+    for (std::size_t i = 0; i < r.chapters.size(); ++i) {
+        const RouteChapter& c = r.chapters[i];
+        EXPECT_EQ(c.number, static_cast<int>(i) + 1);
         EXPECT_FALSE(c.steps.empty()) << "chapter " << c.number;
         EXPECT_FALSE(c.checks.empty()) << "chapter " << c.number;
     }

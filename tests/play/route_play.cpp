@@ -248,11 +248,18 @@ bool RoutePlay::Point_At_About(int tile) {
 }
 
 TEntityPtr RoutePlay::Threat() {
+    // A bombthug's burst leaves him a few hit points: a player strikes down whoever else
+    // is at him first, so that no blade or arrow is left to follow the burst.
+    const auto before = [](const TEntityPtr& a, const TEntityPtr& b) {
+        const bool bomb_a = a->ID == GOBLIN_BOMBTHUG, bomb_b = b->ID == GOBLIN_BOMBTHUG;
+        if (bomb_a != bomb_b) return bomb_b;
+        return Distance(Player->Tile, a->Tile) < Distance(Player->Tile, b->Tile);
+    };
     TEntityPtr near;
     for (const auto& e : Entity_List)
         if (e != Player && e->Action != ACTION_DYING && e->Action != ACTION_NONE && e->Current_HP > 0 &&
             e->Attk_Entity.lock() == Player && Distance(Player->Tile, e->Tile) <= THREAT_DISTANCE &&
-            (!near || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, near->Tile)))
+            (!near || before(e, near)))
             near = e;
     return near;
 }
