@@ -44,4 +44,17 @@ TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
     Chapter(4);
 }
 
+TEST_F(PlayMainLine, Chapter8BastionSpireTheCruxSetAndTheGoodEnding) {
+    Chapter(8);
+}
+
+// The other two endings, each from the save at the Spire's arrival.
+TEST_F(PlayMainLine, EndingATheCruxKept) {
+    Chapter(9);
+}
+
+TEST_F(PlayMainLine, RampageTheChancellorAndHisGuardsCutDown) {
+    Chapter(10);
+}
+
 } // namespace

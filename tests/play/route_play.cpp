@@ -1,5 +1,6 @@
 #include "tests/play/route_play.h"
 
+#include "content/catalogue.h"
 #include "dialogue/tree/branch.h"
 #include "frontend/options_menu.h"
 #include "persistence/formats/map_entity_file.h"
@@ -48,6 +49,12 @@ constexpr int FIGHT_FRAMES = 30'000;
 constexpr int FIGHT_REACH = 8 * NEIGHBOUR_DISTANCE;
 // A creature set on him this near breaks off his walk.
 constexpr int THREAT_DISTANCE = 4 * NEIGHBOUR_DISTANCE;
+// An ending's screens are watched this long (ten seconds of a display at 60 frames a second)
+// before a key leaves them; the clock moves as such a display would move it.
+constexpr int ENDING_WATCH_FRAMES = 600;
+constexpr int FRAME_MS = 17;
+// Passes a standing player waits for the program to end.
+constexpr int ENDING_PASSES = 3000;
 
 std::string Read_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,6 +113,7 @@ void RoutePlay::SetUp() {
     may_put_beside_ = false;
     in_->SetPatience(2000);
     Watch_Modals();
+    in_->Watch([this](int f) { Watch_The_Ending(f); });
 }
 
 void RoutePlay::TearDown() {
@@ -116,6 +124,8 @@ void RoutePlay::Pass(int n) {
     try {
         for (int i = 0; i < n; ++i) Main_Loop_Pass();
     } catch (const plat::ProgramEnd& end) {
+        // A chapter that plays to the end meets it in its last steps: the chapter sees to it.
+        if (may_end_) throw;
         FAIL() << where_ << ": the program ended with status " << end.status;
     }
 }
@@ -188,6 +198,25 @@ void RoutePlay::Watch_Modals() {
             modal_clicked_at_ = f;
         }
     });
+}
+
+void RoutePlay::Watch_The_Ending(int f) {
+    if (!may_end_) return;
+    const auto file = [](const gfx::DrawCall& c) {
+        const std::string name(c.name);
+        const auto slash = name.find_last_of("/:");
+        return slash == std::string::npos ? name : name.substr(slash + 1);
+    };
+    // Either sequence draws its first picture on every frame it runs.
+    if (ending_from_ < 0)
+        for (const gfx::DrawCall& c : gfx::DrawLog())
+            if (c.kind == gfx::DrawKind::Image && (file(c) == PIC_END1.file || file(c) == PIC_ENDSKY.file))
+                ending_from_ = f;
+    if (ending_from_ < 0) return;
+    for (const gfx::DrawCall& c : gfx::DrawLog())
+        if (c.kind == gfx::DrawKind::Image) ending_shown_.insert(file(c));
+    run_.clock.Advance(FRAME_MS);
+    if (f == ending_from_ + ENDING_WATCH_FRAMES) in_->At(f + 1).Type(' ');
 }
 
 void RoutePlay::Developer_Mode(bool on) {
@@ -446,7 +475,12 @@ std::string RoutePlay::Recent_Log() {
     return lines;
 }
 
-void RoutePlay::Fight_Step(int kind, int near) {
+void RoutePlay::Fight_Step(int kind, int near, bool force) {
+    force_ = force;
+    struct Unforced {
+        bool& force;
+        ~Unforced() { force = false; }
+    } unforced{force_};
     const int at = near > 0 ? near : Player->Tile;
     const TEntityPtr foe = Living(kind, at);
     // One who came at him on the way lies dead already.
@@ -501,8 +535,14 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         if (!picked) ++missed;
         if (!picked || !Ready()) continue;
         ++blows;
+        // The forced attack: the click with the shift key held, for one who is no foe.
+        if (force_) {
+            in_->At(in_->Frame()).KeyDown(input::KEY_LSHIFT);
+            Pass();
+        }
         in_->At(in_->Frame()).Press();
         in_->At(in_->Frame() + 1).Release();
+        if (force_) in_->At(in_->Frame() + 2).KeyUp(input::KEY_LSHIFT);
         Pass(3);
     }
     ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
@@ -550,6 +590,25 @@ void RoutePlay::Travel_Step(int place) {
         << "\"" << Recent_Log();
 }
 
+void RoutePlay::Ends_Step() {
+    for (int i = 0; i < ENDING_PASSES && !HasFatalFailure(); ++i) Pass();
+    FAIL() << where_ << ": the program did not end in " << ENDING_PASSES << " passes; the ending "
+           << (ending_from_ < 0 ? "never showed" : "showed from frame " + std::to_string(ending_from_)) << Recent_Log();
+}
+
+void RoutePlay::Check_The_End(const RouteChapter& c, std::size_t at, int status) {
+    for (std::size_t i = at + 1; i < c.steps.size(); ++i) {
+        const RouteStep& s = c.steps[i];
+        // A fight whose foes all fell before the end was won on the way, as on any walk.
+        if (s.kind == StepKind::Fight && !Living(s.number, s.near > 0 ? s.near : Player->Tile)) continue;
+        if (s.kind == StepKind::Ends) break;
+        ADD_FAILURE() << "line " << s.line << " (" << s.note << "): the program ended (status " << status
+                      << ") before this step, during the step of line " << c.steps[at].line;
+    }
+    EXPECT_EQ(status, c.steps.back().number) << "the program's status at its end";
+    EXPECT_GE(ending_from_, 0) << "the program ended with no ending's screens shown";
+}
+
 void RoutePlay::Run_Step(const RouteStep& s) {
     switch (s.kind) {
     case StepKind::Walk:
@@ -572,7 +631,7 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         Pack_Use_Step(s.texts.front());
         break;
     case StepKind::Fight:
-        Fight_Step(s.number, s.near);
+        Fight_Step(s.number, s.near, s.force);
         break;
     case StepKind::Console:
         Console_Step(s.texts.front());
@@ -582,6 +641,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         break;
     case StepKind::Travel:
         Travel_Step(s.number);
+        break;
+    case StepKind::Ends:
+        Ends_Step();
         break;
     }
 }
@@ -613,6 +675,14 @@ void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
         case CheckKind::Map:
             EXPECT_EQ(Map_Filename, k.text) << where_;
             break;
+        case CheckKind::Ending:
+        case CheckKind::NoEnding: {
+            std::string shown;
+            for (const std::string& p : ending_shown_) shown += " " + p;
+            EXPECT_EQ(ending_shown_.count(k.text) > 0, k.kind == CheckKind::Ending)
+                << where_ << ": \"" << k.text << "\" among the ending's pictures, which were:" << shown;
+            break;
+        }
         case CheckKind::Journal:
         case CheckKind::NoJournal: {
             if (!journal_read) journal = Journal_Text();
@@ -763,25 +833,34 @@ void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
     if (!list.empty() || !before.empty())
         GTEST_SKIP() << "chapter " << n << " (" << chapter->title << ") waits for: " << (list.empty() ? "-" : list)
                      << (before.empty() ? "" : "; and chapters before it wait too: " + before);
-    if (n > 1) {
-        if (Restore_Kept_Save(route, n - 1)) {
+    const int start = chapter->Start();
+    if (start > 0) {
+        if (Restore_Kept_Save(route, start)) {
             Options_Ready();
             if (HasFatalFailure()) return;
             const int f = in_->Frame();
             in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
             in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_LOAD));
-            in_->Click(f + 10, ROW_X, Row_Y(n - 1));
+            in_->Click(f + 10, ROW_X, Row_Y(start));
             Pass(6);
         } else {
-            Play_Chapter(route, n - 1);
+            Play_Chapter(route, start);
         }
         if (HasFatalFailure() || IsSkipped()) return;
     }
     const int from = in_->Frame();
-    for (const RouteStep& s : chapter->steps) {
+    may_end_ = chapter->Ends();
+    for (std::size_t i = 0; i < chapter->steps.size(); ++i) {
+        const RouteStep& s = chapter->steps[i];
         where_ = Where(route, s.line) + " (" + s.note + ")";
         try {
             Run_Step(s);
+        } catch (const plat::ProgramEnd& end) {
+            if (!may_end_) FAIL() << where_ << ": the program ended with status " << end.status;
+            Check_The_End(*chapter, i, end.status);
+            Run_Checks(*chapter, "after the program's end");
+            frames_played_.emplace_back(n, in_->Frame() - from);
+            return;
         } catch (const ScreenStillOpen& e) {
             std::string offered;
             for (const std::string& o : offered_) offered += " \"" + o + "\"";
