@@ -36,7 +36,7 @@ enum class StepKind {
     Drink,   // drink "item": the potion in the pack used by the right button
     Fight,   // fight KIND [TILE]: the living creature of the kind (nearest the tile) struck until it dies
     Console, // console LINE: the developer's console, for what the route cannot earn
-    Wait,    // wait N: N turns stood
+    Wait,    // wait N: N turns stood, or fewer when something comes at him
     Travel,  // travel N: quick travel to place N, by clicks on the panel's list
     Ends,    // ends STATUS: played on, the ending's screens answered, until the program ends so
 };

@@ -515,9 +515,19 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
                 Route([&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE; }, true, foe->Tile).empty())
                 << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
                 << Player->Tile;
+            const int was = Player->Tile, apart = Distance(Player->Tile, foe->Tile);
             Walk_Through(
                 [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
                 foe->Tile, 400);
+            // Where no walk gets him nearer (the foe behind others, or behind a door he cannot
+            // open), he fights whoever is at him meanwhile, else stands a turn for the foe to come.
+            if (Player->Tile == was && Distance(Player->Tile, foe->Tile) == apart && Ready()) {
+                const TEntityPtr at_him = Threat();
+                if (at_him && at_him != foe)
+                    Fight(at_him);
+                else
+                    Hold({input::KEY_SPACE}, 1);
+            }
             continue;
         }
         // Paralysed, he can only let the turns pass until it wears off.
@@ -569,6 +579,8 @@ void RoutePlay::Console_Step(const std::string& line) {
 void RoutePlay::Wait_Step(int turns) {
     for (int i = 0; i < turns && !HasFatalFailure(); ++i) {
         for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+        // One who comes up to him ends the wait: the next step meets it.
+        if (const TEntityPtr foe = Threat(); foe && Distance(Player->Tile, foe->Tile) <= NEIGHBOUR_DISTANCE) break;
         Hold({input::KEY_SPACE}, 1);
     }
     for (int k = 0; k < 300 && !Ready(); ++k) Pass();
@@ -591,7 +603,13 @@ void RoutePlay::Travel_Step(int place) {
 }
 
 void RoutePlay::Ends_Step() {
-    for (int i = 0; i < ENDING_PASSES && !HasFatalFailure(); ++i) Pass();
+    // He stands, a turn at a time, for what is still to come.
+    for (int i = 0; i < ENDING_PASSES && !HasFatalFailure(); ++i) {
+        if (Ready())
+            Hold({input::KEY_SPACE}, 1);
+        else
+            Pass();
+    }
     FAIL() << where_ << ": the program did not end in " << ENDING_PASSES << " passes; the ending "
            << (ending_from_ < 0 ? "never showed" : "showed from frame " + std::to_string(ending_from_)) << Recent_Log();
 }
