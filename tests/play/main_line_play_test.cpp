@@ -54,8 +54,7 @@ TEST_F(PlayMainLine, EndingATheCruxKept) {
 }
 
 TEST_F(PlayMainLine, RampageTheChancellorAndHisGuardsCutDown) {
-    Chapter(10, "the Chancellor falls, but the first guard's fight walks the hero through the barracks door he "
-                "clicks open, in among the sixteen guards, where he falls; the fight must wait for them at the door");
+    Chapter(10);
 }
 
 } // namespace
