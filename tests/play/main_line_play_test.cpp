@@ -56,4 +56,17 @@ TEST_F(PlayMainLine, Chapter7TheGoblinCitadelAndTheCrux) {
     Chapter(7);
 }
 
+TEST_F(PlayMainLine, Chapter8BastionSpireTheCruxSetAndTheGoodEnding) {
+    Chapter(8);
+}
+
+// The other two endings, each from the save at the Spire's arrival.
+TEST_F(PlayMainLine, EndingATheCruxKept) {
+    Chapter(9);
+}
+
+TEST_F(PlayMainLine, RampageTheChancellorAndHisGuardsCutDown) {
+    Chapter(10);
+}
+
 } // namespace

@@ -96,7 +96,8 @@ RouteNeed Need(const std::vector<std::string>& w, const Line& at) {
 }
 
 RouteCheck Check(const std::vector<std::string>& w, const Line& at) {
-    if (w.size() < 2) at.Fail("\"check\" wants quest, item, noitem, map, journal, nojournal or travel");
+    if (w.size() < 2)
+        at.Fail("\"check\" wants quest, item, noitem, map, journal, nojournal, travel, ending or noending");
     RouteCheck c{CheckKind::Quest, at.number, 0, 0, ""};
     const std::string& what = w[1];
     if (what == "quest") {
@@ -119,8 +120,13 @@ RouteCheck Check(const std::vector<std::string>& w, const Line& at) {
         Want(w, 3, 3, "check travel PLACE", at);
         c.kind = CheckKind::Travel;
         c.number = Number(w[2], 1, 8, "a quick-travel place", at);
+    } else if (what == "ending" || what == "noending") {
+        Want(w, 3, 3, "check ending PICTURE", at);
+        c.kind = what == "ending" ? CheckKind::Ending : CheckKind::NoEnding;
+        c.text = w[2];
     } else {
-        at.Fail("\"check " + what + "\" is not a check: quest, item, noitem, map, journal, nojournal or travel");
+        at.Fail("\"check " + what +
+                "\" is not a check: quest, item, noitem, map, journal, nojournal, travel, ending or noending");
     }
     return c;
 }
@@ -159,11 +165,16 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         s.kind = verb == "read" ? StepKind::Read : StepKind::Drink;
         s.texts.push_back(w[1]);
     } else if (verb == "fight") {
-        Want(w, 2, 4, "fight KIND [near TILE]", at);
+        Want(w, 2, 5, "fight KIND [near TILE] [force]", at);
         s.kind = StepKind::Fight;
         s.number = Kind(w[1], at);
-        if (w.size() > 2) {
-            if (w.size() != 4 || w[2] != "near") at.Fail("the form is \"fight KIND [near TILE]\"");
+        std::size_t more = w.size();
+        if (w.back() == "force") {
+            s.force = true;
+            --more;
+        }
+        if (more > 2) {
+            if (more != 4 || w[2] != "near") at.Fail("the form is \"fight KIND [near TILE] [force]\"");
             s.near = Tile(w[3], at);
         }
     } else if (verb == "console") {
@@ -182,11 +193,14 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         Want(w, 2, 2, "wait TURNS", at);
         s.kind = StepKind::Wait;
         s.number = Number(w[1], 1, 1000, "a number of turns", at);
+    } else if (verb == "ends") {
+        Want(w, 2, 2, "ends STATUS", at);
+        s.kind = StepKind::Ends;
+        s.number = Number(w[1], 0, 255, "a status", at);
     } else {
-        at.Fail(
-            "\"" + verb +
-            "\" is not a step: walk, talk, buy, use, take, pick, read, drink, fight, console, wait, travel, needs or "
-            "check");
+        at.Fail("\"" + verb +
+                "\" is not a step: walk, talk, buy, use, take, pick, read, drink, fight, console, wait, travel, ends, "
+                "from, needs or check");
     }
     return s;
 }
@@ -230,15 +244,37 @@ Route Parse_Route(const std::string& text, const std::string& file) {
         RouteChapter& chapter = route.chapters.back();
         if (w[0] == "needs") {
             chapter.needs.push_back(Need(w, at));
+        } else if (w[0] == "from") {
+            Want(w, 2, 2, "from CHAPTER", at);
+            if (chapter.from > 0) at.Fail("the chapter says where it starts twice");
+            if (!chapter.steps.empty() || !chapter.checks.empty())
+                at.Fail("\"from\" after the chapter's steps: where it starts comes first");
+            if (chapter.number == 1) at.Fail("the first chapter starts from a new game");
+            chapter.from = Number(w[1], 1, chapter.number - 1, "a chapter to start from", at);
         } else if (w[0] == "check") {
-            chapter.checks.push_back(Check(w, at));
+            const RouteCheck c = Check(w, at);
+            // Once the program has ended nothing more is played: its journal cannot be opened.
+            if (chapter.Ends() && (c.kind == CheckKind::Journal || c.kind == CheckKind::NoJournal))
+                at.Fail("the journal cannot be read once the program has ended");
+            if (!chapter.Ends() && (c.kind == CheckKind::Ending || c.kind == CheckKind::NoEnding))
+                at.Fail("\"check " + w[1] + "\" wants a chapter that ends the program");
+            chapter.checks.push_back(c);
         } else {
             if (!chapter.checks.empty()) at.Fail("a step after the chapter's checks: the checks close it");
+            if (chapter.Ends()) at.Fail("a step after \"ends\": the program is over");
             RouteStep s = Step(w, body, at);
             if (note.empty()) at.Fail("the step has no note after \" -- \" to tell the player what and why");
             s.note = note;
             chapter.steps.push_back(std::move(s));
         }
+    }
+    // A chapter starts from a save: an ending keeps none.
+    for (const RouteChapter& c : route.chapters) {
+        const RouteChapter* start = route.Chapter(c.Start());
+        if (start && start->Ends())
+            Line{file, c.line}.Fail("chapter " + std::to_string(c.number) + " starts from chapter " +
+                                    std::to_string(start->number) + ", which ends the program and keeps no save" +
+                                    (c.from > 0 ? "" : ": say \"from N\""));
     }
     return route;
 }

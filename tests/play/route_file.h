@@ -8,6 +8,10 @@
 //   talk 51 "Who am I?" "Where is it?" -- Maddock knows you.
 //   check quest 2 1
 //
+// A chapter starts from the save of the one before, or of an earlier one it names by "from
+// N" (an ending played from the same save as the main line's). A chapter whose last step is
+// "ends STATUS" plays to the program's end and keeps no save.
+//
 // Words are separated by blanks; a word in double quotes may hold blanks. '#' opens a comment
 // line. Every fault is reported as "file:line: reason".
 #pragma once
@@ -32,10 +36,11 @@ enum class StepKind {
     Drink,   // drink "item": the potion in the pack used by the right button
     Fight,   // fight KIND [TILE]: the living creature of the kind (nearest the tile) struck until it dies
     Console, // console LINE: the developer's console, for what the route cannot earn
-    Wait,    // wait N: N turns stood
+    Wait,    // wait N: N turns stood, or fewer when something comes at him
     Travel,  // travel N: quick travel to place N, by clicks on the panel's list
     Buy,     // buy KIND "item" "response"...: a talk whose responses open the trade, where the
              // merchant's whole stack of the item is bought (the slider to its end, the price agreed)
+    Ends,    // ends STATUS: played on, the ending's screens answered, until the program ends so
 };
 
 struct RouteStep {
@@ -45,6 +50,7 @@ struct RouteStep {
     int near = 0;                   // fight: the tile the creature is sought nearest to (0: the player)
     std::vector<std::string> texts; // responses, items, or the console line
     std::string note;               // what and why, for the player who reads the walkthrough
+    bool force = false;             // fight: struck by the forced attack, as one who is no foe
 };
 
 enum class NeedKind {
@@ -70,6 +76,8 @@ enum class CheckKind {
     Journal,   // check journal N: the journal shows quest N's text
     NoJournal, // check nojournal N: it does not
     Travel,    // check travel N: quick-travel place N is known
+    Ending,    // check ending PICTURE: the program's ending showed the picture
+    NoEnding,  // check noending PICTURE: it did not
 };
 
 struct RouteCheck {
@@ -87,6 +95,11 @@ struct RouteChapter {
     std::vector<RouteNeed> needs;
     std::vector<RouteStep> steps;
     std::vector<RouteCheck> checks;
+    int from = 0; // the chapter whose save it starts from; 0: the one before
+    // Whether its last step ends the program: it keeps no save.
+    bool Ends() const { return !steps.empty() && steps.back().kind == StepKind::Ends; }
+    // The chapter whose save it starts from (0 for the first).
+    int Start() const { return from > 0 ? from : number - 1; }
 };
 
 struct Route {

@@ -105,6 +105,45 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(r.Chapter(3), nullptr);
 }
 
+TEST(RouteFile, AnEndingStartsFromAnEarlierSaveAndEndsTheProgram) {
+    const std::string text = "chapter 1 Start\n"
+                             "walk 4071 -- Somewhere.\n"
+                             "chapter 2 The good end\n"
+                             "fight 89 force -- He never strikes back.\n"
+                             "fight 23 near 10433 force -- A guard.\n"
+                             "ends 0 -- Watch it, then a key.\n"
+                             "check quest 56 9\n"
+                             "check ending endsky.png\n"
+                             "check noending end1.png\n"
+                             "chapter 3 The other end\n"
+                             "from 1\n"
+                             "needs map bs Bastion Spire\n"
+                             "ends 3 -- At once.\n";
+    const Route r = Parse_Route(text, "r.txt");
+    ASSERT_EQ(r.chapters.size(), 3u);
+    EXPECT_FALSE(r.chapters[0].Ends());
+    const RouteChapter& good = r.chapters[1];
+    EXPECT_TRUE(good.Ends());
+    EXPECT_EQ(good.Start(), 1);
+    ASSERT_EQ(good.steps.size(), 3u);
+    EXPECT_TRUE(good.steps[0].force);
+    EXPECT_EQ(good.steps[0].near, 0);
+    EXPECT_TRUE(good.steps[1].force);
+    EXPECT_EQ(good.steps[1].near, 10433);
+    EXPECT_EQ(good.steps[2].kind, StepKind::Ends);
+    EXPECT_EQ(good.steps[2].number, 0);
+    ASSERT_EQ(good.checks.size(), 3u);
+    EXPECT_EQ(good.checks[1].kind, CheckKind::Ending);
+    EXPECT_EQ(good.checks[1].text, "endsky.png");
+    EXPECT_EQ(good.checks[2].kind, CheckKind::NoEnding);
+    const RouteChapter& other = r.chapters[2];
+    EXPECT_EQ(other.from, 1);
+    EXPECT_EQ(other.Start(), 1);
+    EXPECT_EQ(other.needs.size(), 1u);
+    EXPECT_EQ(other.steps[0].number, 3);
+    EXPECT_EQ(r.chapters[0].Start(), 0);
+}
+
 TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
     struct Case {
         const char* text;
@@ -132,7 +171,7 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ntravel -- nowhere", "r.txt:2: the form is \"travel PLACE\""},
         {"chapter 1 A\nbuy 94 \"Detox Serum\" -- no talk",
          "r.txt:2: the form is \"buy KIND \"item\" \"response\"...\""},
-        {"chapter 1 A\nfight 1 by 300 -- where", "r.txt:2: the form is \"fight KIND [near TILE]\""},
+        {"chapter 1 A\nfight 1 by 300 -- where", "r.txt:2: the form is \"fight KIND [near TILE] [force]\""},
         {"chapter 1 A\nconsole -- nothing typed", "r.txt:2: \"console\" wants the line it types"},
         {"chapter 1 A\nwait 0 -- no time", "r.txt:2: a number of turns 0 is outside 1 to 1000"},
         {"chapter 1 A\n -- a lone note", "r.txt:2: a note with no step before it"},
@@ -146,6 +185,23 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\ncheck map", "r.txt:2: the form is \"check map STEM\""},
         {"chapter 1 A\ncheck quest 1 9\n\n# late\nwalk 4071 -- after the checks",
          "r.txt:5: a step after the chapter's checks: the checks close it"},
+        {"chapter 1 A\nfight 1 near 300 forced -- how", "r.txt:2: the form is \"fight KIND [near TILE] [force]\""},
+        {"chapter 1 A\nfight 1 force near 300 -- order", "r.txt:2: the form is \"fight KIND [near TILE] [force]\""},
+        {"chapter 1 A\nends -- how", "r.txt:2: the form is \"ends STATUS\""},
+        {"chapter 1 A\nends 256 -- how", "r.txt:2: a status 256 is outside 0 to 255"},
+        {"chapter 1 A\nends 0 -- over\nwait 1 -- more", "r.txt:3: a step after \"ends\": the program is over"},
+        {"chapter 1 A\nends 0 -- over\ncheck journal 3",
+         "r.txt:3: the journal cannot be read once the program has ended"},
+        {"chapter 1 A\nwait 1 -- on\ncheck ending end1.png", "r.txt:3: \"check ending\" wants a chapter that ends"},
+        {"chapter 1 A\nends 0 -- over\ncheck noending", "r.txt:3: the form is \"check ending PICTURE\""},
+        {"chapter 1 A\nfrom 1", "r.txt:2: the first chapter starts from a new game"},
+        {"chapter 1 A\nchapter 2 B\nfrom 2", "r.txt:3: a chapter to start from 2 is outside 1 to 1"},
+        {"chapter 1 A\nchapter 2 B\nfrom 1\nfrom 1", "r.txt:4: the chapter says where it starts twice"},
+        {"chapter 1 A\nchapter 2 B\nwait 1 -- on\nfrom 1", "r.txt:4: \"from\" after the chapter's steps"},
+        {"chapter 1 A\nends 0 -- over\nchapter 2 B\nwait 1 -- on",
+         "r.txt:3: chapter 2 starts from chapter 1, which ends the program and keeps no save: say \"from N\""},
+        {"chapter 1 A\nchapter 2 B\nends 0 -- over\nchapter 3 C\nfrom 2",
+         "r.txt:4: chapter 3 starts from chapter 2, which ends the program and keeps no save"},
     };
     for (const Case& c : cases) {
         try {
@@ -170,13 +226,22 @@ TEST(RouteFile, TheRunnersRoundReadsWithItsTwoChapters) {
     EXPECT_EQ(Read_Route(QV_SOURCE_DIR "/tests/play/route/runner_round.txt").chapters.size(), 2u);
 }
 
-TEST(RouteFile, TheShippedWalkthroughReadsChapterByChapter) {
-    // Each chapter starts from the save of the one before: they are numbered 1, 2, 3... in turn.
+TEST(RouteFile, TheShippedWalkthroughReadsChapterByChapterWithItsEndings) {
     const Route r = Read_Route(QV_SOURCE_DIR "/tests/play/route/main_line.txt");
-    ASSERT_GE(r.chapters.size(), 7u);
+    ASSERT_EQ(r.chapters.size(), 10u);
+    // The main line ends the program in chapter 8; the other two endings start where it does.
+    for (int n : {8, 9, 10}) {
+        EXPECT_TRUE(r.Chapter(n)->Ends()) << "chapter " << n;
+        EXPECT_EQ(r.Chapter(n)->Start(), 7) << "chapter " << n;
+    }
+    // Every other chapter starts from the save of the one before: they are numbered 1, 2, 3... in turn.
     for (std::size_t i = 0; i < r.chapters.size(); ++i) {
         const RouteChapter& c = r.chapters[i];
         EXPECT_EQ(c.number, static_cast<int>(i) + 1);
+        if (c.number < 8) {
+            EXPECT_FALSE(c.Ends()) << "chapter " << c.number;
+            EXPECT_EQ(c.Start(), c.number - 1) << "chapter " << c.number;
+        }
         EXPECT_FALSE(c.steps.empty()) << "chapter " << c.number;
         EXPECT_FALSE(c.checks.empty()) << "chapter " << c.number;
     }

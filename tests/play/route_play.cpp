@@ -1,5 +1,6 @@
 #include "tests/play/route_play.h"
 
+#include "content/catalogue.h"
 #include "dialogue/merchant_stock.h"
 #include "dialogue/tree/branch.h"
 #include "frontend/options_menu.h"
@@ -54,6 +55,12 @@ constexpr int FIGHT_FRAMES = 30'000;
 constexpr int FIGHT_REACH = 8 * NEIGHBOUR_DISTANCE;
 // A creature set on him this near breaks off his walk.
 constexpr int THREAT_DISTANCE = 4 * NEIGHBOUR_DISTANCE;
+// An ending's screens are watched this long (ten seconds of a display at 60 frames a second)
+// before a key leaves them; the clock moves as such a display would move it.
+constexpr int ENDING_WATCH_FRAMES = 600;
+constexpr int FRAME_MS = 17;
+// Passes a standing player waits for the program to end.
+constexpr int ENDING_PASSES = 3000;
 
 std::string Read_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,6 +130,7 @@ void RoutePlay::SetUp() {
     may_put_beside_ = false;
     in_->SetPatience(2000);
     Watch_Modals();
+    in_->Watch([this](int f) { Watch_The_Ending(f); });
 }
 
 void RoutePlay::TearDown() {
@@ -133,6 +141,8 @@ void RoutePlay::Pass(int n) {
     try {
         for (int i = 0; i < n; ++i) Main_Loop_Pass();
     } catch (const plat::ProgramEnd& end) {
+        // A chapter that plays to the end meets it in its last steps: the chapter sees to it.
+        if (may_end_) throw;
         FAIL() << where_ << ": the program ended with status " << end.status;
     }
 }
@@ -205,6 +215,25 @@ void RoutePlay::Watch_Modals() {
             modal_clicked_at_ = f;
         }
     });
+}
+
+void RoutePlay::Watch_The_Ending(int f) {
+    if (!may_end_) return;
+    const auto file = [](const gfx::DrawCall& c) {
+        const std::string name(c.name);
+        const auto slash = name.find_last_of("/:");
+        return slash == std::string::npos ? name : name.substr(slash + 1);
+    };
+    // Either sequence draws its first picture on every frame it runs.
+    if (ending_from_ < 0)
+        for (const gfx::DrawCall& c : gfx::DrawLog())
+            if (c.kind == gfx::DrawKind::Image && (file(c) == PIC_END1.file || file(c) == PIC_ENDSKY.file))
+                ending_from_ = f;
+    if (ending_from_ < 0) return;
+    for (const gfx::DrawCall& c : gfx::DrawLog())
+        if (c.kind == gfx::DrawKind::Image) ending_shown_.insert(file(c));
+    run_.clock.Advance(FRAME_MS);
+    if (f == ending_from_ + ENDING_WATCH_FRAMES) in_->At(f + 1).Type(' ');
 }
 
 void RoutePlay::Developer_Mode(bool on) {
@@ -502,7 +531,12 @@ std::string RoutePlay::Recent_Log() {
     return lines;
 }
 
-void RoutePlay::Fight_Step(int kind, int near) {
+void RoutePlay::Fight_Step(int kind, int near, bool force) {
+    force_ = force;
+    struct Unforced {
+        bool& force;
+        ~Unforced() { force = false; }
+    } unforced{force_};
     const int at = near > 0 ? near : Player->Tile;
     const TEntityPtr foe = Living(kind, at);
     // One who came at him on the way lies dead already.
@@ -537,9 +571,19 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
                 Route([&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE; }, true, foe->Tile).empty())
                 << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
                 << Player->Tile;
+            const int was = Player->Tile, apart = Distance(Player->Tile, foe->Tile);
             Walk_Through(
                 [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
                 foe->Tile, 400);
+            // Where no walk gets him nearer (the foe behind others, or behind a door he cannot
+            // open), he fights whoever is at him meanwhile, else stands a turn for the foe to come.
+            if (Player->Tile == was && Distance(Player->Tile, foe->Tile) == apart && Ready()) {
+                const TEntityPtr at_him = Threat();
+                if (at_him && at_him != foe)
+                    Fight(at_him);
+                else
+                    Hold({input::KEY_SPACE}, 1);
+            }
             continue;
         }
         // Paralysed, he can only let the turns pass until it wears off.
@@ -557,8 +601,14 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         if (!picked) ++missed;
         if (!picked || !Ready()) continue;
         ++blows;
+        // The forced attack: the click with the shift key held, for one who is no foe.
+        if (force_) {
+            in_->At(in_->Frame()).KeyDown(input::KEY_LSHIFT);
+            Pass();
+        }
         in_->At(in_->Frame()).Press();
         in_->At(in_->Frame() + 1).Release();
+        if (force_) in_->At(in_->Frame() + 2).KeyUp(input::KEY_LSHIFT);
         Pass(3);
     }
     ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
@@ -585,6 +635,8 @@ void RoutePlay::Console_Step(const std::string& line) {
 void RoutePlay::Wait_Step(int turns) {
     for (int i = 0; i < turns && !HasFatalFailure(); ++i) {
         for (int k = 0; k < 300 && !Ready(); ++k) Pass();
+        // One who comes up to him ends the wait: the next step meets it.
+        if (const TEntityPtr foe = Threat(); foe && Distance(Player->Tile, foe->Tile) <= NEIGHBOUR_DISTANCE) break;
         Hold({input::KEY_SPACE}, 1);
     }
     for (int k = 0; k < 300 && !Ready(); ++k) Pass();
@@ -627,6 +679,31 @@ void RoutePlay::Show_Step(int chapter, int line) {
             std::string(folder) + "/chapter" + std::to_string(chapter) + "_line" + std::to_string(line) + ".png", 3);
 }
 
+void RoutePlay::Ends_Step() {
+    // He stands, a turn at a time, for what is still to come.
+    for (int i = 0; i < ENDING_PASSES && !HasFatalFailure(); ++i) {
+        if (Ready())
+            Hold({input::KEY_SPACE}, 1);
+        else
+            Pass();
+    }
+    FAIL() << where_ << ": the program did not end in " << ENDING_PASSES << " passes; the ending "
+           << (ending_from_ < 0 ? "never showed" : "showed from frame " + std::to_string(ending_from_)) << Recent_Log();
+}
+
+void RoutePlay::Check_The_End(const RouteChapter& c, std::size_t at, int status) {
+    for (std::size_t i = at + 1; i < c.steps.size(); ++i) {
+        const RouteStep& s = c.steps[i];
+        // A fight whose foes all fell before the end was won on the way, as on any walk.
+        if (s.kind == StepKind::Fight && !Living(s.number, s.near > 0 ? s.near : Player->Tile)) continue;
+        if (s.kind == StepKind::Ends) break;
+        ADD_FAILURE() << "line " << s.line << " (" << s.note << "): the program ended (status " << status
+                      << ") before this step, during the step of line " << c.steps[at].line;
+    }
+    EXPECT_EQ(status, c.steps.back().number) << "the program's status at its end";
+    EXPECT_GE(ending_from_, 0) << "the program ended with no ending's screens shown";
+}
+
 void RoutePlay::Run_Step(const RouteStep& s) {
     switch (s.kind) {
     case StepKind::Walk:
@@ -649,7 +726,7 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         Pack_Use_Step(s.texts.front());
         break;
     case StepKind::Fight:
-        Fight_Step(s.number, s.near);
+        Fight_Step(s.number, s.near, s.force);
         break;
     case StepKind::Console:
         Console_Step(s.texts.front());
@@ -662,6 +739,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
         break;
     case StepKind::Buy:
         Buy_Step(s.number, s.texts.front(), {s.texts.begin() + 1, s.texts.end()});
+        break;
+    case StepKind::Ends:
+        Ends_Step();
         break;
     }
 }
@@ -697,6 +777,14 @@ void RoutePlay::Run_Checks(const RouteChapter& c, const char* when) {
             EXPECT_NE(CheckBit(Sys->QuickTravel, k.number), 0)
                 << where_ << ": quick-travel place " << k.number << " is not known";
             break;
+        case CheckKind::Ending:
+        case CheckKind::NoEnding: {
+            std::string shown;
+            for (const std::string& p : ending_shown_) shown += " " + p;
+            EXPECT_EQ(ending_shown_.count(k.text) > 0, k.kind == CheckKind::Ending)
+                << where_ << ": \"" << k.text << "\" among the ending's pictures, which were:" << shown;
+            break;
+        }
         case CheckKind::Journal:
         case CheckKind::NoJournal: {
             if (!journal_read) journal = Journal_Text();
@@ -847,25 +935,34 @@ void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
     if (!list.empty() || !before.empty())
         GTEST_SKIP() << "chapter " << n << " (" << chapter->title << ") waits for: " << (list.empty() ? "-" : list)
                      << (before.empty() ? "" : "; and chapters before it wait too: " + before);
-    if (n > 1) {
-        if (Restore_Kept_Save(route, n - 1)) {
+    const int start = chapter->Start();
+    if (start > 0) {
+        if (Restore_Kept_Save(route, start)) {
             Options_Ready();
             if (HasFatalFailure()) return;
             const int f = in_->Frame();
             in_->Click(f + 1, Button_X(OPTIONS_COLUMN), LOWER_ROW);
             in_->Click(f + 6, OPTIONS_X, Options_Button_Y(OPTIONS_LOAD));
-            in_->Click(f + 10, ROW_X, Row_Y(n - 1));
+            in_->Click(f + 10, ROW_X, Row_Y(start));
             Pass(6);
         } else {
-            Play_Chapter(route, n - 1);
+            Play_Chapter(route, start);
         }
         if (HasFatalFailure() || IsSkipped()) return;
     }
     const int from = in_->Frame();
-    for (const RouteStep& s : chapter->steps) {
+    may_end_ = chapter->Ends();
+    for (std::size_t i = 0; i < chapter->steps.size(); ++i) {
+        const RouteStep& s = chapter->steps[i];
         where_ = Where(route, s.line) + " (" + s.note + ")";
         try {
             Run_Step(s);
+        } catch (const plat::ProgramEnd& end) {
+            if (!may_end_) FAIL() << where_ << ": the program ended with status " << end.status;
+            Check_The_End(*chapter, i, end.status);
+            Run_Checks(*chapter, "after the program's end");
+            frames_played_.emplace_back(n, in_->Frame() - from);
+            return;
         } catch (const ScreenStillOpen& e) {
             std::string offered;
             for (const std::string& o : offered_) offered += " \"" + o + "\"";

@@ -10,6 +10,7 @@
 #include "tests/play/route_file.h"
 #include "tests/play/talk_play.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Plays chapter `n` of the route from the save of the chapter before (a new game for the
-    // first): its needs (a skip naming what is missing), its steps, its checks, the save into
-    // slot n and its load, and the checks again.
+    // Plays chapter `n` of the route from the save of the chapter before (or of the one it
+    // names; a new game for the first): its needs (a skip naming what is missing), its steps,
+    // its checks, the save into slot n and its load, and the checks again. A chapter that ends
+    // the program is checked once after its end and keeps no save.
     void Play_Chapter(const qvtest::Route& route, int n);
 
     // How long each played chapter took, in frames.
@@ -50,7 +52,7 @@ private:
     void Pick_Step(const std::vector<std::string>& items);
     // A note read or a potion drunk: the item in the pack used by the right button.
     void Pack_Use_Step(const std::string& item);
-    void Fight_Step(int kind, int near);
+    void Fight_Step(int kind, int near, bool force);
     // Fights the creature by clicks until it dies, healed by the developer's key when hurt.
     void Fight(const qv::TEntityPtr& foe);
     // The nearest living creature set on him, close by, or null; every one of them fought.
@@ -61,6 +63,14 @@ private:
     void Console_Step(const std::string& line);
     void Wait_Step(int turns);
     void Travel_Step(int place);
+    // Plays on, standing, until the program ends (ProgramEnd comes out of the pass).
+    void Ends_Step();
+    // After the program ended during the step at `at`: what is left of the chapter can only be
+    // fights already won and the "ends" step, whose status is checked.
+    void Check_The_End(const RouteChapter& c, std::size_t at, int status);
+    // Every frame, before the step's own observer: an ending's screens, once they show, are
+    // watched a while and then left by a key, as a player leaves them; their pictures noted.
+    void Watch_The_Ending(int f);
     void Run_Checks(const RouteChapter& c, const char* when);
     std::string Journal_Text();
     void Options_Ready();
@@ -90,11 +100,15 @@ private:
     // message box) answered by their button, the journal's texts gathered while it is open.
     void Watch_Modals();
 
-    std::string where_;              // the step being played, for failure messages
-    std::vector<std::string> boxes_; // texts of the message boxes answered
-    std::string journal_;            // the texts the journal drew
-    std::string last_texts_;         // the texts of the frame last presented
-    std::string pointed_;            // what the last pointing found under the pointer, by height
+    std::string where_;                  // the step being played, for failure messages
+    std::vector<std::string> boxes_;     // texts of the message boxes answered
+    std::string journal_;                // the texts the journal drew
+    std::string last_texts_;             // the texts of the frame last presented
+    std::string pointed_;                // what the last pointing found under the pointer, by height
+    bool may_end_ = false;               // the chapter plays to the program's end
+    bool force_ = false;                 // fights strike by the forced attack
+    int ending_from_ = -1;               // the frame the ending's screens first showed
+    std::set<std::string> ending_shown_; // the pictures they drew
     int modal_clicked_at_ = -10;
     int journal_key_at_ = -10;
 };

@@ -148,6 +148,7 @@ bool ScheduledInput::Pending() const {
 void ScheduledInput::Presented() {
     ++frame_;
     keys_flushed_ = false;
+    if (watcher_) watcher_(frame_);
     if (observer_) observer_(frame_);
     for (auto& s : scripts_)
         if (s->begun) Send_Due(*s);

@@ -81,6 +81,8 @@ public:
     int ModalsOpened() const { return modals_opened_; }
     // Runs at every presented frame, before that frame's input is sent.
     void OnFrame(std::function<void(int frame)> observer) { observer_ = std::move(observer); }
+    // Runs at every presented frame before the observer, whichever observer is set.
+    void Watch(std::function<void(int frame)> watcher) { watcher_ = std::move(watcher); }
     // With nothing left to send for a running script for this many frames, the next frame throws
     // ScreenStillOpen, so a screen that ignored its input ends the test instead of hanging.
     void SetPatience(int frames) { patience_ = frames; }
@@ -101,6 +103,7 @@ private:
     int patience_ = 2000;
     bool keys_flushed_ = false;
     std::function<void(int)> observer_;
+    std::function<void(int)> watcher_;
 };
 
 } // namespace qvtest
