@@ -45,11 +45,7 @@ TEST_F(PlayMainLine, Chapter4VelaTobinAndTheGreenKey) {
 }
 
 TEST_F(PlayMainLine, Chapter5TheNorthEruborDornAndTheGoldKey) {
-    Chapter(5, "the Giant Arachnids of the glade beside the gate road of Shadowmirk (\"43\", 12369 and 12470) "
-               "hear the hero on the road and sting him for 170 to over 400 of strong poison, more than Siam's five "
-               "Detox Serums cure and more than his hit points: the walk passes when they sting less and fails at the "
-               "quick travel from the gate (\"poisoned\" or \"enemies near\") when they sting more, by the timing of "
-               "the run; the glade's arachnids want moving out of earshot of the road");
+    Chapter(5);
 }
 
 TEST_F(PlayMainLine, Chapter6CrakamirGruzzGramukAndTheKeyholeStone) {
