@@ -53,9 +53,7 @@ TEST_F(PlayMainLine, Chapter6CrakamirGruzzGramukAndTheKeyholeStone) {
 }
 
 TEST_F(PlayMainLine, Chapter7TheGoblinCitadelAndTheCrux) {
-    Chapter(7, "the Citadel's fights are won from some saves and lost from others: from the chapter 6 save that "
-               "ctest's order of the chapter tests leaves, the hero dies to the great hall's archers on his way to "
-               "one of them (line 208), the runner healing only between its clicks");
+    Chapter(7);
 }
 
 TEST_F(PlayMainLine, Chapter8BastionSpireTheCruxSetAndTheGoodEnding) {

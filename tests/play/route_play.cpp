@@ -45,6 +45,13 @@ constexpr int OPTIONS_SAVE = 2;
 constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 355 + 15;
 // The quick-travel list on the panel: its button above the rows, each row's height.
 constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
+// The heads-up level-up icon; in the character editor, Endurance's Up button and the first
+// row of the skills he knows.
+constexpr int LEVEL_UP_X = 706, LEVEL_UP_Y = 69;
+constexpr int ENDURANCE_UP_X = 535, ENDURANCE_UP_Y = 198;
+constexpr int FIRST_SKILL_X = 150, FIRST_SKILL_Y = 270;
+// The points a level earns, of attributes and of skills each.
+constexpr int POINTS_A_LEVEL = 3;
 // The reading window's button.
 constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
 // The goblin whose bomb bursts on the cells round it.
@@ -240,6 +247,26 @@ void RoutePlay::Developer_Mode(bool on) {
     if ((Sys->DEVHELP == 1) == on) return;
     Hold({input::KEY_LCONTROL, 'D', input::KEY_F12}, 2);
     ASSERT_EQ(Sys->DEVHELP, on ? 1 : 0) << where_ << ": the developer's chord";
+}
+
+void RoutePlay::Level_Up() {
+    // As a player does when the icon flashes and nothing is at him: the levels earned taken in
+    // the character editor, their attribute points in Endurance (hit points), their skill
+    // points in the first skill of his list; Esc, and the editor's question answered yes.
+    if (!Sys || Sys->Level_Notify == 0 || !Ready() || Threat()) return;
+    const int levels = Player->Level() - Player->Current_Level;
+    if (levels <= 0) return;
+    const int hp = Player->MAX_HP;
+    int f = in_->Frame() + 1;
+    in_->Click(f, LEVEL_UP_X, LEVEL_UP_Y);
+    f += 6;
+    for (int i = 0; i < levels * POINTS_A_LEVEL; ++i, f += 3) in_->Click(f, ENDURANCE_UP_X, ENDURANCE_UP_Y);
+    for (int i = 0; i < levels * POINTS_A_LEVEL; ++i, f += 3) in_->Click(f, FIRST_SKILL_X, FIRST_SKILL_Y);
+    in_->At(f + 2).Type(input::KEY_ESCAPE);
+    Pass(f + 4 - in_->Frame());
+    for (int i = 0; i < 200 && !Ready(); ++i) Pass();
+    EXPECT_EQ(Player->Current_Level, Player->Level()) << where_ << ": the level-up of " << levels << " levels";
+    EXPECT_GT(Player->MAX_HP, hp) << where_ << ": the level-up gave no hit points";
 }
 
 void RoutePlay::Heal() {
@@ -956,6 +983,7 @@ void RoutePlay::Play_Chapter(const qvtest::Route& route, int n) {
         const RouteStep& s = chapter->steps[i];
         where_ = Where(route, s.line) + " (" + s.note + ")";
         try {
+            Level_Up();
             Run_Step(s);
         } catch (const plat::ProgramEnd& end) {
             if (!may_end_) FAIL() << where_ << ": the program ended with status " << end.status;

@@ -82,6 +82,8 @@ private:
     void Hold(const std::vector<int>& keys, int frames);
     void Developer_Mode(bool on);
     void Heal();
+    // The levels his experience has earned, taken as a player takes them.
+    void Level_Up();
     // Points at the tile until it (and no person) is under the pointer; false when it never is.
     bool Point_At(int tile);
     // Point_At, else the pointer moved about the tile's place until it is picked.
