@@ -335,9 +335,30 @@ void RoutePlay::Walk_Guarded(const std::function<bool(int)>& goal, int stays, in
         interrupt_ = [this] { return Threat() != nullptr; };
         Walk_Through(goal, stays, passes);
         interrupt_ = nullptr;
-        if (Map_Filename != map || goal(Player->Tile) || !Threat()) return;
+        if (Map_Filename != map || goal(Player->Tile)) return;
+        if (Threat()) {
+            Defend();
+            continue;
+        }
+        // One who has not noticed him yet may stand in the way (a doorway held by a goblin):
+        // a player strikes down a foe beside him that the walk cannot pass, and walks on.
+        const TEntityPtr blocker = Blocker();
+        if (!blocker) return;
+        Fight(blocker);
+        if (HasFatalFailure()) return;
         Defend();
     }
+}
+
+TEntityPtr RoutePlay::Blocker() {
+    TEntityPtr near;
+    for (const auto& e : Entity_List)
+        if (e != Player && e->Alignment != ALIGN_FRIENDLY && e->Action != ACTION_DYING && e->Action != ACTION_NONE &&
+            e->Current_HP > 0 && Distance(Player->Tile, e->Tile) <= 2 * NEIGHBOUR_DISTANCE &&
+            Sees_From(Player->Tile, e->Tile) &&
+            (!near || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, near->Tile)))
+            near = e;
+    return near;
 }
 
 void RoutePlay::Walk_Beside(int tile, bool portal) {

@@ -57,6 +57,8 @@ private:
     void Fight(const qv::TEntityPtr& foe);
     // The nearest living creature set on him, close by, or null; every one of them fought.
     static qv::TEntityPtr Threat();
+    // The nearest foe beside him in sight, whether it has noticed him or not, or null.
+    static qv::TEntityPtr Blocker();
     void Defend();
     // A walk that stops to fight off whatever comes at him, then goes on.
     void Walk_Guarded(const std::function<bool(int)>& goal, int stays, int passes);
