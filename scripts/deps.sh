@@ -17,7 +17,7 @@ PLAY=(
 # reads every map), an X server of their own for the tests of a lost display, the play
 # test on a real X server and the benchmarks in a window, with xdotool to play them.
 TEST=(
-    git ccache libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb xdotool tiled libx11-dev
+    git ccache ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang fonts-dejavu-core xvfb xdotool tiled libx11-dev
 )
 
 case "$what" in

@@ -20,11 +20,18 @@ for f in fuzz/*.cpp; do
 done
 [ ${#fuzzers[@]} -gt 0 ] || exit 0
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON -DQV_TESTS=OFF \
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q "CMAKE_GENERATOR:INTERNAL=${generator[1]:-Unix Makefiles}\$" build-fuzz/CMakeCache.txt; then
+    rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON -DQV_TESTS=OFF \
     -DQV_SANITIZE=ON >/dev/null
 targets=()
 for n in "${fuzzers[@]}"; do targets+=("qv_fuzz_$n"); done
+build_start=$SECONDS
 cmake --build build-fuzz --target "${targets[@]}" -j"$jobs"
+[ -n "${QV_STAGE_TIMES:-}" ] && echo "fuzz build $((SECONDS - build_start))" >>"$QV_STAGE_TIMES"
 
 # The largest input of each target. A slot with the map it stands on is larger than the
 # usual limit. A whole map is too, but its 140,000 bytes of cells hold no choices: its
@@ -121,4 +128,5 @@ for n in "${order[@]}"; do
     fi
 done
 echo "fuzz stage: $((SECONDS - start))s for ${#order[@]} targets on $jobs cores"
+[ -n "${QV_STAGE_TIMES:-}" ] && echo "fuzz runs $((SECONDS - start))" >>"$QV_STAGE_TIMES"
 exit $failed
