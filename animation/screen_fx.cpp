@@ -54,21 +54,22 @@ void Picture(const TScreenFX& p) {
 } // namespace
 
 int TScreenFX::Draw() {
-    // By index: a particle whose life is over leaves the list at once and the walk goes on
-    // with the one after it.
-    std::size_t i = 0;
-    while (i < List.size()) {
+    // In list order; a particle whose life is over leaves the list in this same pass. The
+    // survivors close up in one sweep, so that many particles ending at once cost no more
+    // than one walk.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < List.size(); ++i) {
         const std::shared_ptr<TScreenFX> p = List[i];
         ++p->Age;
         if (p->Age > p->Birth) {
             Advance(*p);
             Picture(*p);
         }
-        if (p->Age >= p->Death || p->Scale <= 0.0f || p->Alpha <= 0.0f)
-            List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+        if (p->Age >= p->Death || p->Scale <= 0.0f || p->Alpha <= 0.0f) continue;
+        if (kept != i) List[kept] = std::move(List[i]);
+        ++kept;
     }
+    List.resize(kept);
     return 0;
 }
 

@@ -45,8 +45,16 @@ std::vector<std::string> Vocabulary() {
     return words;
 }
 
-void World() {
+// The run-long state too (screen particles above all): otherwise what one input leaves
+// grows under every later one, and each run pays for all before it.
+void Reset_All() {
     qv::Reset_Game_State();
+    qv::Reset_Run_State();
+}
+
+// Every run ends with the whole state reset (below), so the next starts from it: resetting
+// twice a run would double the cost of the largest step, clearing the map.
+void World() {
     qv::Sys = std::make_shared<qv::TSystem>();
     qv::Player = std::make_shared<qv::TEntity>();
     qv::Player->X = 50;
@@ -57,6 +65,11 @@ void World() {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Reset_All();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::string> words = Vocabulary();
@@ -74,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (t.empty()) std::abort();
     World();
     qv::Parse_Script(script, tile, slot, data[0] & 1);
-    qv::Reset_Game_State();
+    Reset_All();
     return 0;
 }

@@ -58,10 +58,26 @@ map_records() {
     } >"$out"
 }
 
+# Small archives of real entries, in both versions of the format: the four smallest built
+# pictures (kept stored, since they do not deflate) and a creature file and the first pages
+# of the story text (deflated). The whole gfx.pak would be cut to the length limit, so that
+# no mutation ever reached its table.
+small_archives() {
+    local out="$1" writer="$built/../tools/pakwriter/qv_pakwriter" dir p
+    [ -x "$writer" ] || return 0
+    dir="$(mktemp -d)"
+    mkdir -p "$dir/art" "$dir/data"
+    for p in $(ls -S "$built"/art/*.png 2>/dev/null | tail -n 4); do cp "$p" "$dir/art/"; done
+    for p in $(ls -S "$game"/data/*.ent 2>/dev/null | tail -n 1); do cp "$p" "$dir/data/"; done
+    head -c 2048 content/embedded/narrative.txt >"$dir/data/narrative.txt"
+    "$writer" --version 1 "$out/small_v1.pak" "$dir" && "$writer" --version 1.1 "$out/small_v1_1.pak" "$dir"
+    rm -rf "$dir"
+}
+
 # The game's built files that each target reads.
 built_seeds() {
     case "$1" in
-    pak_reader) echo "$game"/*.pak ;;
+    dialogue_tree) echo "$built"/dialogue/*.tre ;;
     png_decode) echo "$built"/art/*.png ;;
     sound_decode) echo "$game"/sound/* "$game"/music/* ;;
     map_reader) echo "$game"/data/*.map ;;
@@ -79,6 +95,9 @@ run_one() {
     for f in $(built_seeds "$n"); do
         [ -f "$f" ] && cp "$f" "$work/"
     done
+    if [ "$n" = pak_reader ]; then
+        small_archives "$work" || return 1
+    fi
     if [ "$n" = map_reader ]; then
         for f in "$game"/data/*.map; do
             [ -f "$f" ] && map_records "$f" "$work/records_$(basename "$f" .map)"

@@ -128,11 +128,14 @@ std::string Words_Of(const std::string& text) {
 }
 
 // The notice sound swapped for a long flat one, so that the mix tells whether it played
-// and how often; everything else falls silent first.
+// and how often; everything else falls silent first. The audio device is closed while it
+// listens: its thread would mix the same channels in real time beside the hand mix, so that
+// how much of the other short sounds was left to hear would follow the machine's load.
 class NoticeEar {
 public:
     static constexpr float LEVEL = 0.25f;
     NoticeEar() : saved_(SFX_Notice) {
+        plat::audio::CloseAudio();
         Sys->Stop_Sound();
         const std::string wav = qvtest::FlatWav(LEVEL, 2 * plat::audio::MIX_RATE);
         SFX_Notice = plat::audio::DecodeSound(reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size());
