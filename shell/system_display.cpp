@@ -31,9 +31,9 @@ constexpr std::array<const char*, 10> OPTION_NAMES = {
 constexpr std::array<int, 10> OPTION_DEFAULTS = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0};
 
 // Reads the launch configuration the launch menu wrote; a file that cannot be opened
-// leaves the four fields at 0, and lines past its end read as empty. The depth is the one
-// the display opens at, 0 for a window. When the launch menu
-// could not write the file, what the player chose there counts, not an older file.
+// leaves the four fields at 0, and lines past its end read as empty. When the launch menu
+// could not write the file, what the player chose there counts, not an older file. The
+// depth kept is the one the display opens at, 0 for a window.
 void ReadLaunchConfig(TSystem& sys) {
     LaunchConfig config{0, 0, 0, 0};
     if (Unsaved_Launch_Config)
