@@ -1,6 +1,7 @@
 #include "dialogue/merchant_stock.h"
 
 #include "dialogue/merchant_table.h"
+#include "persistence/kept_cache_files.h"
 #include "persistence/save_folder.h"
 
 namespace qv {
@@ -42,8 +43,12 @@ void Fill_Stock(TMerchant& merchant, const TMerchantRow& row) {
     }
 }
 
+std::string MerchantStockName(const std::string& key) {
+    return key + ".mer";
+}
+
 std::string MerchantStockFile(const std::string& key) {
-    return MapStateCache() + "/" + key + ".mer";
+    return MapStateCache() + "/" + MerchantStockName(key);
 }
 
 std::optional<TMerchantFile> Read_Merchant_File(const plat::Bytes& bytes) {
@@ -77,6 +82,11 @@ std::optional<TMerchantFile> Load_Merchant_File(const std::string& path) {
     return Read_Merchant_File(*bytes);
 }
 
+std::optional<TMerchantFile> Open_Merchant_File(const std::string& key) {
+    if (const plat::Bytes* kept = Kept_Cache_File(MerchantStockName(key))) return Read_Merchant_File(*kept);
+    return Load_Merchant_File(MerchantStockFile(key));
+}
+
 plat::Bytes Merchant_File_Bytes(int stamp, const TMerchant& merchant) {
     auto buffer = std::make_shared<plat::BufferStream>();
     plat::LEStream out(buffer);
@@ -91,8 +101,8 @@ plat::Bytes Merchant_File_Bytes(int stamp, const TMerchant& merchant) {
     return buffer->Data();
 }
 
-bool Save_Merchant_File(const std::string& path, int stamp, const TMerchant& merchant) {
-    return plat::WriteFileReplacing(path, Merchant_File_Bytes(stamp, merchant));
+bool Save_Merchant_File(const std::string& key, int stamp, const TMerchant& merchant) {
+    return Write_Cache_File(MerchantStockName(key), Merchant_File_Bytes(stamp, merchant));
 }
 
 int Closing_Stamp(int today, int s) {

@@ -39,21 +39,26 @@ struct TMerchantFile {
     std::vector<TItemPtr> items; // at most 69, in slot order
 };
 
-// The merchant file of a key in the working cache.
+// The merchant file of a key in the working cache, and its name there.
 std::string MerchantStockFile(const std::string& key);
+std::string MerchantStockName(const std::string& key);
 
 // The file's bytes read whole: nothing when the count lies outside 0 to 69, the bytes end
 // early or run on past the last record, or a record is damaged.
 std::optional<TMerchantFile> Read_Merchant_File(const plat::Bytes& bytes);
 // Reads the file at path; nothing when it is missing or unreadable as above.
 std::optional<TMerchantFile> Load_Merchant_File(const std::string& path);
+// The merchant's ledger as the last visit left it: the one kept in memory while the cache
+// refuses it, else his file in the cache; nothing as above.
+std::optional<TMerchantFile> Open_Merchant_File(const std::string& key);
 
 // The bytes of the merchant's file: the stamp, the count of his non-empty slots among 1 to
 // 69, his gold, and those items' records in slot order.
 plat::Bytes Merchant_File_Bytes(int stamp, const TMerchant& merchant);
-// Writes them beside the file and renames them over it; false, with the old file kept,
-// when a step fails.
-bool Save_Merchant_File(const std::string& path, int stamp, const TMerchant& merchant);
+// Writes them as the key's file in the cache, whole or not at all. False when the cache
+// refuses them: they are kept in memory, where the next visit finds them, until a later
+// write (his next visit's, or a save's) succeeds.
+bool Save_Merchant_File(const std::string& key, int stamp, const TMerchant& merchant);
 
 // The stamp written at closing for a stamp s read at opening (0 for no file).
 int Closing_Stamp(int today, int s);

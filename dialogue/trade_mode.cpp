@@ -42,7 +42,7 @@ int Grid_Cell(int x, int y, float left, float top) {
 // Stock, gold and the stamp of the opening; the merchant's line on what he has.
 int Open_Stock(TMerchant& merchant, const TMerchantRow& row, const std::string& key) {
     const int today = Sys->TGDays;
-    const auto file = Load_Merchant_File(MerchantStockFile(key));
+    const auto file = Open_Merchant_File(key);
     const int s = file ? file->stamp : 0;
     if (file && !Stock_Stale(today, s)) {
         Merchant_Says(row, ": I don't believe I've gotten any new inventory since your last visit, but please take a "
@@ -193,8 +193,11 @@ int Trade_Mode(const std::string& key) {
     Pointer.ClearMouse();
     SFX("SFX_CloseWin");
     Merchant_Says(*row, ": Thank you for your business!");
-    if (!Save_Merchant_File(MerchantStockFile(key), Closing_Stamp(Sys->TGDays, stamp), *Merchant))
-        Add_Message("The merchant's ledger could not be written; his stock stays as it was before this visit.",
+    // A ledger the cache refuses is kept as this visit left it, so that his side of the
+    // trade stays with the player's: his next visit opens it, and a save must write it.
+    if (!Save_Merchant_File(key, Closing_Stamp(Sys->TGDays, stamp), *Merchant))
+        Add_Message("The merchant's ledger could not be written to the save folder. His stock and gold are kept as "
+                    "you left them, and no game can be saved until it can be written.",
                     MSG_HARM);
     Trade_Menu = nullptr;
     Inventory_Window = nullptr;

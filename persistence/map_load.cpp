@@ -14,6 +14,7 @@
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/formats/parse_whole.h"
+#include "persistence/kept_cache_files.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_world.h"
 #include "platform/stream.h"
@@ -399,6 +400,7 @@ void Reset_Persistence_State() {
     Parallax_Image.reset();
     Fog_Map.reset();
     Reset_Unwritten_Maps();
+    Reset_Kept_Cache_Files();
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "creatures/entity.h"
 #include "persistence/game_files.h"
+#include "persistence/kept_cache_files.h"
 #include "persistence/save_dialog.h"
 #include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
@@ -47,11 +48,14 @@ void Copy_Error() {
     Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", MSG_HARM);
 }
 
-// The game files and the current map written into the cache, each whole or not at all.
+// The game files and the current map written into the cache, each whole or not at all,
+// and every file the cache refused before (a merchant's ledger): a save without them would
+// hold the player's side of a trade and not the merchant's.
 bool Write_Cache(const std::string& name) {
     const std::string cache = MapStateCache() + "/";
     bool ok = Write_File_Safely(cache + SAVE_NAME_FILE, GameState_Bytes(Current_Game_State(name)));
     ok = ok && Write_File_Safely(cache + "char", Character_Bytes(Current_Character()));
+    ok = ok && Write_Kept_Cache_Files();
     return ok && Save_World_Files();
 }
 

@@ -41,6 +41,19 @@ constexpr int LAUNCH_ROW_TOP = 383;
 
 std::optional<LaunchConfig> Unsaved_Launch_Config;
 
+bool Shows_16_Bit(const LaunchConfig& config) {
+    return config.BitDepth == DEPTH_16;
+}
+
+bool Shows_Full_Screen(const LaunchConfig& config) {
+    return config.Screen == SCREEN_FULL;
+}
+
+int Display_Depth(const LaunchConfig& config) {
+    if (!Shows_Full_Screen(config)) return 0;
+    return Shows_16_Bit(config) ? DEPTH_16 : DEPTH_32;
+}
+
 bool Read_Launch_Config(const std::string& path, LaunchConfig& config) {
     // Only a regular file of a configuration's size: anything else reads as no file.
     auto file = plat::OpenCheckedFile(path, LAUNCH_CONFIG_MAX);
@@ -98,8 +111,8 @@ TLauncher::TLauncher(std::string folder, int fromPak) : folder_(std::move(folder
     launch_sound_ = audio::LoadSound("sound/launch.wav", false);
     launch_channel_ = audio::PlaySound(launch_sound_);
 
-    shows_16_bit_ = config_.BitDepth == DEPTH_16;
-    shows_full_screen_ = config_.Screen == SCREEN_FULL;
+    shows_16_bit_ = Shows_16_Bit(config_);
+    shows_full_screen_ = Shows_Full_Screen(config_);
 
     gfx::SetImageFont(font_);
     gfx::SetBlend(gfx::ALPHABLEND);

@@ -31,6 +31,15 @@ struct LaunchConfig {
     int RefreshHz = 60;
 };
 
+// What the menu's rows show for a configuration: the 16-bit label exactly when the depth is
+// 16, the full-screen label exactly when the screen mode is 1.
+bool Shows_16_Bit(const LaunchConfig& config);
+bool Shows_Full_Screen(const LaunchConfig& config);
+// The depth the game's display opens at, as the menu shows it, so that a damaged file
+// opens what the player saw before LAUNCH: 0 (a window) unless the screen row shows full
+// screen, else 16 or 32 as the depth row shows.
+int Display_Depth(const LaunchConfig& config);
+
 // Reads the eight lines at `path` over `config`: the even lines as integers, a missing or
 // number-less line as 0. False, leaving `config` alone, when the file cannot be opened or
 // is not a regular file of a configuration's size.

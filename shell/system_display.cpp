@@ -32,7 +32,8 @@ constexpr std::array<int, 10> OPTION_DEFAULTS = {0, 0, 0, 0, 1, 30, 70, 30, 1, 0
 
 // Reads the launch configuration the launch menu wrote; a file that cannot be opened
 // leaves the four fields at 0, and lines past its end read as empty. When the launch menu
-// could not write the file, what the player chose there counts, not an older file.
+// could not write the file, what the player chose there counts, not an older file. The
+// depth kept is the one the display opens at, 0 for a window.
 void ReadLaunchConfig(TSystem& sys) {
     LaunchConfig config{0, 0, 0, 0};
     if (Unsaved_Launch_Config)
@@ -40,7 +41,9 @@ void ReadLaunchConfig(TSystem& sys) {
     else
         Read_Launch_Config(SavePath + LAUNCH_CONFIG_FILE, config);
     sys.Renderer = config.Renderer;
-    sys.BitDepth = config.BitDepth;
+    // The display opens as the launch menu showed the file, whatever damage it holds: a
+    // screen mode other than 1 is the window the menu called "Windowed".
+    sys.BitDepth = Display_Depth(config);
     sys.Screen = config.Screen;
     sys.RefreshHz = config.RefreshHz;
 }
@@ -55,7 +58,6 @@ void TSystem::Initialize() {
     ReadLaunchConfig(sys);
     // Our one drawing layer stands for the OpenGL renderer whatever the file says.
     sys.Renderer = RENDERER_OPENGL;
-    if (sys.Screen == SCREEN_WINDOW) sys.BitDepth = 0;
 
     const int hz = sys.RefreshHz > 0 ? sys.RefreshHz : FALLBACK_HZ;
     if (!plat::gfx::OpenDisplay(SCREEN_WIDTH, SCREEN_HEIGHT, sys.BitDepth, hz)) {

@@ -150,6 +150,28 @@ TEST_F(Talk, AScriptDecidesTheNextStepAndEndClosesOnlyInItsArea) {
     EXPECT_EQ(end->r, 5);
 }
 
+// The END area reaches from x 342 to 528 and from y 424 to 452: a click on either side of
+// each edge, on a step with no responses that a second click inside ends anyway.
+TEST_F(Talk, TheEndAreaToEachOfItsEdges) {
+    Embed(98, {B(0, 0, 9, "", "Goodbye."), B(1, 1, 9, "", "Goodbye again.")});
+    const struct {
+        int x, y;
+        bool ends;
+    } clicks[] = {
+        {341, 440, false}, {342, 440, true}, {528, 440, true}, {529, 440, false},
+        {400, 423, false}, {400, 424, true}, {400, 452, true}, {400, 453, false},
+    };
+    for (const auto& c : clicks) {
+        plat::input::ResetInput();
+        qvtest::ScheduledInput in;
+        in.SetPatience(10);
+        in.Click(1, c.x, c.y);
+        in.Click(3, 400, 440);
+        NPC_INTERACT(Person(98));
+        EXPECT_EQ(in.Frame(), c.ends ? 2 : 4) << "a click at " << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(Talk, TheOpeningRules) {
     const auto target = Person(3);
     const struct {

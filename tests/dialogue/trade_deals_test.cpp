@@ -333,7 +333,18 @@ TEST_F(Deals, TorchesAndAFullPack) {
     for (int s = 1; s <= 92; ++s) EXPECT_TRUE(Pack(s)->Description.empty()) << s;
     EXPECT_TRUE(Logged_In_Order({"Porter: Thank you!", "Torch added to inventory."}));
 
-    for (int s = 1; s <= 69; ++s) Pack(s) = Item("Stone", IC_MISC, 1);
+    // The pack's last cell, 69, takes a purchase; the first quick slot, 70, never does.
+    for (int s = 1; s <= 68; ++s) Pack(s) = Item("Stone", IC_MISC, 1);
+    {
+        const TItemPtr mace = Stock(4) = Item("Iron Mace", IC_WEAPON, 2);
+        qvtest::ScheduledInput in;
+        Answer(in, 'y');
+        Trade_Buy(4, Row("porter"));
+        EXPECT_EQ(Pack(69), mace);
+        EXPECT_FALSE(Stock(4));
+    }
+    Pack(69) = Item("Stone", IC_MISC, 1);
+    ASSERT_TRUE(Pack(70)->Description.empty());
     for (const char* name : {"Torch", "Iron Mace"}) {
         Message_List.clear();
         Stock(3) = Item(name, std::string(name) == "Torch" ? IC_TORCH : IC_WEAPON, 2);

@@ -141,11 +141,11 @@ TEST_F(TradeScreen, AFileThatCannotBeWrittenKeepsWhatStoodThere) {
     Visit("eeru", 0);
     EXPECT_EQ(plat::fs::FileType(path), 2);
     EXPECT_EQ(qvtest::ReadFileText(path + "/keep"), "x");
-    const auto log = Log();
+    EXPECT_TRUE(Logged_In_Order({"Eeru: Thank you for your business!", "The merchant's ledger could not be written"}));
+    EXPECT_EQ(Count_Of("The merchant's ledger could not be written"), 1);
     int harm = 0;
-    for (const auto& [text, style] : log) harm += style == MSG_HARM ? 1 : 0;
-    EXPECT_EQ(harm, 1);
-    EXPECT_TRUE(Logged_In_Order({"Eeru: Thank you for your business!"}));
+    for (const auto& [text, style] : Log()) harm += style == MSG_HARM ? 1 : 0;
+    EXPECT_GE(harm, 1) << "the refusal is told as harm";
 }
 
 TEST_F(TradeScreen, TheLeaveButtonAndAHeldClick) {

@@ -1,8 +1,10 @@
+#include "persistence/save_path.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "resources/quarneth_launcher.h"
+#include "shell/system.h"
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/hostile_files.h"
 
@@ -107,6 +109,62 @@ TEST_F(LaunchMenu, StartingValuesClicksAndTheFileWritten) {
         EXPECT_EQ(screen, c.screen_label);
         EXPECT_EQ(ReadFileText(File()), c.written);
     }
+}
+
+// A damaged file opens the display the menu showed before LAUNCH: a window exactly when the
+// screen row says "Windowed", full screen at the depth the depth row names otherwise.
+// The standard file's value digits stand at bytes 83 and 84 (depth "32") and 134 (screen
+// mode "1"); it is 213 bytes long.
+TEST_F(LaunchMenu, WhatTheMenuShowsIsWhatLaunchOpens) {
+    const std::string full = LaunchFile("2", "32", "1", "60");
+    const std::string window16 = LaunchFile("2", "16", "2", "60");
+    ASSERT_EQ(full.size(), 213u);
+    ASSERT_EQ(full.substr(83, 2), "32");
+    ASSERT_EQ(full[134], '1');
+    const auto flipped = [&](std::size_t at, int bits) {
+        std::string f = full;
+        f[at] = static_cast<char>(f[at] ^ bits);
+        return f;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<int> clicks;
+        const char* depth_label;
+        const char* screen_label;
+        int opened; // the display's depth, 0 for a window
+    } cases[] = {
+        {"standard", full, {}, L32, FULL, 32},
+        {"halved: no screen mode", full.substr(0, 106), {}, L32, WINDOW, 0},
+        {"a window file halved", window16.substr(0, 106), {}, L16, WINDOW, 0},
+        {"halved, then the screen row clicked", full.substr(0, 106), {340}, L32, FULL, 32},
+        {"mode 1 flipped to 3", flipped(134, 0x02), {}, L32, WINDOW, 0},
+        {"mode 1 flipped to q", flipped(134, 0x40), {}, L32, WINDOW, 0},
+        {"mode 1 flipped to 2", flipped(134, 0x03), {}, L32, WINDOW, 0},
+        {"depth 32 flipped to s2", flipped(83, 0x40), {}, L32, FULL, 32},
+        {"depth 32 flipped to 36", flipped(84, 0x04), {}, L32, FULL, 32},
+        {"depth 16 flipped to 14", LaunchFile("2", "14", "1", "60"), {}, L32, FULL, 32},
+        {"the line end before the mode flipped: the lines slip", flipped(133, 0x20), {}, L32, WINDOW, 0},
+        {"the mode's CR flipped to a dash", flipped(135, 0x20), {}, L32, FULL, 32},
+        {"all zero bytes", std::string(213, '\0'), {}, L32, WINDOW, 0},
+        {"empty", "", {}, L32, WINDOW, 0},
+        {"depth 0 and full screen", LaunchFile("2", "0", "1", "60"), {}, L32, FULL, 32},
+        {"16 bits and full screen", LaunchFile("2", "16", "1", "60"), {}, L16, FULL, 16},
+    };
+    SavePath = Folder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Config(c.file);
+        const auto [depth, screen] = Run(c.clicks);
+        EXPECT_EQ(depth, c.depth_label);
+        EXPECT_EQ(screen, c.screen_label);
+        TSystem::Initialize();
+        ASSERT_TRUE(Sys);
+        EXPECT_EQ(Sys->BitDepth, c.opened);
+        ASSERT_TRUE(plat::gfx::DisplayOpen());
+    }
+    plat::gfx::CloseDisplay();
+    SavePath.clear();
 }
 
 // Whatever stands in place of the file reads as no file, and the launch replaces it whole

@@ -40,11 +40,11 @@ TEST_F(Initialize, ReadsTheLaunchConfiguration) {
         {"window", LaunchFile("2", "32", "2", "60"), 0, 2, 60, 60},
         {"renderer 1", LaunchFile("1", "16", "2", "75"), 0, 2, 75, 75},
         {"no file", "", 0, 0, 0, 60},
-        {"letters for depth", LaunchFile("2", "deep", "1", "60"), 0, 1, 60, 60},
+        {"letters for depth: the menu shows 32 bits", LaunchFile("2", "deep", "1", "60"), 32, 1, 60, 60},
         {"blanks and trailing letters", LaunchFile("2", "  16", "1", "60Hz"), 16, 1, 60, 60},
         {"hex and binary", LaunchFile("2", "$20", "%10", "+72"), 0, 2, 72, 72},
         {"LF only, comments edited", "x\n2\n\n32\nscreen\n1\n\n85\n", 32, 1, 85, 85},
-        {"four lines", "; r\n2\n; d\n32\n", 32, 0, 0, 60},
+        {"four lines: the menu shows a window", "; r\n2\n; d\n32\n", 0, 0, 0, 60},
         {"negative rate", LaunchFile("2", "32", "2", "-5"), 0, 2, -5, 60},
         {"empty file", " ", 0, 0, 0, 60},
     };
