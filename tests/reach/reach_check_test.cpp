@@ -350,8 +350,8 @@ TEST(ReachCheck, EveryWordThatWaitsOnAConditionGatesACodeSixPortal) {
         {"message(A second condition awaits.) ; sound (trap_click)", false},
         {"give_item (Crypt Key)", false},
     };
+    World world = Shipped();
     for (const auto& row : rows) {
-        World world = Shipped();
         Object(world, "35", 2270).Script = row.script;
         EXPECT_EQ(Holds(Claims_Of(world), want), row.gated) << "\"" << row.script << "\"";
     }
@@ -386,11 +386,14 @@ TEST(ReachCheck, WhatTheWorldNeedsCanBeNeitherSoldNorDropped) {
              "needed at content/dialogue/95.txt:" +
              std::to_string(LineOf("content/dialogue/95.txt", "item Bradon's Wedding Band") - 2) + ")"},
     };
+    World world = Shipped();
     for (const auto& row : rows) {
-        World world = Shipped();
-        world.items.at(row.item).value = row.value;
-        world.items.at(row.item).category = row.category;
+        SheetItem& item = world.items.at(row.item);
+        const SheetItem shipped_item = item;
+        item.value = row.value;
+        item.category = row.category;
         const auto claims = Claims_Of(world);
+        item = shipped_item;
         std::string got;
         for (const std::string& c : claims)
             if (c.find("can be") != std::string::npos) got += "\n  " + c;
