@@ -1,6 +1,7 @@
 #include "magic/casting/cast_spell.h"
 
 #include "creatures/entity.h"
+#include "magic/casting/body_rules.h"
 #include "magic/casting/spell_bodies.h"
 #include "magic/spell.h"
 #include "ui/message_log.h"
@@ -88,6 +89,10 @@ int Cast_Spell(int silent) {
             entry = &e;
             break;
         }
+    // The aimed-at creature may have died and left the map while the cast went on (its fall
+    // is shorter than the casting): the spell finds no creature there, and the departed
+    // record is neither hurt again nor paid for again.
+    if (cast->XEntity && !Still_On_Map(cast->XEntity)) cast->XEntity = nullptr;
     bool common_end = true;
     if (!entry)
         Add_Message("ERROR casting " + cast->Name, MSG_HARM);

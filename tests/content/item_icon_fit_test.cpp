@@ -40,7 +40,10 @@ const std::map<std::string, Kinds>& Category_Kinds() {
         {"IC_MISC", {"bandage", "skull",    "bone",    "urn",   "emptyflask", "misc",      "sextant",   "ingot",
                      "egg",     "larva",    "bottle",  "map",   "powder",     "rope",      "altarware", "idol",
                      "dice",    "spyglass", "crystal", "relic", "horn",       "hourglass", "candle"}},
-        {"IC_QUEST", {"crucible", "relic", "stinger", "acorn", "amulet", "skull", "ore", "crystal", "idol", "misc"}},
+        // The eggs, the larvae and the goblin keys are quest items: only their events count them.
+        {"IC_QUEST",
+         {"crucible", "relic", "stinger", "acorn", "amulet", "skull", "ore", "crystal", "idol", "misc", "egg", "larva",
+          "key"}},
         {"IC_REAGENT",
          {"vial", "root", "blob", "flower", "mushroom", "herb", "rope", "powder", "feather", "eye", "pearl"}},
         {"IC_REACTANT", {"powder", "vial", "blob", "stone", "rope", "flask"}},

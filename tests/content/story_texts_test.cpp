@@ -62,10 +62,13 @@ TEST(StoryTexts, FormatAndTheBlocksTheRulesStart) {
         EXPECT_GE(number, 1);
         EXPECT_LE(number, 255) << "story blocks have a told flag each, 1 to 255";
         // Only the long tale opens the big window; the others go to the message log.
-        if (number == 2)
+        // The message log shows "*" as it stands: a paragraph break belongs to the big window.
+        if (number == 2) {
             EXPECT_GT(Shown(text).size(), 600u);
-        else
+        } else {
             EXPECT_LE(Shown(text).size(), 600u) << number;
+            EXPECT_EQ(Shown(text).find('*'), std::string::npos) << "story block " << number << " goes to the log";
+        }
     }
     EXPECT_NE(story.at(2).find('*'), std::string::npos) << "the long tale has paragraphs";
     EXPECT_NE(story.at(63).find('|'), std::string::npos) << "the Citadel's text runs a script";

@@ -93,6 +93,11 @@ protected:
                     in_->Click(f, 10, static_cast<int>(c.y) + 4);
                     picked_at_ = f;
                     pick_.clear();
+                    pick_y_ = -1;
+                    if (!then_.empty()) {
+                        pick_ = then_.front();
+                        then_.erase(then_.begin());
+                    }
                 }
             }
         }
@@ -194,11 +199,14 @@ protected:
     }
 
     // Talks to the person and picks the response that begins with `response`.
-    void Talk_And_Pick(int id, const std::string& response) {
+    // The responses are picked one step after another.
+    void Talk_And_Pick(int id, const std::vector<std::string>& responses) {
         const TEntityPtr person = Find(id);
         ASSERT_TRUE(person) << "nobody of kind " << id;
+        ASSERT_FALSE(responses.empty());
         Walk_Near(person->Tile, 120);
-        pick_ = response;
+        pick_ = responses.front();
+        then_.assign(responses.begin() + 1, responses.end());
         Click(person->Tile);
     }
 
@@ -231,6 +239,7 @@ protected:
     int first_seen_ = -1;
     int awesome_at_ = -1;
     std::string pick_;
+    std::vector<std::string> then_;
     int pick_y_ = -1;
     int picked_at_ = -10;
     std::function<void(int)> on_frame_;
@@ -248,7 +257,7 @@ TEST_F(PlayEndings, KeepingTheCruxEndsInShadow) {
     };
     int status = -1;
     try {
-        Talk_And_Pick(CHANCELLOR_BEFORE, "[Keep the Crux for yourself]");
+        Talk_And_Pick(CHANCELLOR_BEFORE, {"[Keep the Crux for yourself]", "[Keep it all the same]"});
         status = Play_To_The_End(3000);
     } catch (const Ended& end) {
         status = end.status;
@@ -269,7 +278,7 @@ TEST_F(PlayEndings, SettingTheCruxAndTakingLeaveEndsWellByItself) {
     std::int32_t started = 0;
     try {
         Set_The_Crux();
-        Talk_And_Pick(CHANCELLOR_AFTER, "It is over. Let the realm rest.");
+        Talk_And_Pick(CHANCELLOR_AFTER, {"It is over. Let the realm rest.", "[Take your leave of the Spire]"});
         started = plat::sys::Millisecs();
         status = Play_To_The_End(20'000);
     } catch (const Ended& end) {

@@ -3,6 +3,9 @@
 // here, independently of the check's own reading of them.
 #include "tools/reach/reach.h"
 
+#include "tools/reach/claims.h"
+#include "tools/reach/fixpoint.h"
+
 #include "items/item.h"
 #include "tools/common/records.h"
 
@@ -301,6 +304,101 @@ TEST(ReachCheck, AGapListRefusesAGapOutsideAGroup) {
     EXPECT_EQ(gaps[0].where.Text(), "gaps.txt:4");
     EXPECT_EQ(errors, (std::vector<std::string>{"gaps.txt:2: a gap stands in the group of the map that closes it",
                                                 "gaps.txt:5: a group is [MAP] and a name"}));
+}
+
+} // namespace
+} // namespace qv::reach
+
+namespace qv::reach {
+namespace {
+
+// The claims of one changed world that its fixpoint does not move: the shipped world's
+// fixpoint serves them all, run once.
+std::vector<std::string> Claims_Of(const World& changed) {
+    static const Facts facts = Run_Fixpoint(Shipped());
+    std::vector<std::string> out;
+    for (const Finding& f : Check_World(changed, facts, ShippedRules())) out.push_back(f.Text());
+    return out;
+}
+
+bool Holds(const std::vector<std::string>& claims, const std::string& want) {
+    return std::find(claims.begin(), claims.end(), want) != claims.end();
+}
+
+TEST(ReachCheck, EveryWordThatWaitsOnAConditionGatesACodeSixPortal) {
+    const std::string want = "content/maps/35.tmx:" + std::to_string(ObjectLine("35", 2270)) +
+                             ": portal 35 2270 is gated by its script, but a code-6 portal always travels (make it a "
+                             "usable object whose script travels)";
+    const struct {
+        const char* script;
+        bool gated;
+    } rows[] = {
+        {"cond_quest 26 2", true},
+        {"cond_not_quest 26 9", true},
+        {"cond_item (Crypt Key)", true},
+        {"cond_gold 10", true},
+        {"cond_health 5", true},
+        {"cond_mana 5", true},
+        {"cond_special 1", true},
+        {"cond_spot 5", true},
+        {"cond_state 1", true},
+        {"cond_detected", true},
+        {"condition 26 2", true},
+        {"remove_item (Crypt Key)", true},
+        // What only travels or tells, and words that hold "cond" elsewhere than at their head.
+        {"", false},
+        {"message(A second condition awaits.) ; sound (trap_click)", false},
+        {"give_item (Crypt Key)", false},
+    };
+    World world = Shipped();
+    for (const auto& row : rows) {
+        Object(world, "35", 2270).Script = row.script;
+        EXPECT_EQ(Holds(Claims_Of(world), want), row.gated) << "\"" << row.script << "\"";
+    }
+}
+
+// What the world needs kept is refused by every merchant and, where only an event counts
+// it, refused when dropped; the shipped sheet holds both, and each change of it is named.
+TEST(ReachCheck, WhatTheWorldNeedsCanBeNeitherSoldNorDropped) {
+    const auto shipped = Claims_Of(Shipped());
+    for (const std::string& c : shipped)
+        EXPECT_TRUE(c.find("can be sold") == std::string::npos && c.find("can be dropped") == std::string::npos) << c;
+    const std::string sheet = "content/embedded/master_item_sheet.csv:";
+    auto line = [&](const char* name) { return std::to_string(LineOf(sheet.substr(0, sheet.size() - 1), name)); };
+    const struct {
+        const char* item;
+        int value, category;
+        std::string want;
+    } rows[] = {
+        {"Easter Egg", 10, IC_QUEST,
+         sheet + line("\"Easter Egg\"") +
+             ": item Easter Egg can be sold (Value 10, not 0; needed by an event's count)"},
+        {"Easter Egg", 0, IC_MISC,
+         sheet + line("\"Easter Egg\"") + ": item Easter Egg can be dropped (category 18, not 25)"},
+        {"Hive Larvae", 0, IC_MISC,
+         sheet + line("\"Hive Larvae\"") + ": item Hive Larvae can be dropped (category 18, not 25)"},
+        {"Red Goblin Key", 0, IC_KEY,
+         sheet + line("\"Red Goblin Key\"") + ": item Red Goblin Key can be dropped (category 26, not 25)"},
+        // An answer's hand-in and a door's key: sold, they are gone at the merchant's restock.
+        {"Bradon's Wedding Band", 60, IC_RING,
+         sheet + line("\"Bradon's Wedding Band\"") +
+             ": item Bradon's Wedding Band can be sold (Value 60, not 0; "
+             "needed at content/dialogue/95.txt:" +
+             std::to_string(LineOf("content/dialogue/95.txt", "item Bradon's Wedding Band") - 2) + ")"},
+    };
+    World world = Shipped();
+    for (const auto& row : rows) {
+        SheetItem& item = world.items.at(row.item);
+        const SheetItem shipped_item = item;
+        item.value = row.value;
+        item.category = row.category;
+        const auto claims = Claims_Of(world);
+        item = shipped_item;
+        std::string got;
+        for (const std::string& c : claims)
+            if (c.find("can be") != std::string::npos) got += "\n  " + c;
+        EXPECT_TRUE(Holds(claims, row.want)) << row.item << ": wanted\n  " << row.want << "\ngot" << got;
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -397,3 +398,33 @@ TEST_F(EndingRun, TheSixteenthGuardsDeathStartsTheRampage) {
 }
 
 } // namespace
+
+// The rampage's box says its words, its marks giving colour and never drawn, over one
+// button "Awesome"; the one-button form draws no second button.
+TEST_F(EndingRun, TheRampageBoxSaysItsWordsOverItsOneButton) {
+    qvtest::ScheduledInput in;
+    auto box = in.NextModal();
+    box.At(2).Type('a');
+    box.At(4).Press(1);
+    EXPECT_EQ(Play(EVENT_RAMPAGE_ENDING), 0);
+    // The box's second frame, from its first word on: the words one by one (the marks that
+    // colour "Ombrevin", "Games" and "Destroyer." not drawn), then the one button's caption.
+    std::vector<std::string> drawn;
+    int flips = 0;
+    for (const auto& call : gfx::DrawLog()) {
+        if (call.kind == DrawKind::Flip && ++flips == 2) break;
+        if (flips == 1 && call.kind == DrawKind::Text) drawn.emplace_back(call.name);
+    }
+    const auto first = std::find(drawn.begin(), drawn.end(), "You ");
+    ASSERT_NE(first, drawn.end());
+    const std::vector<std::string> box_texts(first, drawn.end());
+    std::vector<std::string> want;
+    std::istringstream words(
+        "You have gone on a terrible rampage and have killed the Chancellor and all his elite guards. We at Ombrevin "
+        "Games didn't think this was possible! You have earned the title Destroyer. Please send us an email and tell "
+        "us that you got this message!");
+    for (std::string w; words >> w;) want.push_back(w + " ");
+    want.back().pop_back(); // the last word ends the text
+    want.push_back("Awesome");
+    EXPECT_EQ(box_texts, want);
+}

@@ -81,6 +81,14 @@ TEST_F(AreaSpells, SonicBlastStunsForOneRoundMoreThanItSays) {
         EXPECT_EQ(100 - rat->Current_HP, row.hurt) << "level " << row.level;
         EXPECT_EQ(EffectsNamed("Stunned", 5051), 1);
         EXPECT_EQ(rat->Alignment, ALIGN_WILD);
+        // The size draw, the save, the rounds, and at level 5 the bruise: each from its own range.
+        std::vector<std::pair<int, int>> ranges = {{1, 5}, {1, 100}, {1, 3}};
+        if (row.level >= 5) ranges.emplace_back(1, 3);
+        // The effects' particles draw after them.
+        const auto& asked = rng.Asked();
+        ASSERT_GE(asked.size(), ranges.size());
+        const std::vector<std::pair<int, int>> body(asked.begin(), asked.begin() + static_cast<long>(ranges.size()));
+        EXPECT_EQ(body, ranges) << "level " << row.level;
     }
 }
 

@@ -100,3 +100,48 @@ TEST_F(CastSpell, TheScriptCommandCastsWithoutChecksAndPutsBackTheCastItInterrup
 }
 
 } // namespace
+
+// A creature killed while a cast aimed at it was under way falls for 23 frames and leaves
+// the map, before the cast (35 frames) or its projectile goes off. Every spell that takes a
+// creature as its target then finds none: the record is not hurt, provoked, charmed or paid
+// for a second time. The same cast at the creature while it stands shows the body reaches it.
+TEST_F(CastSpell, ACreatureThatDiedAndLeftTheMapIsNoTargetAnyMore) {
+    const char* spells[] = {"Fleshboil",   "Smite", "Sunder Flesh", "Deep Freeze",    "Fire Dart", "Poison Spray",
+                            "Turn Undead", "Charm", "Entangle",     "Dancing Lights", "Fireball"};
+    for (const char* spell : spells) {
+        for (const bool departed : {false, true}) {
+            ClearWorldKeepPlayer();
+            Forget();
+            Player->CommitedCrime = 0;
+            Player->Current_XP = 0;
+            const auto foe = AddCreature(5051, ALIGN_FRIENDLY, 3);
+            foe->Name = "Skeleton"; // undead, so Turn Undead has a hold on it too
+            foe->Award_XP = 40;
+            foe->NET_MAG_RESIST = foe->NET_ELM_RESIST = 0;
+            if (departed) {
+                // A blow kills it (+40), the fall ends and the creature leaves the map.
+                foe->Trauma(10, DMG_PHYSICAL, 1);
+                ASSERT_EQ(foe->Action, ACTION_DYING);
+                ASSERT_EQ(Player->Current_XP, 40);
+                foe->Death();
+                ASSERT_FALSE(Entity_List.Contains(foe.get()));
+                Forget();
+            }
+            const int hp = foe->Current_HP;
+            // Draws of 1: every save fails, every chance succeeds.
+            plat::sys::ScriptedRandom rng(std::vector<int>(64, 1));
+            Cast(spell, 2, foe, foe->Tile);
+            bool named = false;
+            for (const auto& m : Message_List) named = named || m->TextLine.find("Skeleton") != std::string::npos;
+            bool touched = foe->Current_HP != hp || foe->Alignment != ALIGN_FRIENDLY || Player->CommitedCrime != 0;
+            for (int e = 0; e < static_cast<int>(std::size(foe->Effect)); ++e) touched = touched || foe->Effect[e] != 0;
+            if (departed) {
+                EXPECT_EQ(Player->Current_XP, 40) << spell << ": paid once";
+                EXPECT_FALSE(named) << spell << ": nothing is said of the departed";
+                EXPECT_FALSE(touched) << spell << ": the departed record stays as it fell";
+            } else {
+                EXPECT_TRUE(named || touched) << spell << ": the body reaches a standing creature";
+            }
+        }
+    }
+}

@@ -172,19 +172,26 @@ void DrawHelp(Job& job) {
     Canvas& c = job.Cell(0);
     if (c.W() != 800 || c.H() != 600) job.entry.Fail("the help picture covers the 800 x 600 screen");
     c.Clear(Col(0, 0, 0, 0.35f));
+    // Each note stands clear of every text the editor draws: the name, the trait columns,
+    // the skill lists, the attribute values and counters, the help box at the foot of the
+    // panel and the hint line under it.
     struct Note {
         int x, y;
-        const char* lines[3];
+        const char* lines[5];
     };
     static constexpr std::array<Note, 8> NOTES = {{
-        {100, 20, {"TYPE YOUR CHARACTER'S NAME", "UP TO 13 LETTERS", nullptr}},
-        {100, 232, {"CHOOSE AN ORIGIN, AN AXIOM", "AND A CLASS. F1 TO F5 START", "WITH A PRE-MADE CHARACTER"}},
-        {420, 20, {"CLICK NEXT FOR ANOTHER PORTRAIT", nullptr, nullptr}},
-        {600, 190, {"CLICK THE DICE", "TO ROLL AGAIN", nullptr}},
-        {600, 340, {"THE ARROWS SPEND AND", "TAKE BACK ATTRIBUTE POINTS", nullptr}},
-        {100, 490, {"LEFT-CLICK A SKILL TO BUY A LEVEL,", "RIGHT-CLICK TO TAKE IT BACK", nullptr}},
-        {560, 430, {"THE GREEN ARROW", "ACCEPTS THE CHARACTER", nullptr}},
-        {300, 580, {"PRESS F12 TO CLOSE THIS HELP", nullptr, nullptr}},
+        {100, 20, {"TYPE YOUR CHARACTER'S NAME", "UP TO 13 LETTERS", nullptr, nullptr, nullptr}},
+        {270,
+         6,
+         {"CHOOSE AN ORIGIN, AN", "AXIOM AND A CLASS", "BELOW. F1 TO F5 START", "WITH A PRE-MADE HERO", nullptr}},
+        {420, 20, {"CLICK NEXT FOR ANOTHER PORTRAIT", nullptr, nullptr, nullptr, nullptr}},
+        {728, 150, {"CLICK THE", "DICE TO", "ROLL AGAIN", nullptr, nullptr}},
+        {600, 338, {"THE ARROWS SPEND AND", "TAKE BACK ATTRIBUTE POINTS", nullptr, nullptr, nullptr}},
+        {100,
+         545,
+         {"LEFT-CLICK A SKILL TO BUY A LEVEL, RIGHT-CLICK TO TAKE IT BACK", nullptr, nullptr, nullptr, nullptr}},
+        {570, 545, {"THE GREEN ARROW ACCEPTS THE CHARACTER", nullptr, nullptr, nullptr, nullptr}},
+        {625, 20, {"PRESS F12 TO CLOSE THIS HELP", nullptr, nullptr, nullptr, nullptr}},
     }};
     for (const Note& n : NOTES) {
         int lines = 0, w = 0;

@@ -62,6 +62,9 @@ void DrawSpellTablet(Job& job) {
     Arrow(c, 265.5f, 183, 176);
     // The level icons' band, dy 210 to 272, the icons drawn at dy 218.
     Centred(c, 140, 201, "CASTING LEVEL");
+    // The first icon stands at dx 0: the band is a recess that runs out through the book's
+    // left frame, so no frame lies behind the icons.
+    UiInset(c, 0, 214, 280, 54, kWell);
     for (int i = 0; i < 6; ++i) UiInset(c, 46 * i + 1, 217, 44, 48, kWell);
     // The OK strip from dy 272 to the bottom.
     UiRaised(c, 4, 273, w - 8, h - 276, pal::kPanelWood);

@@ -5,10 +5,12 @@
 #include "tools/artgen/noise.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/styles.h"
+#include "tools/artgen/text.h"
 #include "tools/artgen/ui.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace qv::art {
 
@@ -64,8 +66,11 @@ void DrawJournalHeader(Job& job) {
     }
     FillDiamond(c, 6.0f, h / 2.0f, 6.0f, h / 2.0f - 2.0f, pal::kGold);
     FillDiamond(c, w - 7.0f, h / 2.0f, 6.0f, h / 2.0f - 2.0f, pal::kGold);
-    // A row of quill strokes across the ribbon reads as a written title at a glance.
-    for (int x = 24; x < w - 24; x += 9) DrawLine(c, x, h / 2.0f + 4, x + 5, h / 2.0f - 4, 1.6f, pal::kGoldLight);
+    // The ribbon's title, large where it fits, centred.
+    const std::string_view title = "QUEST JOURNAL";
+    const int scale = TextWidth(title, 2) <= w - 28 && h >= 22 ? 2 : 1;
+    DrawTextShadowed(c, (w - TextWidth(title, scale)) / 2, (h - 7 * scale) / 2, title, pal::kGoldLight, pal::kOutline,
+                     scale);
     Outline(c, pal::kOutline);
 }
 

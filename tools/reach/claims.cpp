@@ -1,5 +1,6 @@
 #include "tools/reach/claims.h"
 
+#include "items/item.h"
 #include "persistence/formats/tile_codes.h"
 #include "script/tokenizer.h"
 #include "shell/name_tables.h"
@@ -8,6 +9,7 @@
 #include "world/map_model.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace qv::reach {
@@ -392,6 +394,42 @@ struct Checker {
         }
     }
 
+    // What the world needs the player to keep: what an answer asks him to carry, what a
+    // script tests for, takes or opens with, and what the events count. Such an item, one of
+    // its kind, is refused by every merchant (a Value of 0 "looks important"), or a merchant
+    // would take it and sell it away at his next restock; the ones that serve only an event's
+    // count are quest items, whose drop is refused. Three are made to be sold: selling them is
+    // their quest's own end.
+    void KeptItems() {
+        static const std::set<std::string> SOLD_BY_DESIGN = {"Antique Sextant", "Bar of Mithril",
+                                                             "Potion of Absolute Restoration"};
+        std::map<std::string, Place> needed;
+        for (const auto& [id, tree] : w.trees)
+            for (const TreeBranch& b : tree)
+                if (!b.branch.Item_Req.empty()) needed.emplace(b.branch.Item_Req, b.place);
+        for (const auto& s : Scripts()) {
+            const auto tokens = Tokenize_Script(s.script);
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+                if (tokens[i] == "cond_item" || tokens[i] == "remove_item" || tokens[i] == "unlocked_with")
+                    needed.emplace(tokens[i + 1], Place{s.file, s.line});
+        }
+        const std::set<std::string> counted = {"Gold Goblin Key", "Blue Goblin Key", "Green Goblin Key",
+                                               "Red Goblin Key",  "Easter Egg",      "Hive Larvae"};
+        for (const std::string& name : counted) needed.emplace(name, Place{});
+        for (const auto& [name, why] : needed) {
+            const auto item = w.items.find(name);
+            // A name on no sheet line is the names claim's; one of many can be had again.
+            if (item == w.items.end() || item->second.rarity != 9 || SOLD_BY_DESIGN.count(name)) continue;
+            if (item->second.value != 0)
+                Add("item " + name + " can be sold", item->second.place,
+                    "Value " + std::to_string(item->second.value) + ", not 0; needed " +
+                        (why.file.empty() ? std::string("by an event's count") : "at " + why.Text()));
+            if (counted.count(name) && item->second.category != IC_QUEST)
+                Add("item " + name + " can be dropped", item->second.place,
+                    "category " + std::to_string(item->second.category) + ", not " + std::to_string(IC_QUEST));
+        }
+    }
+
     void Kinds() {
         for (const auto& [stem, m] : w.maps) {
             if (stem == "ash") Add("map ash is shipped", m.source, "event 17 never travels there");
@@ -507,6 +545,7 @@ std::vector<Finding> Check_World(const World& world, const Facts& facts, const R
     c.FixedTiles();
     c.Names();
     c.UniqueItems();
+    c.KeptItems();
     c.Kinds();
     c.Keys();
     c.Toll();

@@ -49,6 +49,7 @@ struct SheetItem {
     int skill_req = 0;
     int rarity = 0;
     int combinable = 0;
+    int value = 0;
     std::string script;
     Place place;
 };

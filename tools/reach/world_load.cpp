@@ -147,6 +147,7 @@ void ReadItems(const WorldFolders& folders, World& world, std::vector<std::strin
         s.skill_req = item->Skill_Req;
         s.rarity = item->Rarity;
         s.combinable = item->Combinable;
+        s.value = item->Value;
         s.script = item->Script;
         s.place = {file, static_cast<int>(n + 1)};
         world.items.emplace(s.name, s);
