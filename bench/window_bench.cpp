@@ -433,8 +433,9 @@ void MainMenuIdle(benchmark::State& state, bool baseline, bool software, bool fu
         }
         if (light < 5) return state.SkipWithError(("the menu's rows are not on the screen: " + kept).c_str());
         if (!AtSixty(menu.fps)) {
-            char said[96];
-            std::snprintf(said, sizeof said, "the menu is not at 60 +- 2 frames a second: %.1f", menu.fps);
+            char said[128];
+            std::snprintf(said, sizeof said, "the menu is not at 60 +- 2 frames a second: %.1f (%.1f %% of a core)",
+                          menu.fps, share * 100);
             return state.SkipWithError(said);
         }
         state.SetIterationTime(t1 - t0);
