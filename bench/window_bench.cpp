@@ -205,6 +205,8 @@ std::vector<std::string> GameEnv(const Home& home, bool software) {
                                  "QV_PRESENT_SHOT_REQUEST=" + home.ShotRequest()};
     env.push_back(std::string("SDL_RENDER_DRIVER=") + (software ? "software" : "opengl"));
     if (!software) env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
+    // Mesa's own setting of its rendering threads, for trying other counts by hand.
+    if (const char* threads = std::getenv("LP_NUM_THREADS")) env.push_back(std::string("LP_NUM_THREADS=") + threads);
     return bench::Xvfb::Env(env);
 }
 

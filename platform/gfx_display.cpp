@@ -74,10 +74,15 @@ bool PresentBackBuffer() {
     if (!WindowStillThere()) return false;
     // Black bars only where the window is larger than the back buffer's copy.
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow != g_display.width || oh != g_display.height) {
+    const bool one_to_one =
+        SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && ow == g_display.width && oh == g_display.height;
+    if (!one_to_one) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
+    // Copied one to one, each pixel is its own: a renderer without a graphics card filters
+    // a copy at a good part of the cost of the whole frame for nothing.
+    SDL_SetTextureScaleMode(g_display.target, one_to_one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g_display.target);
