@@ -42,10 +42,15 @@ constexpr const char* LAUNCH_WINDOW = "Launch Menu";
 constexpr double IDLE_S = 8;
 constexpr double WALK_S = 6;
 
-// A scratch home whose save folder holds a launch configuration for a window at 60 Hz.
+// How far the window's pixels are from the game's 800 x 600: full screen on the benchmark's
+// 1024 x 768 server scales the picture by 1.28. Input goes to window pixels.
+double g_to_window = 1;
+
+// A scratch home whose save folder holds a launch configuration for a window, or the full
+// screen, at 60 Hz.
 struct Home {
     std::string path;
-    Home() {
+    explicit Home(bool full) {
         char tmpl[] = "/tmp/qv_window_bench_XXXXXX";
         if (const char* made = ::mkdtemp(tmpl)) path = made;
         const fs::path saves = fs::path(path) / "Documents" / "Quarneth Vorn 1 Saved Games";
@@ -54,7 +59,8 @@ struct Home {
         std::ofstream cfg(saves / "quarneth.cfg", std::ios::binary);
         cfg << "; Renderer - [1] DirectX, [2] OpenGL\r\n2\r\n"
             << "; Color Depth - [16] 16-bit, [32] 32-bit\r\n32\r\n"
-            << "; Screen Mode - [1] Full-screen, [2] Windowed\r\n2\r\n"
+            << "; Screen Mode - [1] Full-screen, [2] Windowed\r\n"
+            << (full ? "1" : "2") << "\r\n"
             << "; Screen Refresh Rate (Hz) -- 60Hz is recommended for best performace!\r\n60\r\n";
     }
     ~Home() {
@@ -134,8 +140,10 @@ void Tap(const std::string& key) {
     Pause(0.2);
     bench::Xvfb::Xdo({"keyup", key});
 }
+// (x, y) in the game's pixels.
 void MoveTo(const std::string& window, int x, int y) {
-    bench::Xvfb::Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    const auto at = [](int v) { return std::to_string(static_cast<int>(std::lround(v * g_to_window))); };
+    bench::Xvfb::Xdo({"mousemove", "--window", window, at(x), at(y)});
     Pause(0.1);
 }
 void Click(const std::string& window, int x, int y) {
@@ -145,16 +153,27 @@ void Click(const std::string& window, int x, int y) {
     bench::Xvfb::Xdo({"mouseup", "1"});
 }
 
+// The window's pixel nearest to the centre of the game's pixel (x, y).
+std::uint32_t GamePixel(const plat::Pixmap& shot, int x, int y) {
+    const auto at = [](int v, int size) { return std::clamp(static_cast<int>((v + 0.5) * g_to_window), 0, size - 1); };
+    return shot.At(at(x, shot.width), at(y, shot.height));
+}
+
+bool WholeScreen(const plat::Pixmap& shot) {
+    return shot.width == std::lround(800 * g_to_window) && shot.height == std::lround(600 * g_to_window);
+}
+
 // The heads-up buttons at the top right of the screen, as the stored picture of the
 // fighter on "35" shows them: the mean difference per channel there, 255 when unreadable.
+// Scaled to the full screen, the picture is filtered: the tolerance below allows for it.
 double ButtonsDifference(const plat::Pixmap& shot) {
     const auto golden = plat::LoadPixmap(QV_SOURCE_DIR "/tests/golden/map_35_fighter.png");
-    if (!golden || shot.width != 800 || shot.height != 600) return 255;
+    if (!golden || !WholeScreen(shot)) return 255;
     double sum = 0;
     int n = 0;
     for (int y = 4; y < 68; ++y)
         for (int x = 586; x < 790; ++x) {
-            const std::uint32_t a = golden->At(x, y), b = shot.At(x, y);
+            const std::uint32_t a = golden->At(x, y), b = GamePixel(shot, x, y);
             for (int s = 0; s <= 16; s += 8)
                 sum += std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF));
             n += 3;
@@ -186,6 +205,8 @@ std::vector<std::string> GameEnv(const Home& home, bool software) {
                                  "QV_PRESENT_SHOT_REQUEST=" + home.ShotRequest()};
     env.push_back(std::string("SDL_RENDER_DRIVER=") + (software ? "software" : "opengl"));
     if (!software) env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
+    // Mesa's own setting of its rendering threads, for trying other counts by hand.
+    if (const char* threads = std::getenv("LP_NUM_THREADS")) env.push_back(std::string("LP_NUM_THREADS=") + threads);
     return bench::Xvfb::Env(env);
 }
 
@@ -210,7 +231,8 @@ struct Session {
     std::string launch; // the launch window
     std::string error;
 
-    Session(const std::string& program, bool software) {
+    Session(const std::string& program, bool software, bool full) : home(full) {
+        g_to_window = full ? 1024.0 / 800.0 : 1;
         if (!x.Ok()) {
             error = x.Error();
             return;
@@ -243,34 +265,62 @@ struct Session {
     }
 };
 
-void Play(benchmark::State& state, bool baseline, bool software) {
+// From the launch window through the intro to the main menu; the game's window, or empty
+// with `error` saying why.
+std::string ToMainMenu(Session& run, std::string& error) {
+    const Home& home = run.home;
+    const GameProcess& game = run.game;
+    // LAUNCH, clicked again while the launch window stays (a loaded machine may take its
+    // time to show it ready). The launch window is never full screen.
+    const double scale = g_to_window;
+    g_to_window = 1;
+    std::string win;
+    for (int tries = 0; tries < 12 && win.empty(); ++tries) {
+        if (!bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 0).empty()) Click(run.launch, 165, 420);
+        win = bench::Xvfb::WaitForWindow(GAME_WINDOW, 10);
+    }
+    g_to_window = scale;
+    if (win.empty()) {
+        error = "the game's window did not open";
+        return "";
+    }
+    // The intro: Space skips it once it runs.
+    std::size_t base = ReadLog(home.Log()).size();
+    if (!WaitFrames(home, game.pid, base, 20, 60)) {
+        error = "the intro did not run";
+        return "";
+    }
+    MoveTo(win, 700, 560);
+    Tap("space");
+    base = ReadLog(home.Log()).size();
+    if (!WaitFrames(home, game.pid, base, 30, 60)) {
+        error = "no main menu";
+        return "";
+    }
+    return win;
+}
+
+// The pace a player was promised: 60 presents a second, give or take 2.
+bool AtSixty(double fps) {
+    return fps >= 58 && fps <= 62;
+}
+
+void Play(benchmark::State& state, bool baseline, bool software, bool full) {
     const std::string program = ProgramOf(baseline);
     if (!fs::exists(program)) return state.SkipWithError(("no program at " + program).c_str());
     Phase idle, walk;
     long peak_kb = 0;
     for (auto _ : state) {
-        Session run(program, software);
+        Session run(program, software, full);
         if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
         const Home& home = run.home;
         const GameProcess& game = run.game;
-        // LAUNCH, clicked again while the launch window stays (a loaded machine may take
-        // its time to show it ready).
-        std::string win;
-        for (int tries = 0; tries < 12 && win.empty(); ++tries) {
-            if (!bench::Xvfb::WaitForWindow(LAUNCH_WINDOW, 0).empty()) Click(run.launch, 165, 420);
-            win = bench::Xvfb::WaitForWindow(GAME_WINDOW, 10);
-        }
-        if (win.empty()) return state.SkipWithError("the game's window did not open");
-        // The intro: Space skips it once it runs.
-        std::size_t base = ReadLog(home.Log()).size();
-        if (!WaitFrames(home, game.pid, base, 20, 60)) return state.SkipWithError("the intro did not run");
-        MoveTo(win, 700, 560);
-        Tap("space");
+        std::string error;
+        const std::string win = ToMainMenu(run, error);
+        if (win.empty()) return state.SkipWithError(error.c_str());
         // The main menu: New Game, then its fade of 255 frames into the character editor.
-        base = ReadLog(home.Log()).size();
-        if (!WaitFrames(home, game.pid, base, 30, 60)) return state.SkipWithError("no main menu");
         Click(win, 400, 380);
-        base = ReadLog(home.Log()).size();
+        std::size_t base = ReadLog(home.Log()).size();
         if (!WaitFrames(home, game.pid, base, 300, 120)) return state.SkipWithError("no character editor");
         // F1: the premade fighter; then the map and its awakening of 210 frames.
         Tap("F1");
@@ -287,7 +337,7 @@ void Play(benchmark::State& state, bool baseline, bool software) {
         const auto shot = ReadPpm(home.Shot());
         if (!shot) return state.SkipWithError("no frame could be read back");
         const std::string kept = std::string(QV_BENCH_OUT_DIR) + "/window_" + (software ? "software" : "opengl") +
-                                 (baseline ? "_baseline" : "") + ".png";
+                                 (full ? "_full" : "") + (baseline ? "_baseline" : "") + ".png";
         plat::SavePixmapPNG(*shot, kept);
         const double diff = ButtonsDifference(*shot);
         if (diff > 12)
@@ -309,6 +359,12 @@ void Play(benchmark::State& state, bool baseline, bool software) {
         idle = Figures(log, idle_from, idle_to);
         walk = Figures(log, walk_from, walk_to);
         if (idle.frames < 10 || walk.frames < 10) return state.SkipWithError("too few frames presented");
+        if (!AtSixty(idle.fps) || !AtSixty(walk.fps)) {
+            char said[160];
+            std::snprintf(said, sizeof said, "not at 60 +- 2 frames a second: idle %.1f, walking %.1f", idle.fps,
+                          walk.fps);
+            return state.SkipWithError(said);
+        }
         state.SetIterationTime(idle_to - idle_from + walk_to - walk_from);
     }
     state.counters["idle_fps"] = idle.fps;
@@ -325,7 +381,7 @@ void LaunchMenuIdle(benchmark::State& state, bool baseline) {
     if (!fs::exists(program)) return state.SkipWithError(("no program at " + program).c_str());
     double share = 0;
     for (auto _ : state) {
-        Session run(program, false);
+        Session run(program, false, false);
         if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
         const GameProcess& game = run.game;
         // The pointer rests over the launch window, away from its rows.
@@ -343,21 +399,72 @@ void LaunchMenuIdle(benchmark::State& state, bool baseline) {
     state.counters["core_percent"] = share * 100;
 }
 
+// The main menu with nobody touching it: the share of a core the process takes, at the
+// pace of 60 frames a second, its picture on the screen.
+void MainMenuIdle(benchmark::State& state, bool baseline, bool software, bool full) {
+    const std::string program = ProgramOf(baseline);
+    if (!fs::exists(program)) return state.SkipWithError(("no program at " + program).c_str());
+    double share = 0;
+    Phase menu;
+    for (auto _ : state) {
+        Session run(program, software, full);
+        if (!run.error.empty()) return state.SkipWithError(run.error.c_str());
+        std::string error;
+        const std::string win = ToMainMenu(run, error);
+        if (win.empty()) return state.SkipWithError(error.c_str());
+        // The pointer rests on the landscape, away from the rows.
+        MoveTo(win, 120, 300);
+        Pause(1.5);
+        const double cpu0 = bench::CpuSecondsOf(run.game.pid), t0 = Now();
+        std::ofstream(run.home.ShotRequest()).put('\n');
+        Pause(4);
+        const double cpu1 = bench::CpuSecondsOf(run.game.pid), t1 = Now();
+        if (!bench::Running(run.game.pid)) return state.SkipWithError("the game ended in the main menu");
+        share = (cpu1 - cpu0) / (t1 - t0);
+        menu = Figures(ReadLog(run.home.Log()), t0, t1);
+        const auto shot = ReadPpm(run.home.Shot());
+        if (!shot || !WholeScreen(*shot)) return state.SkipWithError("no frame of the menu could be read back");
+        const std::string kept = std::string(QV_BENCH_OUT_DIR) + "/main_menu_" + (software ? "software" : "opengl") +
+                                 (full ? "_full" : "") + (baseline ? "_baseline" : "") + ".png";
+        plat::SavePixmapPNG(*shot, kept);
+        // The rows' labels stand light on the dark landscape: the middle of "New Game".
+        int light = 0;
+        for (int x = 330; x < 470; ++x) {
+            const std::uint32_t p = GamePixel(*shot, x, 380);
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 300) ++light;
+        }
+        if (light < 5) return state.SkipWithError(("the menu's rows are not on the screen: " + kept).c_str());
+        if (!AtSixty(menu.fps)) {
+            char said[128];
+            std::snprintf(said, sizeof said, "the menu is not at 60 +- 2 frames a second: %.1f (%.1f %% of a core)",
+                          menu.fps, share * 100);
+            return state.SkipWithError(said);
+        }
+        state.SetIterationTime(t1 - t0);
+    }
+    state.counters["core_percent"] = share * 100;
+    state.counters["fps"] = menu.fps;
+}
+
 void Register() {
     const bool with_baseline = std::getenv("QV_BENCH_BASELINE") != nullptr;
     for (bool baseline : {false, true}) {
         if (baseline && !with_baseline) continue;
         const std::string who = baseline ? "/baseline" : "";
-        benchmark::RegisterBenchmark(("BM_Window_Play/software" + who).c_str(),
-                                     [baseline](benchmark::State& s) { Play(s, baseline, true); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
-        benchmark::RegisterBenchmark(("BM_Window_Play/opengl" + who).c_str(),
-                                     [baseline](benchmark::State& s) { Play(s, baseline, false); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
+        for (bool software : {true, false})
+            for (bool full : {false, true}) {
+                const std::string mode = std::string(software ? "/software" : "/opengl") + (full ? "/full" : "/window");
+                benchmark::RegisterBenchmark(("BM_Window_Play" + mode + who).c_str(),
+                                             [=](benchmark::State& s) { Play(s, baseline, software, full); })
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Unit(benchmark::kSecond);
+                benchmark::RegisterBenchmark(("BM_MainMenu_Idle" + mode + who).c_str(),
+                                             [=](benchmark::State& s) { MainMenuIdle(s, baseline, software, full); })
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Unit(benchmark::kSecond);
+            }
         benchmark::RegisterBenchmark(("BM_LaunchMenu_Idle" + who).c_str(),
                                      [baseline](benchmark::State& s) { LaunchMenuIdle(s, baseline); })
             ->UseManualTime()

@@ -1,7 +1,9 @@
 #include "frontend/main_menu.h"
 
+#include "animation/screen_fx.h"
 #include "chargen/character_creator.h"
 #include "content/catalogue.h"
+#include "frontend/doubled_picture.h"
 #include "frontend/new_game.h"
 #include "persistence/load_game.h"
 #include "platform/audio.h"
@@ -48,6 +50,29 @@ double Sin_Degrees(double d) {
     return std::sin(d * PI / 180.0);
 }
 
+// The first screen column (or row) a quad whose edge lies at v covers: the layer's rule,
+// a pixel belongs to a quad when its centre lies inside.
+int Edge_Pixel(float v) {
+    return static_cast<int>(std::ceil(static_cast<double>(v) - 0.5));
+}
+
+// A rectangle of the screen, [x0, x1) x [y0, y1).
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Everything the picture of a frame shows but the firefly and the cursor: two frames
+// that look alike here differ only where those two are, or were.
+struct Look {
+    std::array<int, 4> landscape{}; // the first columns of the two backdrops and the two hills
+    int grey = 0, new_game_grey = 0, state = 0, credits = 0, hover = 0;
+    double alpha = 0, new_game_scale = 0;
+    std::array<double, 5> glow{};
+    bool operator==(const Look&) const = default;
+};
+
+bool g_redraw_every_frame = false;
+
 ImagePtr Top_Left(const CataloguePicture& picture) {
     return gfx::LoadImage(GFXpath + picture.file);
 }
@@ -66,6 +91,11 @@ public:
         rows_ = LoadPicture(PIC_MAINMENU);
         backdrop_ = Top_Left(PIC_MENU_BACKDROP);
         foreground_ = Top_Left(PIC_MENU_FOREGROUND);
+        // The hills are drawn at scale 2 in every frame: from a picture of that size, one to
+        // one, the same pixels come for a quarter of the work.
+        if (foreground_ && !foreground_->cells.empty())
+            doubled_foreground_ =
+                gfx::ImageFromPixmap(Doubled_Picture(foreground_->cells[0].get()), 0, foreground_->name);
         firefly_ = Top_Left(PIC_MENU_FIREFLY);
         credits_ = Top_Left(PIC_CREDITS);
         version_ = std::string(VersionString) + COPYRIGHT_NOTICE;
@@ -100,12 +130,14 @@ private:
         if (Menu_State == MENU_INPUT) Pointer.UpdatePointer();
         if (Menu_State == MENU_FADING) Fade_Step();
         Firefly_Step();
-        Landscape();
         Hover_Row = ROW_NONE;
-        if (Credits_On == 0)
-            Rows();
-        else
-            Credits();
+        if (Credits_On == 0) {
+            Hover_Row = Main_Menu_Row(Pointer.Y);
+            Glow_Step();
+        }
+        Draw_Frame();
+        Motion_Step();
+        if (Credits_On == 1 && plat::input::GetChar() != 0) Credits_On = 0;
         if (Pointer.M1 == MOUSE_HIT) {
             plat::input::FlushMouse();
             Credits_On = 0;
@@ -134,8 +166,80 @@ private:
         }
     }
 
+    void Glow_Step() {
+        for (int r = ROW_NEW_GAME; r <= ROW_QUIT; ++r) {
+            double& glow = Row_Glow[r];
+            if (r == Hover_Row && glow < 1) glow += GLOW_UP;
+            if (r != Hover_Row && glow > 0) glow -= GLOW_DOWN;
+        }
+    }
+
+    Look Current_Look() const {
+        Look look;
+        look.landscape = {Edge_Pixel(Backdrop_X), Edge_Pixel(Backdrop_X + 800), Edge_Pixel(Foreground_X),
+                          Edge_Pixel(Foreground_X + 1600)};
+        look.grey = Scene_Grey;
+        look.new_game_grey = New_Game_Grey;
+        look.state = Menu_State;
+        look.credits = Credits_On;
+        look.hover = Hover_Row;
+        look.alpha = Menu_Alpha;
+        look.new_game_scale = New_Game_Scale;
+        look.glow = Row_Glow;
+        return look;
+    }
+
+    Box Firefly_Box() const {
+        const double fx = Firefly_X + Backdrop_X + 30 * Sin_Degrees(Backdrop_X);
+        const double fy = Firefly_Y + 20 * Sin_Degrees(Foreground_X);
+        const int w = firefly_ ? firefly_->width : 0, h = firefly_ ? firefly_->height : 0;
+        const int x = static_cast<int>(std::floor(fx)), y = static_cast<int>(std::floor(fy));
+        return {x - 1, y - 1, x + w + 2, y + h + 2};
+    }
+
+    // Wide enough for the cursor whatever its handle.
+    Box Cursor_Box() const {
+        if (Credits_On == 1) return {};
+        const ImagePtr& arrow = Pointer.GFX[CURSOR_ARROW];
+        const int w = arrow ? arrow->width : 0, h = arrow ? arrow->height : 0;
+        return {Pointer.X - w - 2, Pointer.Y - h - 2, Pointer.X + w + 2, Pointer.Y + h + 2};
+    }
+
+    // The whole picture, or, when only the firefly and the cursor changed since the last
+    // frame the menu drew, the picture where they are and were: the rest of the back buffer
+    // still holds the last frame, the same pixels.
+    void Draw_Frame() {
+        const Look look = Current_Look();
+        const Box firefly = Firefly_Box(), cursor = Cursor_Box();
+        // Screen particles go over the picture when it is presented, where they would stay.
+        const bool particles = !TScreenFX::List.empty();
+        if (drawn_ && !particles && !g_redraw_every_frame && look == last_look_) {
+            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor}) {
+                if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+                gfx::SetViewport(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                gfx::Cls(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                Draw_Layers();
+            }
+            gfx::SetViewport(0, 0, gfx::GraphicsWidth(), gfx::GraphicsHeight());
+        } else {
+            gfx::Cls();
+            Draw_Layers();
+        }
+        drawn_ = !particles;
+        last_look_ = look;
+        last_firefly_ = firefly;
+        last_cursor_ = cursor;
+    }
+
+    void Draw_Layers() {
+        Landscape();
+        if (Credits_On == 0)
+            Rows();
+        else
+            Credits();
+    }
+
     void Landscape() {
-        gfx::Cls();
         gfx::SetAlpha(1);
         gfx::SetScale(1, 1);
         gfx::SetColor(Scene_Grey, Scene_Grey, Scene_Grey);
@@ -150,10 +254,15 @@ private:
 
         gfx::SetBlend(gfx::ALPHABLEND);
         gfx::SetAlpha(1);
-        gfx::SetScale(2, 2);
-        gfx::DrawImage(foreground_, Foreground_X, 0);
-        gfx::DrawImage(foreground_, Foreground_X + 1600, 0);
+        const bool doubled = doubled_foreground_ != nullptr;
+        gfx::SetScale(doubled ? 1.0f : 2.0f, doubled ? 1.0f : 2.0f);
+        const ImagePtr& hills = doubled ? doubled_foreground_ : foreground_;
+        gfx::DrawImage(hills, Foreground_X, 0);
+        gfx::DrawImage(hills, Foreground_X + 1600, 0);
+        gfx::SetScale(1, 1);
+    }
 
+    void Motion_Step() {
         if (Backdrop_X <= -800)
             Backdrop_X = 0;
         else
@@ -162,11 +271,9 @@ private:
             Foreground_X = 0;
         else
             Foreground_X -= 0.5f;
-        gfx::SetScale(1, 1);
     }
 
     void Rows() {
-        Hover_Row = Main_Menu_Row(Pointer.Y);
         gfx::SetAlpha(static_cast<float>(Menu_Alpha));
         if (Menu_State == MENU_INPUT) gfx::DrawImage(rows_, ROW_X, static_cast<float>(ROWS[1].y), ROWS[1].label_cell);
         for (int r = ROW_LOAD_GAME; r <= ROW_QUIT; ++r)
@@ -174,10 +281,7 @@ private:
 
         gfx::SetColor(255, 255, 255);
         for (int r = ROW_NEW_GAME; r <= ROW_QUIT; ++r) {
-            double& glow = Row_Glow[r];
-            if (r == Hover_Row && glow < 1) glow += GLOW_UP;
-            if (r != Hover_Row && glow > 0) glow -= GLOW_DOWN;
-            gfx::SetAlpha(static_cast<float>(glow));
+            gfx::SetAlpha(static_cast<float>(Row_Glow[r]));
             const bool new_game_lit = r == ROW_NEW_GAME && Hover_Row == ROW_NEW_GAME;
             if (new_game_lit) {
                 gfx::SetScale(static_cast<float>(New_Game_Scale), static_cast<float>(New_Game_Scale));
@@ -204,7 +308,6 @@ private:
         gfx::SetScale(1, 1);
         gfx::SetColor(Scene_Grey, Scene_Grey, Scene_Grey);
         gfx::DrawImage(credits_, 200, 0);
-        if (plat::input::GetChar() != 0) Credits_On = 0;
     }
 
     // Acts on the row under a left press; true when a saved game was loaded.
@@ -217,6 +320,7 @@ private:
             }
             break;
         case ROW_LOAD_GAME:
+            drawn_ = false; // its dialog draws over the back buffer
             if (Load_Game() == 1) {
                 Sys->AtMainMenu = 0;
                 audio::StopChannel(Menu_Ambience);
@@ -236,6 +340,7 @@ private:
     }
 
     void Editor() {
+        drawn_ = false;
         audio::PauseChannel(Menu_Ambience);
         Character_Creator(CHARED_NEW_CHARACTER);
         Menu_State = MENU_INPUT;
@@ -246,7 +351,7 @@ private:
         if (Sys->Game_Prepared == 0) audio::ResumeChannel(Menu_Ambience);
     }
 
-    ImagePtr title_, rows_, backdrop_, foreground_, firefly_, credits_;
+    ImagePtr title_, rows_, backdrop_, foreground_, doubled_foreground_, firefly_, credits_;
     SoundPtr ambience_sound_;
     std::string version_;
 
@@ -264,9 +369,18 @@ private:
     int Firefly_Y = 0;
     int Firefly_Phase = 0;
     ChannelPtr Menu_Ambience;
+
+    // What the back buffer holds of the last frame the menu drew.
+    bool drawn_ = false;
+    Look last_look_;
+    Box last_firefly_, last_cursor_;
 };
 
 } // namespace
+
+void Main_Menu_Redraw_Every_Frame(bool on) {
+    g_redraw_every_frame = on;
+}
 
 int Main_Menu_Row(int y) {
     for (int r = ROW_NEW_GAME; r <= ROW_QUIT; ++r)

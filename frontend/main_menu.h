@@ -12,6 +12,11 @@ inline constexpr const char* COPYRIGHT_NOTICE = "  Copyright (c) 2012 Ombrevin G
 // The row bands of the pointer's height (inclusive); 0 for none, any x.
 int Main_Menu_Row(int y);
 
+// The title screen redraws only where its firefly and the cursor are and were while nothing
+// else of its picture changes; on, it draws the whole picture in every frame (tests compare
+// the two).
+void Main_Menu_Redraw_Every_Frame(bool on);
+
 // Runs the title screen until a game runs: a new one made in the character editor and set
 // up by INIT_NEW_GAME, or a saved one loaded. Quit ends the program. Always 0; afterwards
 // Sys.AtMainMenu and FastLaunch are 0 and the night ambience is stopped.

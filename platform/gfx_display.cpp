@@ -4,13 +4,36 @@
 #include "platform/gfx_internal.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/present_rate.h"
 #include "platform/sys.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace plat::gfx {
+
+namespace {
+// How far the measured rate may stray from the display's: a 59.94 Hz screen keeps 60,
+// SDL's stand-in that waits whole milliseconds (62.5 a second) does not.
+constexpr double VSYNC_TOLERANCE = 0.03;
+} // namespace
+
+bool KeepsTheRate(const std::vector<double>& gaps_ms, int hz) {
+    if (gaps_ms.empty() || hz <= 0) return false;
+    const double period = 1000.0 / hz;
+    double sum = 0;
+    for (double gap : gaps_ms) {
+        // A present that did not wait at all is no vertical sync, whatever the others did.
+        if (gap < period / 2) return false;
+        sum += gap;
+    }
+    const double mean = sum / static_cast<double>(gaps_ms.size());
+    return std::abs(mean - period) <= period * VSYNC_TOLERANCE;
+}
 
 namespace detail {
 
@@ -30,7 +53,69 @@ bool WantsSoftwareRenderer() {
     return hint && SDL_strcasecmp(hint, "software") == 0;
 }
 
+// A display opened without a rate that is asked for vertical sync keeps this one.
+constexpr int FALLBACK_HZ = 60;
+int PacedHz() {
+    return g_display.hz > 0 ? g_display.hz : FALLBACK_HZ;
+}
+
+// The presents timed to see whether vertical sync keeps the display's rate: the first few
+// settle the driver, the rest are timed.
+constexpr int VSYNC_WARM_UP = 2;
+constexpr int VSYNC_TIMED = 6;
+// Puts the back buffer on the window as it is, letterboxed; false when the window is gone.
+bool PresentBackBuffer() {
+    SDL_Renderer* r = g_display.renderer;
+    // Where SDL batches the draws, this is where the frame goes into the back buffer.
+    SDL_SetRenderTarget(r, nullptr);
+    // A window or connection lost meanwhile is seen now, before the driver is handed the
+    // window again: a GL driver that finds the window gone may go on with a size it never
+    // got back.
+    if (!WindowStillThere()) return false;
+    // Black bars only where the window is larger than the back buffer's copy.
+    int ow = 0, oh = 0;
+    const bool one_to_one =
+        SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && ow == g_display.width && oh == g_display.height;
+    if (!one_to_one) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    // Copied one to one, each pixel is its own: a renderer without a graphics card filters
+    // a copy at a good part of the cost of the whole frame for nothing.
+    SDL_SetTextureScaleMode(g_display.target, one_to_one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, g_display.target);
+    return true;
+}
+
+// Presents the back buffer a few times with vertical sync asked for, and keeps vertical
+// sync only when those presents came at the display's rate. A renderer may say it waits
+// for the refresh and not wait at all (SDL's software renderer), or wait to a rate of its
+// own (SDL's stand-in for a display without one): the timer paces those instead.
+void MeasureVsync() {
+    g_display.vsync_measured = true;
+    g_display.vsync_paces = false;
+    g_display.vsync = false;
+    if (!RasterOn()) return;
+    SDL_RenderSetVSync(g_display.renderer, 1);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> gaps;
+    Clock::time_point last{};
+    for (int i = 0; i < VSYNC_WARM_UP + VSYNC_TIMED; ++i) {
+        if (!PresentBackBuffer()) break;
+        const Clock::time_point now = Clock::now();
+        if (i >= VSYNC_WARM_UP) gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    g_display.vsync_paces = static_cast<int>(gaps.size()) == VSYNC_TIMED && KeepsTheRate(gaps, PacedHz());
+    g_display.vsync = g_display.vsync_paces;
+    if (!g_display.vsync) SDL_RenderSetVSync(g_display.renderer, 0);
+}
+
 void SetVsync(bool on) {
+    if (on && !g_display.vsync_measured) return MeasureVsync();
+    if (on && !g_display.vsync_paces) return;
     if (g_display.vsync == on) return;
     if (SDL_RenderSetVSync(g_display.renderer, on ? 1 : 0) == 0) g_display.vsync = on;
 }
@@ -190,6 +275,8 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     g_display.depth = depth;
     g_display.hz = hz;
     g_display.vsync = has_vsync;
+    g_display.vsync_measured = false;
+    g_display.vsync_paces = false;
     g_display.presented = false;
     g_display.max_texture = max_tex;
     ++g_display.generation;
@@ -212,6 +299,9 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
     // Stopping the video part forgets the cursor's state: a cursor hidden for an earlier
     // display stays hidden on this one.
     if (input::MouseHidden()) SDL_ShowCursor(SDL_DISABLE);
+    // A display whose frames wait for the refresh learns now, while its picture is still
+    // black, whether they truly do.
+    if (vsync) detail::SetVsync(true);
     return true;
 }
 
@@ -326,27 +416,9 @@ void Flip(int sync) {
         if (!lost) detail::SetVsync(want_vsync);
         // Asked for vertical sync where the renderer has none: keep the rate by the clock.
         if (want_vsync && (lost || !g_display.vsync)) timer = true;
-        if (timer) detail::PaceByTimer(hz > 0 ? hz : 60);
+        if (timer) detail::PaceByTimer(detail::PacedHz());
 
-        if (detail::RasterOn()) {
-            SDL_Renderer* r = g_display.renderer;
-            // Where SDL batches the draws, this is where the frame goes into the back buffer.
-            SDL_SetRenderTarget(r, nullptr);
-            // A window or connection lost meanwhile is seen now, before the driver is handed
-            // the window again: a GL driver that finds the window gone may go on with a
-            // size it never got back.
-            if (detail::WindowStillThere()) {
-                // Black bars only where the window is larger than the back buffer's copy.
-                int ow = 0, oh = 0;
-                if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow != g_display.width || oh != g_display.height) {
-                    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                    SDL_RenderClear(r);
-                }
-                SDL_RenderCopy(r, g_display.target, nullptr, nullptr);
-                SDL_RenderPresent(r);
-                SDL_SetRenderTarget(r, g_display.target);
-            }
-        }
+        if (detail::RasterOn()) detail::PresentBackBuffer();
         if (!detail::WindowLost() && sys::AppTitle() != detail::g_shown_app_title) {
             detail::g_shown_app_title = sys::AppTitle();
             SDL_SetWindowTitle(g_display.window, detail::g_shown_app_title.c_str());

@@ -69,7 +69,11 @@ struct Display {
     int height = 0;
     int depth = 0;
     int hz = 0;
-    bool vsync = false;     // the renderer currently waits for the vertical refresh
+    bool vsync = false; // the renderer currently waits for the vertical refresh
+    // Whether vertical sync was tried on this display, and whether its presents then came
+    // at the display's rate; where they did not, the timer paces them.
+    bool vsync_measured = false;
+    bool vsync_paces = false;
     bool presented = false; // a frame has been presented since the display opened
     int max_texture = 4096;
     // Counts displays opened; a texture slot of another generation is stale.

@@ -7,12 +7,17 @@
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/sys.h"
 #include "shell/system.h"
 #include "tests/support/content_skip.h"
 #include "tests/support/front_fixture.h"
 #include "tests/support/scheduled_input.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -218,6 +223,47 @@ TEST_F(MainMenu, ClosingTheWindowEndsTheProgramInTheMenuAndInTheEditor) {
         EXPECT_FALSE(Player) << close_at;
         plat::input::ResetInput();
     }
+}
+
+// The picture of each frame, rasterised: redrawn only where the firefly and the cursor are
+// and were, it is the picture drawn whole, through the pointer's moves over the landscape,
+// the title and the version line, and the credits.
+TEST_F(MainMenu, DrawingOnlyWhatChangedGivesTheSamePictureInEveryFrame) {
+    QV_SKIP_WITHOUT_CONTENT(Built()) << "the game is not built";
+    gfx::StopDrawLog();
+    gfx::SetRasterEnabled(true);
+    const auto run = [](bool whole) {
+        Main_Menu_Redraw_Every_Frame(whole);
+        plat::sys::SeedRnd(4242);
+        std::vector<plat::PixelVector> frames;
+        qvtest::ScheduledInput in;
+        // Over the landscape, the title and the version line, a few pixels a frame, away
+        // from the rows; then the credits.
+        for (int f = 1; f <= 30; ++f) in.At(f).Move(100 + 20 * f, f < 15 ? 300 : f < 25 ? 200 : 585);
+        in.Click(32, 400, CREDITS_Y);
+        in.OnFrame([&](int f) {
+            const auto shot = gfx::GrabPixmap(0, 0, 800, 600);
+            frames.push_back(shot ? shot->pixels : plat::PixelVector{});
+            if (f == 40) plat::input::InjectTerminate();
+        });
+        try {
+            Main_Menu();
+        } catch (const plat::ProgramEnd&) {
+        }
+        plat::input::ResetInput();
+        Main_Menu_Redraw_Every_Frame(false);
+        return frames;
+    };
+    const auto whole = run(true);
+    const auto changed = run(false);
+    ASSERT_EQ(whole.size(), changed.size());
+    ASSERT_GE(whole.size(), 40u);
+    for (std::size_t f = 0; f < whole.size(); ++f) {
+        ASSERT_EQ(whole[f].size(), 800u * 600u) << f;
+        ASSERT_TRUE(whole[f] == changed[f]) << "frame " << f << " differs";
+    }
+    // The hills move a pixel every second frame.
+    EXPECT_NE(whole[20], whole[22]);
 }
 
 } // namespace

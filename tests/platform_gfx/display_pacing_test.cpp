@@ -3,6 +3,7 @@
 // below are worked out from the rate: at 60 Hz period k begins k * 16 2/3 ms after the
 // first present, and a present goes at the first whole millisecond of its period.
 #include "platform/gfx.h"
+#include "platform/present_rate.h"
 #include "platform/sys.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,40 @@ TEST_F(Pacing, OnlyWindowedDisplaysWithARateArePacedByTheClock) {
     gfx::CloseDisplay();
     Open(60);
     EXPECT_EQ(Frame(1), before + 1);
+}
+
+TEST_F(Pacing, AFullScreenWhosePresentsDoNotWaitIsPacedByTheClock) {
+    // The headless renderer says it waits for the refresh and does not: the presents timed
+    // when the display opened show it, and the clock keeps the rate instead.
+    clock_.Set(20'000);
+    ASSERT_TRUE(gfx::OpenDisplay(16, 16, 32, 60));
+    const std::int32_t first = Frame(1);
+    std::int32_t last = first;
+    for (int i = 0; i < 60; ++i) last = Frame(1);
+    EXPECT_EQ(last - first, 1000);
+}
+
+TEST(VsyncMeasure, OnlyPresentsAtTheDisplaysRateCountAsPaced) {
+    using plat::gfx::KeepsTheRate;
+    const std::vector<double> none;
+    const struct {
+        std::vector<double> gaps;
+        int hz;
+        bool paced;
+    } cases[] = {
+        {{16.7, 16.6, 16.7, 16.7, 16.6, 16.7}, 60, true},
+        {{16.68, 16.69, 16.68, 16.69, 16.68, 16.69}, 60, true}, // a 59.94 Hz screen
+        {{16.0, 16.0, 16.0, 16.0, 16.0, 16.0}, 60, false},      // 62.5 a second
+        {{17.1, 17.1, 17.1, 17.1, 17.1, 17.1}, 60, true},       // 2.6 % slow
+        {{17.3, 17.3, 17.3, 17.3, 17.3, 17.3}, 60, false},      // 3.8 % slow
+        {{1.2, 0.9, 1.1, 1.0, 1.3, 1.0}, 60, false},            // not waiting at all
+        {{8.0, 25.0, 16.7, 16.7, 16.7, 16.9}, 60, false},       // one present did not wait
+        {{20.0, 20.0, 20.0, 20.0, 20.0, 20.0}, 50, true},
+        {{16.7, 16.7, 16.7, 16.7, 16.7, 16.7}, 50, false},
+        {{20.0, 20.0, 20.0}, 0, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeepsTheRate(c.gaps, c.hz), c.paced) << c.gaps[0] << " at " << c.hz;
+    EXPECT_FALSE(KeepsTheRate(none, 60));
 }
 
 } // namespace
