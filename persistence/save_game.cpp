@@ -7,7 +7,9 @@
 #include "persistence/save_folder.h"
 #include "persistence/save_world.h"
 #include "persistence/slot_commit.h"
+#include "persistence/slot_files.h"
 #include "persistence/slot_list.h"
+#include "persistence/slot_manifest_files.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/input.h"
@@ -47,12 +49,13 @@ void Copy_Error() {
     Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", MSG_HARM);
 }
 
-// The game files and the current map written into the cache, each whole or not at all.
+// The game files and the current map written into the cache, each whole or not at all,
+// and last the cache's manifest of every file it holds.
 bool Write_Cache(const std::string& name) {
     const std::string cache = MapStateCache() + "/";
     bool ok = Write_File_Safely(cache + SAVE_NAME_FILE, GameState_Bytes(Current_Game_State(name)));
-    ok = ok && Write_File_Safely(cache + "char", Character_Bytes(Current_Character()));
-    return ok && Save_World_Files();
+    ok = ok && Write_File_Safely(cache + CHARACTER_FILE, Character_Bytes(Current_Character()));
+    return ok && Save_World_Files() && Write_Cache_Manifest();
 }
 
 void Finish() {

@@ -2,6 +2,7 @@
 
 #include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
+#include "persistence/slot_manifest_files.h"
 #include "platform/fs.h"
 
 namespace qv {
@@ -14,11 +15,13 @@ namespace {
 // it went to the disk when that slot was committed. Any other file is copied and flushed.
 // A save with many maps in the cache so writes what changed since the slot's last commit.
 // Only regular files: a link, folder, device or pipe in the cache is nothing the game
-// wrote, and is neither followed nor carried into a save.
+// wrote, and is neither followed nor carried into a save. The cache's manifest is not
+// copied: the slot gets its own, made from what was copied.
 bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to, const std::string& kept) {
     const auto names = plat::fs::ReadDir(from);
     if (!names) return false;
     for (const std::string& name : *names) {
+        if (name == MANIFEST_FILE) continue;
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
         const std::string old = kept + "/" + name;
@@ -28,6 +31,21 @@ bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to,
         if (!ops.Copy(src, dst) || !ops.Sync(dst)) return false;
     }
     return true;
+}
+
+// The new slot's manifest, made from the files as they now lie in it, written as its last
+// file and flushed to the disk. When the cache keeps a manifest, the copy must match it:
+// a cache file that changed after the game wrote it is not carried into a save.
+bool Write_Slot_Manifest(SaveFileOps& ops, const std::string& fresh) {
+    const auto made = Manifest_Of_Folder(fresh);
+    if (!made) return false;
+    const auto kept = Manifest_In(MapStateCache());
+    if (kept && !(kept->Files == made->Files)) return false;
+    const std::string path = fresh + "/" + MANIFEST_FILE;
+    const plat::StreamPtr file = ops.Open(path);
+    if (!file) return false;
+    const bool written = ops.Write(*file, Manifest_Bytes(*made)) && ops.Flush(*file);
+    return ops.Close(*file) && written && ops.Sync(path);
 }
 
 // A real folder, not a link to one.
@@ -63,7 +81,7 @@ SlotCommit Commit_Cache_To_Slot(int n) {
 
     if (plat::fs::FileType(fresh) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(fresh, true);
     if (!ops.Make_Dir(fresh)) return SlotCommit::Folder_Failed;
-    if (!Copy_Tree(ops, MapStateCache(), fresh, slot) || !ops.Sync(fresh)) {
+    if (!Copy_Tree(ops, MapStateCache(), fresh, slot) || !Write_Slot_Manifest(ops, fresh) || !ops.Sync(fresh)) {
         plat::fs::DeleteDir(fresh, true);
         return SlotCommit::Copy_Failed;
     }
