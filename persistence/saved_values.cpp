@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace qv {
 
@@ -66,9 +67,11 @@ CreatureKinds Read_Creature_Kinds() {
     plat::LEStream in(stream);
     while (!in.Eof()) {
         const std::vector<std::string> cells = Split_Sheet_Line(in.ReadLine());
-        // Only a row the creature factory can build from; the first of a kind wins, as there.
+        // Only a row the creature factory can build from, found as it finds one (by the
+        // kind's decimal text, so not the header's); the first of a kind wins, as there.
         if (cells.size() != static_cast<std::size_t>(ENTITY_SHEET_COLUMNS) + 1) continue;
-        kinds.emplace(ToInt(cells[SHEET_KIND]), ToInt(cells[SHEET_HP]));
+        const int kind = ToInt(cells[SHEET_KIND]);
+        if (std::to_string(kind) == cells[SHEET_KIND]) kinds.emplace(kind, ToInt(cells[SHEET_HP]));
     }
     return kinds;
 }

@@ -153,6 +153,11 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
     CheckedSlot slot;
     slot.Files.reserve(names->size() + 1);
     for (const std::string& name : *names) {
+        // No file the game writes has a name outside the manifest's letters.
+        if (name != MANIFEST_FILE && !Manifest_Name(name)) {
+            why = "Its file '" + name + "' is not one the game saved.";
+            return std::nullopt;
+        }
         plat::FileCheck check = plat::FileCheck::Ok;
         auto bytes = plat::LoadCheckedFile(folder + "/" + name, Slot_File_Limit(name), &check);
         if (!bytes) {
@@ -232,8 +237,7 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
     // A slot saved before slots had a manifest gets one with the copy the load installs.
     if (!listing) {
         SlotManifest made;
-        for (const SlotFile& f : slot.Files)
-            if (Manifest_Name(f.Name)) made.Put(Manifest_Entry(f.Name, f.Bytes));
+        for (const SlotFile& f : slot.Files) made.Put(Manifest_Entry(f.Name, f.Bytes));
         slot.Files.push_back({MANIFEST_FILE, Manifest_Bytes(made)});
     }
     return slot;

@@ -15,13 +15,14 @@ namespace {
 // it went to the disk when that slot was committed. Any other file is copied and flushed.
 // A save with many maps in the cache so writes what changed since the slot's last commit.
 // Only regular files: a link, folder, device or pipe in the cache is nothing the game
-// wrote, and is neither followed nor carried into a save. The cache's manifest is not
-// copied: the slot gets its own, made from what was copied.
+// wrote, and is neither followed nor carried into a save, and neither is a name no game
+// file has. The cache's manifest is not copied: the slot gets its own, made from what was
+// copied.
 bool Copy_Tree(SaveFileOps& ops, const std::string& from, const std::string& to, const std::string& kept) {
     const auto names = plat::fs::ReadDir(from);
     if (!names) return false;
     for (const std::string& name : *names) {
-        if (name == MANIFEST_FILE) continue;
+        if (!Manifest_Name(name)) continue;
         const std::string src = from + "/" + name;
         const std::string dst = to + "/" + name;
         const std::string old = kept + "/" + name;

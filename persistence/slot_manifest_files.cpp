@@ -13,10 +13,10 @@ std::optional<SlotManifest> Manifest_Of_Folder(const std::string& folder) {
     SlotManifest made;
     for (const std::string& name : *names) {
         const std::string path = folder + "/" + name;
-        if (name == MANIFEST_FILE || plat::fs::IsLink(path) || plat::fs::FileType(path) != plat::fs::FILETYPE_FILE)
+        if (!Manifest_Name(name) || plat::fs::IsLink(path) || plat::fs::FileType(path) != plat::fs::FILETYPE_FILE)
             continue;
         const auto bytes = plat::LoadCheckedFile(path, Slot_File_Limit(name));
-        if (!bytes || !Manifest_Name(name)) return std::nullopt;
+        if (!bytes) return std::nullopt;
         made.Put(Manifest_Entry(name, *bytes));
     }
     return made;

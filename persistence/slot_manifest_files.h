@@ -10,8 +10,9 @@
 namespace qv {
 
 // The manifest of every regular file of the folder but the manifest itself (links,
-// folders and other things are left out, as a save leaves them), each read within the
-// bound of its kind; nothing when the folder cannot be listed or such a file read.
+// folders, other things and names no game file has are left out, as a save leaves them),
+// each read within the bound of its kind; nothing when the folder cannot be listed or
+// such a file read.
 std::optional<SlotManifest> Manifest_Of_Folder(const std::string& folder);
 
 // The manifest the folder holds; nothing when it has none or a damaged one.
