@@ -25,8 +25,8 @@ struct CheckedSlot {
     // load installs these rather than reading them again.
     std::optional<SavedMapFiles> Map;
     // Every file of the folder as it was read and checked, its manifest last (made here
-    // for a slot saved without one): the load copies these, not the folder, so what it
-    // installs is what was checked.
+    // for a slot saved without one): the load installs these, sharing the slot's file
+    // where it can.
     std::vector<SlotFile> Files;
 };
 

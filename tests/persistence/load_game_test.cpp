@@ -228,8 +228,10 @@ TEST_F(LoadGame, ASlotThatCannotBeCopiedAsideNamesTheCopy) {
     };
     Set_Save_File_Ops(std::make_shared<NoFolder>());
     Expect_Refused(3, "no staging folder", "Its copy could not be written in " + SavePath + "tmp.load.");
+    // Neither a second name nor a written file, as in a full save folder.
     struct NoWrite : SaveFileOps {
         bool Write(plat::Stream&, const plat::Bytes&) override { return false; }
+        bool Link(const std::string&, const std::string&) override { return false; }
     };
     Set_Save_File_Ops(std::make_shared<NoWrite>());
     Expect_Refused(3, "no staged file", "Its copy could not be written in " + SavePath + "tmp.load.");
