@@ -12,6 +12,7 @@
 #include "persistence/formats/slot_manifest.h"
 #include "persistence/load_game.h"
 #include "persistence/map_load.h"
+#include "persistence/save_file_ops.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_game.h"
 #include "persistence/save_world.h"
@@ -20,6 +21,7 @@
 #include "tests/persistence/refused_load.h"
 #include "tests/persistence/save_fixture.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 #include "world/map_model.h"
 
@@ -271,6 +273,32 @@ TEST_F(SlotCheck, ASlotOfTheBuildBeforeManifestsLoadsAndIsSavedWithOne) {
     EXPECT_EQ(written->Files, Manifest_Of_Folder(Slot(2))->Files);
     EXPECT_EQ(written->Files.size(), 6u);
     ASSERT_EQ(Load_Slot(2), 1);
+}
+
+TEST_F(SlotCheck, ASaveWhoseCopyDiffersFromTheCacheKeepsTheSaveBefore) {
+    Saved_Slot();
+    const auto before = qvtest::Read_Tree(Slot(3));
+    // The cache keeps a manifest of what the save wrote into it.
+    const auto kept = Manifest_In(Cache());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Files, Manifest_In(Slot(3))->Files);
+    // A copy that lands damaged, as on a failing disk: the new slot's files are not those
+    // of the cache, and it is not swapped in.
+    struct DamagingCopy : SaveFileOps {
+        bool Copy(const std::string& from, const std::string& to) override {
+            if (!SaveFileOps::Copy(from, to)) return false;
+            if (to.ends_with("/savename")) Flip_16_Bits(to);
+            return true;
+        }
+    };
+    Set_Save_File_Ops(std::make_shared<DamagingCopy>());
+    Sys->TGTurns = 2500; // the game state changes, so its file is copied, not shared
+    qvtest::ScheduledInput in;
+    in.NextModal().At(1).KeyDown(13);
+    EXPECT_FALSE(Save_Into_Slot(3, "Three maps"));
+    Set_Save_File_Ops(nullptr);
+    EXPECT_EQ(qvtest::Read_Tree(Slot(3)), before);
+    EXPECT_FALSE(sfs::exists(Slot(3) + ".new"));
 }
 
 void Put_Int(const std::string& path, std::size_t at, std::int32_t v) {
