@@ -19,13 +19,16 @@
 //   QuickSave before  87.4    183      467       5.3     (every file copied and flushed)
 //   QuickSave after   65.5    68.6     69.4      1.06    (unchanged files shared)
 //
-// Loads, Release, this machine under load (30 and more), one run side by side, medians of
-// three, milliseconds of wall time (of CPU time in brackets):
+// Loads and saves, Release, this machine under load (30 and more), one run side by side,
+// medians of three, milliseconds of wall time (of CPU time in brackets):
 //                                 1 map        6 maps       18 maps       18 / 1
-//   QuickLoadWithoutManifest      71.6 (66.2)  86.9 (78.9)  131 (112)     1.83 (1.69)
-//   QuickLoad                     84.2 (65.4)  88.9 (67.9)  92.2 (73.2)   1.10 (1.12)
+//   QuickLoadWithoutManifest      73.0 (64.4)  86.5 (75.7)  127 (106)     1.74 (1.65)
+//   QuickLoad                     77.0 (61.7)  119 (63.9)   96.8 (69.7)   1.26 (1.13)
+//   QuickSave (with manifests)    33.5 (12.3)  28.5 (13.9)  52.6 (17.3)   1.57 (1.41)
 // (Without a manifest every map is parsed, as every load did before; with one, only the
-// current map, and the slot's files are shared with the cache rather than written again.)
+// current map, and the slot's files are shared with the cache rather than written again.
+// The wall times swing with the disk's flushes under the load beside them; an earlier run
+// gave QuickLoad 84.2, 88.9 and 92.2, 1.10.)
 #include "bench/quick_start.h"
 
 #include "persistence/formats/slot_manifest.h"

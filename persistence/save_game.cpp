@@ -9,7 +9,6 @@
 #include "persistence/slot_commit.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_list.h"
-#include "persistence/slot_manifest_files.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
 #include "platform/input.h"
@@ -49,13 +48,12 @@ void Copy_Error() {
     Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", MSG_HARM);
 }
 
-// The game files and the current map written into the cache, each whole or not at all,
-// and last the cache's manifest of every file it holds.
+// The game files and the current map written into the cache, each whole or not at all.
 bool Write_Cache(const std::string& name) {
     const std::string cache = MapStateCache() + "/";
     bool ok = Write_File_Safely(cache + SAVE_NAME_FILE, GameState_Bytes(Current_Game_State(name)));
     ok = ok && Write_File_Safely(cache + CHARACTER_FILE, Character_Bytes(Current_Character()));
-    return ok && Save_World_Files() && Write_Cache_Manifest();
+    return ok && Save_World_Files();
 }
 
 void Finish() {

@@ -1,7 +1,5 @@
 #include "persistence/slot_manifest_files.h"
 
-#include "persistence/save_file_ops.h"
-#include "persistence/save_folder.h"
 #include "persistence/slot_files.h"
 #include "platform/fs.h"
 
@@ -26,14 +24,6 @@ std::optional<SlotManifest> Manifest_In(const std::string& folder) {
     const auto bytes = plat::LoadCheckedFile(folder + "/" + MANIFEST_FILE, MANIFEST_FILE_MAX);
     if (!bytes) return std::nullopt;
     return Read_Manifest(*bytes);
-}
-
-bool Write_Cache_Manifest() {
-    const std::string path = MapStateCache() + "/" + MANIFEST_FILE;
-    const auto made = Manifest_Of_Folder(MapStateCache());
-    if (made && Write_File_Safely(path, Manifest_Bytes(*made))) return true;
-    plat::fs::DeleteFile(path);
-    return false;
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
-// Manifests of the save folder's folders: made from a folder's files, and the one the
-// working cache keeps, written as the last of the files a save puts into the cache.
+// Manifests of the save folder's folders: made from a folder's files, and read from the
+// manifest a folder holds (a slot's, or the working cache's, which keeps the manifest of
+// the save or load it last was).
 #pragma once
 
 #include "persistence/formats/slot_manifest.h"
@@ -17,9 +18,5 @@ std::optional<SlotManifest> Manifest_Of_Folder(const std::string& folder);
 
 // The manifest the folder holds; nothing when it has none or a damaged one.
 std::optional<SlotManifest> Manifest_In(const std::string& folder);
-
-// Writes the working cache's manifest of the files it holds now; false when a file
-// cannot be read or the manifest written (none is left then).
-bool Write_Cache_Manifest();
 
 } // namespace qv
