@@ -7,7 +7,7 @@
 namespace qvtest {
 
 // Loads slot n, expecting the refusal; the box must hold "The saved game in slot n cannot
-// be loaded. " followed by why. Gives the box's text, its pieces joined by one blank.
+// be loaded. " followed by why. Gives the box's text, its drawn lines joined by one blank.
 std::string Expect_Refused(int n, const std::string& what, const std::string& why = "");
 
 } // namespace qvtest
