@@ -7,15 +7,31 @@
 //   BM_QuickSave/maps:M   F2's quick save into slot 1 with M maps in the cache (the current
 //                         one and M - 1 left earlier), each save after the first changing
 //                         the current map only, as a save during play does;
-//   BM_QuickLoad/maps:M   loading that slot back.
-// The growth is what matters: a save with 18 maps over a save with one.
+//   BM_QuickLoad/maps:M   loading that slot back: its files checked against its manifest,
+//                         the current map's files, the game files and the merchants' parsed;
+//   BM_QuickLoadWithoutManifest/maps:M
+//                         the same slot without its manifest, as the build before manifests
+//                         saved it: every map of it parsed and checked, as every load did.
+// The growth is what matters: a save or a load with 18 maps over one with one.
 //
 // Results, Release, this machine under load, milliseconds of wall time (the disk's):
 //                    1 map   6 maps   18 maps   18 / 1
 //   QuickSave before  87.4    183      467       5.3     (every file copied and flushed)
 //   QuickSave after   65.5    68.6     69.4      1.06    (unchanged files shared)
+//
+// Loads and saves, Release, this machine under load (30 and more), one run side by side,
+// medians of three, milliseconds of wall time (of CPU time in brackets):
+//                                 1 map        6 maps       18 maps       18 / 1
+//   QuickLoadWithoutManifest      73.0 (64.4)  86.5 (75.7)  127 (106)     1.74 (1.65)
+//   QuickLoad                     77.0 (61.7)  119 (63.9)   96.8 (69.7)   1.26 (1.13)
+//   QuickSave (with manifests)    33.5 (12.3)  28.5 (13.9)  52.6 (17.3)   1.57 (1.41)
+// (Without a manifest every map is parsed, as every load did before; with one, only the
+// current map, and the slot's files are shared with the cache rather than written again.
+// The wall times swing with the disk's flushes under the load beside them; an earlier run
+// gave QuickLoad 84.2, 88.9 and 92.2, 1.10.)
 #include "bench/quick_start.h"
 
+#include "persistence/formats/slot_manifest.h"
 #include "persistence/load_game.h"
 #include "persistence/map_load.h"
 #include "persistence/save_folder.h"
@@ -114,5 +130,25 @@ void BM_QuickLoad(benchmark::State& state) {
     if (Read_Folder(MapStateCache()) != slot) state.SkipWithError("the cache is not the slot");
 }
 BENCHMARK(BM_QuickLoad)->ArgName("maps")->Arg(1)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The folder's files but its manifest.
+std::map<std::string, std::string> Without_Manifest(std::map<std::string, std::string> files) {
+    files.erase(MANIFEST_FILE);
+    return files;
+}
+
+void BM_QuickLoadWithoutManifest(benchmark::State& state) {
+    const int maps = static_cast<int>(state.range(0));
+    if (!Cache_Of(maps) || !plat::fs::DeleteFile(SaveSlot(1) + "/" + MANIFEST_FILE))
+        return state.SkipWithError("no quick start, or the first save failed");
+    const auto slot = Read_Folder(SaveSlot(1));
+    for (auto _ : state)
+        if (Load_Slot(1) != 1 || Map_Filename != "35") return state.SkipWithError("the load failed");
+    // The cache is the slot with the manifest the load made for it.
+    const auto cache = Read_Folder(MapStateCache());
+    if (Without_Manifest(cache) != slot || !cache.count(MANIFEST_FILE))
+        state.SkipWithError("the cache is not the slot with a manifest");
+}
+BENCHMARK(BM_QuickLoadWithoutManifest)->ArgName("maps")->Arg(1)->Arg(6)->Arg(18)->Unit(benchmark::kMillisecond);
 
 } // namespace

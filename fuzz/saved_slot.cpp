@@ -3,10 +3,15 @@
 // (letters, digits, "_" and "." only; a name with anything else is passed over, and so are
 // "." and ".."), its length as a 32-bit little-endian number, then its bytes (fewer when the
 // input ends first); a name line that ends in "/" makes an empty folder of that name, with
-// no length or bytes after it. A damaged slot must be refused with a sentence for the
+// no length or bytes after it. A "manifest" of no bytes is replaced by the manifest of the
+// files written, as a save seals a slot, so that the check goes past the manifest into the
+// files' readers with one; a manifest with bytes is checked as given, and a slot without
+// one is read by its readers alone. A damaged slot must be refused with a sentence for the
 // player, never a crash, a hang or a huge allocation; an accepted one stands its player on
-// the map.
+// the map, and its files are those its manifest names.
+#include "persistence/formats/slot_manifest.h"
 #include "persistence/slot_check.h"
+#include "persistence/slot_manifest_files.h"
 #include "world/map_model.h"
 
 #include "fuzz/scratch_folder.h"
@@ -59,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const qvfuzz::ScratchFolder scratch("slot");
     scratch.Empty();
     Write_Files(scratch.path, data, size);
+    const fs::path manifest = scratch.path / qv::MANIFEST_FILE;
+    std::error_code ec;
+    if (fs::is_regular_file(manifest, ec) && fs::file_size(manifest, ec) == 0) {
+        if (const auto sealed = qv::Manifest_Of_Folder(scratch.path.string())) {
+            const plat::Bytes bytes = qv::Manifest_Bytes(*sealed);
+            std::ofstream(manifest, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+    }
     std::string why;
     const auto slot = qv::Check_Saved_Game(scratch.path.string(), why);
     if (!slot) {
@@ -67,5 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto& c = slot->Character;
     if (c.X < 0 || c.X >= qv::MAP_WIDTH || c.Y < 0 || c.Y >= qv::MAP_HEIGHT) std::abort();
+    // What the load installs carries a manifest (the slot's, or one made for it) naming
+    // every other file it installs, as they are.
+    qv::SlotManifest installed;
+    const plat::Bytes* listing = nullptr;
+    for (const auto& f : slot->Files) {
+        if (f.Name == qv::MANIFEST_FILE)
+            listing = &f.Bytes;
+        else
+            installed.Put(qv::Manifest_Entry(f.Name, f.Bytes));
+    }
+    const auto listed = listing ? qv::Read_Manifest(*listing) : std::nullopt;
+    if (!listed || listed->Files != installed.Files) std::abort();
     return 0;
 }

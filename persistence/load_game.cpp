@@ -84,14 +84,22 @@ std::string Staging_Folder() {
     return SavePath + "tmp.load";
 }
 
-// The checked files written into a new staging folder; false when the folder or a file
-// could not be written, with nothing left behind.
-bool Stage_Files(const std::string& staged, const std::vector<SlotFile>& files) {
+// The checked files put into a new staging folder; false when the folder or a file could
+// not be made, with nothing left behind. A file of the slot gets a second name there, as a
+// save shares a slot's unchanged files: no file of a slot is ever written again, and every
+// writer of the cache replaces a file by a new one, so the two can share its bytes, which
+// the check has just read. A file the slot lacks (the manifest made for an older slot), or
+// one that cannot be linked, is written from the bytes checked.
+bool Stage_Files(const std::string& slot, const std::string& staged, const std::vector<SlotFile>& files) {
     if (plat::fs::FileType(staged) != plat::fs::FILETYPE_NONE) plat::fs::DeleteDir(staged, true);
     SaveFileOps& ops = Save_File_Ops();
     bool ok = ops.Make_Dir(staged);
     for (std::size_t i = 0; ok && i < files.size(); ++i) {
-        const plat::StreamPtr file = ops.Open(staged + "/" + files[i].Name);
+        const std::string to = staged + "/" + files[i].Name;
+        const std::string from = slot + "/" + files[i].Name;
+        if (plat::fs::FileType(from) == plat::fs::FILETYPE_FILE && !plat::fs::IsLink(from) && ops.Link(from, to))
+            continue;
+        const plat::StreamPtr file = ops.Open(to);
         ok = file && ops.Write(*file, files[i].Bytes) && ops.Flush(*file);
         if (file) ok = ops.Close(*file) && ok;
     }
@@ -102,12 +110,12 @@ bool Stage_Files(const std::string& staged, const std::vector<SlotFile>& files) 
 } // namespace
 
 int Load_Slot(int n) {
-    // The slot is read and checked whole first, then copied aside from what was read: a
-    // slot that cannot be loaded is refused while the running game is still as it was.
+    // The slot is read and checked whole first, then put aside: a slot that cannot be
+    // loaded is refused while the running game is still as it was.
     std::string why;
     std::optional<CheckedSlot> slot = Check_Saved_Game(SaveSlot(n), why);
     const std::string staged = Staging_Folder();
-    if (slot && !Stage_Files(staged, slot->Files)) {
+    if (slot && !Stage_Files(SaveSlot(n), staged, slot->Files)) {
         why = "Its copy could not be written in " + staged + ".";
         slot.reset();
     }

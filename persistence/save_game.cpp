@@ -8,6 +8,7 @@
 #include "persistence/save_folder.h"
 #include "persistence/save_world.h"
 #include "persistence/slot_commit.h"
+#include "persistence/slot_files.h"
 #include "persistence/slot_list.h"
 #include "platform/audio.h"
 #include "platform/fs.h"
@@ -54,7 +55,7 @@ void Copy_Error() {
 bool Write_Cache(const std::string& name) {
     const std::string cache = MapStateCache() + "/";
     bool ok = Write_File_Safely(cache + SAVE_NAME_FILE, GameState_Bytes(Current_Game_State(name)));
-    ok = ok && Write_File_Safely(cache + "char", Character_Bytes(Current_Character()));
+    ok = ok && Write_File_Safely(cache + CHARACTER_FILE, Character_Bytes(Current_Character()));
     ok = ok && Write_Kept_Cache_Files();
     return ok && Save_World_Files();
 }

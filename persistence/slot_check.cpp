@@ -1,12 +1,16 @@
 #include "persistence/slot_check.h"
 
 #include "creatures/entity.h"
+#include "dialogue/merchant_stock.h"
 #include "persistence/formats/file_limits.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/formats/map_stem_rule.h"
 #include "persistence/formats/parse_whole.h"
+#include "persistence/formats/slot_manifest.h"
 #include "persistence/save_folder.h"
+#include "persistence/saved_values.h"
+#include "persistence/slot_files.h"
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 #include "world/automap.h"
@@ -19,35 +23,10 @@ namespace qv {
 
 namespace {
 
-// The hit points no character reaches: his maximum grows by a few points a level.
-constexpr int HIT_POINTS_BEYOND = 100000;
-
-constexpr const char* CHARACTER_FILE = "char";
-
-// The three files of a visited map, by their endings.
-enum MapPart { MAP_PART_MAP, MAP_PART_ENT, MAP_PART_OPQ, MAP_PARTS };
-constexpr const char* MAP_ENDINGS[MAP_PARTS] = {".map", ".ent", ".opq"};
-constexpr std::int64_t MAP_LIMITS[MAP_PARTS] = {MAP_FILE_MAX, MAP_ENTITY_FILE_MAX, AUTOMAP_FILE_MAX};
-
-// The map part a file name is, with its stem; MAP_PARTS for any other name.
-MapPart Map_Part_Of(const std::string& name, std::string& stem) {
-    for (int p = 0; p < MAP_PARTS; ++p) {
-        const std::string ending = MAP_ENDINGS[p];
-        if (name.size() > ending.size() && name.ends_with(ending)) {
-            stem = name.substr(0, name.size() - ending.size());
-            if (ValidMapStem(stem)) return static_cast<MapPart>(p);
-        }
-    }
-    return MAP_PARTS;
-}
-
-std::int64_t Limit_Of(const std::string& name) {
-    if (name == SAVE_NAME_FILE) return GAME_STATE_FILE_MAX;
-    if (name == CHARACTER_FILE) return CHARACTER_FILE_MAX;
-    std::string stem;
-    const MapPart part = Map_Part_Of(name, stem);
-    return part == MAP_PARTS ? OTHER_SAVED_FILE_MAX : MAP_LIMITS[part];
-}
+// The three files of a visited map, in the order of their endings.
+constexpr SlotFileKind MAP_KINDS[] = {SlotFileKind::Map, SlotFileKind::Creatures, SlotFileKind::Automap};
+constexpr const char* MAP_ENDINGS[] = {".map", ".ent", ".opq"};
+constexpr std::size_t MAP_PARTS = 3;
 
 std::string Refusal(const std::string& name, plat::FileCheck check) {
     switch (check) {
@@ -68,45 +47,82 @@ std::string Damaged(const std::string& name) {
     return "Its file '" + name + "' is damaged.";
 }
 
-// A character a game can hold: he has a name, a level experience can earn and hit points.
-bool Character_Possible(const CharacterFile& c) {
-    return !c.Name.empty() && c.Current_Level >= 1 && c.Current_Level <= TOP_LEVEL && c.GROSS_HP >= 1 &&
-           c.GROSS_HP < HIT_POINTS_BEYOND && c.Current_HP >= 1 && c.Current_HP < HIT_POINTS_BEYOND;
-}
-
 // The visited maps of the slot, each as its three files.
 using MapParts = std::array<const SlotFile*, MAP_PARTS>;
 
-// Every map of the slot parsed as the map loader parses it; the current map's two files
-// kept. Sets why at the first fault.
-bool Maps_Readable(const std::map<std::string, MapParts>& maps, const std::string& current,
+std::size_t Part_Index(SlotFileKind kind) {
+    for (std::size_t p = 0; p < MAP_PARTS; ++p)
+        if (MAP_KINDS[p] == kind) return p;
+    return MAP_PARTS;
+}
+
+// The files as the manifest names them: each one there with its size and CRC-32, and no
+// other. Sets why at the first that is missing, differs or is not named.
+bool Files_As_Listed(const std::vector<SlotFile>& files, const SlotManifest& manifest, std::string& why) {
+    std::map<std::string, const SlotFile*> by_name;
+    for (const SlotFile& f : files) by_name[f.Name] = &f;
+    for (const ManifestEntry& e : manifest.Files) {
+        const auto it = by_name.find(e.Name);
+        if (it == by_name.end()) {
+            why = Refusal(e.Name, plat::FileCheck::Missing);
+            return false;
+        }
+        if (Manifest_Entry(e.Name, it->second->Bytes) != e) {
+            why = "Its file '" + e.Name + "' is not as the game saved it.";
+            return false;
+        }
+    }
+    for (const SlotFile& f : files) {
+        if (f.Name != MANIFEST_FILE && !manifest.Find(f.Name)) {
+            why = "Its file '" + f.Name + "' is not one the game saved.";
+            return false;
+        }
+    }
+    return true;
+}
+
+// One map's files parsed as the map loader parses them, and their values checked.
+bool Map_Readable(const std::string& stem, const MapParts& parts, const CreatureKinds& kinds, SavedMapFiles& files,
+                  std::string& why) {
+    const SlotFile& map = *parts[0];
+    if (!Parse_Whole(map.Bytes, [&](plat::LEStream& in) { files.Map = Read_MapFile(in, MapVariant::Saved); }) ||
+        files.Map.Header.Map_Filename != stem || !Map_Header_Fits(files.Map.Header, MapVariant::Saved) ||
+        !Saved_Map_Possible(files.Map)) {
+        why = Damaged(map.Name);
+        return false;
+    }
+    const SlotFile& ent = *parts[1];
+    if (!Parse_Whole(ent.Bytes,
+                     [&](plat::LEStream& in) { files.Creatures = Read_MapEntityFile(in, MapVariant::Saved); }) ||
+        !Saved_Creatures_Possible(files.Creatures, kinds)) {
+        why = Damaged(ent.Name);
+        return false;
+    }
+    const SlotFile& opq = *parts[2];
+    const plat::PixmapPtr automap = plat::DecodePNG(opq.Bytes.data(), opq.Bytes.size());
+    if (!automap || automap->width != AUTOMAP_SIZE || automap->height != AUTOMAP_SIZE) {
+        why = Damaged(opq.Name);
+        return false;
+    }
+    return true;
+}
+
+// Every map of the slot with its three files; the current map, and without a manifest
+// every map, parsed and checked; the current map's two files kept. Sets why at the first
+// fault.
+bool Maps_Readable(const std::map<std::string, MapParts>& maps, const std::string& current, bool listed,
                    std::optional<SavedMapFiles>& kept, std::string& why) {
+    const CreatureKinds kinds = Read_Creature_Kinds();
     for (const auto& [stem, parts] : maps) {
-        for (int p = 0; p < MAP_PARTS; ++p) {
-            if (!parts[static_cast<std::size_t>(p)]) {
+        for (std::size_t p = 0; p < MAP_PARTS; ++p) {
+            if (!parts[p]) {
                 why = Refusal(stem + MAP_ENDINGS[p], plat::FileCheck::Missing);
                 return false;
             }
         }
+        if (listed && stem != current) continue;
         SavedMapFiles files;
-        const SlotFile& map = *parts[MAP_PART_MAP];
-        if (!Parse_Whole(map.Bytes, [&](plat::LEStream& in) { files.Map = Read_MapFile(in, MapVariant::Saved); }) ||
-            files.Map.Header.Map_Filename != stem || !Map_Header_Fits(files.Map.Header, MapVariant::Saved)) {
-            why = Damaged(map.Name);
-            return false;
-        }
-        const SlotFile& ent = *parts[MAP_PART_ENT];
-        if (!Parse_Whole(ent.Bytes,
-                         [&](plat::LEStream& in) { files.Creatures = Read_MapEntityFile(in, MapVariant::Saved); })) {
-            why = Damaged(ent.Name);
-            return false;
-        }
-        const SlotFile& opq = *parts[MAP_PART_OPQ];
-        const plat::PixmapPtr automap = plat::DecodePNG(opq.Bytes.data(), opq.Bytes.size());
-        if (!automap || automap->width != AUTOMAP_SIZE || automap->height != AUTOMAP_SIZE) {
-            why = Damaged(opq.Name);
-            return false;
-        }
+        if (!Map_Readable(stem, parts, kinds, files, why)) return false;
         if (stem == current) kept = std::move(files);
     }
     return true;
@@ -120,6 +136,12 @@ bool Shipped_Map_Readable(const std::string& stem) {
            Map_Header_Fits(map.Header, MapVariant::Shipped);
 }
 
+// A merchant's file as his trade screen reads it, his items as the rules make them.
+bool Merchant_Readable(const SlotFile& f) {
+    const auto stock = Read_Merchant_File(f.Bytes);
+    return stock && Items_Possible(stock->items);
+}
+
 } // namespace
 
 std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::string& why) {
@@ -129,10 +151,15 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
         return std::nullopt;
     }
     CheckedSlot slot;
-    slot.Files.reserve(names->size());
+    slot.Files.reserve(names->size() + 1);
     for (const std::string& name : *names) {
+        // No file the game writes has a name outside the manifest's letters.
+        if (name != MANIFEST_FILE && !Manifest_Name(name)) {
+            why = "Its file '" + name + "' is not one the game saved.";
+            return std::nullopt;
+        }
         plat::FileCheck check = plat::FileCheck::Ok;
-        auto bytes = plat::LoadCheckedFile(folder + "/" + name, Limit_Of(name), &check);
+        auto bytes = plat::LoadCheckedFile(folder + "/" + name, Slot_File_Limit(name), &check);
         if (!bytes) {
             why = Refusal(name, check);
             return std::nullopt;
@@ -142,18 +169,33 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
 
     const SlotFile* game = nullptr;
     const SlotFile* character = nullptr;
+    const SlotFile* listing = nullptr;
+    std::vector<const SlotFile*> merchants;
     std::map<std::string, MapParts> maps;
     for (const SlotFile& f : slot.Files) {
         std::string stem;
-        const MapPart part = Map_Part_Of(f.Name, stem);
-        if (f.Name == SAVE_NAME_FILE)
+        const SlotFileKind kind = Slot_File_Kind(f.Name, &stem);
+        if (kind == SlotFileKind::Game_State)
             game = &f;
-        else if (f.Name == CHARACTER_FILE)
+        else if (kind == SlotFileKind::Character)
             character = &f;
-        else if (part != MAP_PARTS)
-            maps[stem][static_cast<std::size_t>(part)] = &f;
+        else if (kind == SlotFileKind::Manifest)
+            listing = &f;
+        else if (kind == SlotFileKind::Merchant)
+            merchants.push_back(&f);
+        else if (const std::size_t part = Part_Index(kind); part < MAP_PARTS)
+            maps[stem][part] = &f;
     }
-    if (!game || !Parse_Whole(game->Bytes, [&](plat::LEStream& in) { slot.Game = Read_GameStateFile(in); })) {
+    if (listing) {
+        const auto manifest = Read_Manifest(listing->Bytes);
+        if (!manifest) {
+            why = Damaged(MANIFEST_FILE);
+            return std::nullopt;
+        }
+        if (!Files_As_Listed(slot.Files, *manifest, why)) return std::nullopt;
+    }
+    if (!game || !Parse_Whole(game->Bytes, [&](plat::LEStream& in) { slot.Game = Read_GameStateFile(in); }) ||
+        !Game_State_Possible(slot.Game)) {
         why = game ? Damaged(SAVE_NAME_FILE) : Refusal(SAVE_NAME_FILE, plat::FileCheck::Missing);
         return std::nullopt;
     }
@@ -163,12 +205,18 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
         why = character ? Damaged(CHARACTER_FILE) : Refusal(CHARACTER_FILE, plat::FileCheck::Missing);
         return std::nullopt;
     }
+    for (const SlotFile* m : merchants) {
+        if (!Merchant_Readable(*m)) {
+            why = Damaged(m->Name);
+            return std::nullopt;
+        }
+    }
     const std::string& stem = slot.Game.Map_Filename;
     if (!ValidMapStem(stem)) {
         why = "The map '" + stem + "' it was saved on cannot exist.";
         return std::nullopt;
     }
-    if (!Maps_Readable(maps, stem, slot.Map, why)) return std::nullopt;
+    if (!Maps_Readable(maps, stem, listing != nullptr, slot.Map, why)) return std::nullopt;
     if (!slot.Map && !Shipped_Map_Readable(stem)) {
         why = "The map '" + stem + "' it was saved on is missing or damaged.";
         return std::nullopt;
@@ -185,6 +233,12 @@ std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::stri
     if (c.X < 0 || c.X >= MAP_WIDTH || c.Y < 0 || c.Y >= MAP_HEIGHT) {
         why = "Its character stands outside the map.";
         return std::nullopt;
+    }
+    // A slot saved before slots had a manifest gets one with the copy the load installs.
+    if (!listing) {
+        SlotManifest made;
+        for (const SlotFile& f : slot.Files) made.Put(Manifest_Entry(f.Name, f.Bytes));
+        slot.Files.push_back({MANIFEST_FILE, Manifest_Bytes(made)});
     }
     return slot;
 }

@@ -24,18 +24,21 @@ struct CheckedSlot {
     // The current map's two files as read for the check, when the folder holds them: the
     // load installs these rather than reading them again.
     std::optional<SavedMapFiles> Map;
-    // Every file of the folder as it was read and checked: the load copies these, not the
-    // folder, so what it installs is what was checked.
+    // Every file of the folder as it was read and checked, its manifest last (made here
+    // for a slot saved without one): the load installs these, sharing the slot's file
+    // where it can.
     std::vector<SlotFile> Files;
 };
 
 // Reads every file of the folder, each only when it is a regular file no larger than its
-// kind can be, and parses each in full by its format: "savename", "char" (a character
-// with a name, a level and hit points he can have), and every map's ".map", ".ent" and
-// ".opq", which go together. Then checks what the load will index or open with them: the
-// map stem and that the folder holds that map or "data/" ships it, the portal stems, the
-// player's column and row. On a fault gives nothing and sets why to a sentence for the
-// player naming the file.
+// kind can be. A slot with a manifest must hold exactly the files it names, each of the
+// size and CRC-32 it gives. Then parses in full by its format, and checks for values the
+// rules cannot make: "savename", "char", the current map's ".map", ".ent" and ".opq", and
+// every merchant's ".mer"; the other maps' files too when the slot has no manifest (with
+// one, their bytes are those the game wrote, and the map loader checks them as it enters
+// them). Then checks what the load will index or open with them: the map stem and that
+// the folder holds that map or "data/" ships it, the portal stems, the player's column and
+// row. On a fault gives nothing and sets why to a sentence for the player naming the file.
 std::optional<CheckedSlot> Check_Saved_Game(const std::string& folder, std::string& why);
 
 } // namespace qv

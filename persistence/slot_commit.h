@@ -2,7 +2,9 @@
 // the cache is made whole in a new folder beside the slot, flushed to the disk, and only
 // then swapped in by renaming. Files the slot already holds byte for byte are not copied
 // again: the new folder gives them a second name, which is safe because no file of a
-// committed slot is ever written again.
+// committed slot is ever written again. The last file of the new folder is its manifest,
+// naming every other file with its size and CRC-32; once the new slot is in place the
+// working cache keeps a copy of it.
 #pragma once
 
 #include <string>

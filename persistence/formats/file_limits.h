@@ -22,7 +22,9 @@ inline constexpr std::int64_t MAP_ENTITY_FILE_MAX = 4 * 1024 * 1024;
 // A 200 x 200 picture as PNG: at most 160,200 bytes of rows stored without compression,
 // and its chunks.
 inline constexpr std::int64_t AUTOMAP_FILE_MAX = 1024 * 1024;
-// Any other file a slot may hold (a merchant's stock).
+// A merchant's stock: 12 bytes and at most 69 item records.
+inline constexpr std::int64_t MERCHANT_FILE_MAX = 4 * 1024 * 1024;
+// Any other file a slot may hold.
 inline constexpr std::int64_t OTHER_SAVED_FILE_MAX = MAP_FILE_MAX;
 
 } // namespace qv

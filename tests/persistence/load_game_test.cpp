@@ -10,12 +10,10 @@
 #include "persistence/save_game.h"
 #include "persistence/save_world.h"
 #include "platform/fs.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
 #include "shell/system.h"
+#include "tests/persistence/refused_load.h"
 #include "tests/persistence/save_fixture.h"
 #include "tests/support/hostile_files.h"
-#include "tests/support/scheduled_input.h"
 #include "ui/message_log.h"
 #include "ui/windows.h"
 #include "world/container_contents.h"
@@ -99,44 +97,15 @@ TEST_F(LoadGame, TheLogHoldsOnlyTheReportAndOneTurnHasPassed) {
 
 TEST_F(LoadGame, AGameStateFileWithoutItsLastFieldKeepsQuickTravel) {
     Saved_Game();
+    // A file of the build before quick travel comes from a build before slot manifests.
+    std::filesystem::remove(Slot(3) + "/manifest");
     std::filesystem::resize_file(Slot(3) + "/savename", std::filesystem::file_size(Slot(3) + "/savename") - 4);
     Sys->QuickTravel = 12;
     ASSERT_EQ(Load_Slot(3), 1);
     EXPECT_EQ(Sys->QuickTravel, 12);
 }
 
-// A refused load: one message box, naming the slot and what is wrong, and the running
-// game, its cache and the log as they were.
-void Expect_Refused(int n, const std::string& what, const std::string& why = "") {
-    const auto player = Player;
-    const auto cache = qvtest::Read_Tree(SavePath + "tmp");
-    const auto lines = Message_List.size();
-    qvtest::ScheduledInput in;
-    in.NextModal().At(1).KeyDown(13);
-    plat::gfx::ClearDrawLog();
-    plat::gfx::StartDrawLog();
-    EXPECT_EQ(Load_Slot(n), 0) << what;
-    plat::gfx::StopDrawLog();
-    // The texts drawn, their pieces joined by one blank.
-    std::string box;
-    for (const plat::gfx::DrawCall& c : plat::gfx::DrawLog()) {
-        if (c.kind != plat::gfx::DrawKind::Text) continue;
-        for (const char ch : std::string(" ") + std::string(c.name))
-            if (ch != ' ' || (!box.empty() && box.back() != ' ')) box += ch;
-    }
-    plat::gfx::ClearDrawLog();
-    EXPECT_EQ(in.ModalsOpened(), 1) << what;
-    EXPECT_EQ(Player, player) << what;
-    EXPECT_EQ(Player->Gold, 1) << what;
-    EXPECT_EQ(Sys->TGTurns, 2000) << what;
-    EXPECT_EQ(Map_Filename, "home") << what;
-    EXPECT_EQ(qvtest::Read_Tree(SavePath + "tmp"), cache) << what;
-    EXPECT_EQ(Message_List.size(), lines) << what;
-    EXPECT_FALSE(std::filesystem::exists(SavePath + "tmp.load")) << what;
-    const std::string want = "The saved game in slot " + std::to_string(n) + " cannot be loaded. " + why;
-    EXPECT_NE(box.find(want), std::string::npos) << what << ": " << box;
-    plat::input::ResetInput();
-}
+using qvtest::Expect_Refused;
 
 std::string Replace_At(std::string bytes, std::size_t at, const std::string& with) {
     return bytes.replace(at, with.size(), with);
@@ -221,8 +190,10 @@ TEST_F(LoadGame, ADamagedSlotLeavesTheRunningGameUntouched) {
          "Its folder cannot be read."},
     };
     Saved_With_Cellar();
-    const auto saved = qvtest::Read_Tree(Slot(3));
+    // As a slot of the build before manifests, whose files only the readers can judge.
+    auto saved = qvtest::Read_Tree(Slot(3));
     ASSERT_TRUE(saved.count("cellar.map"));
+    ASSERT_EQ(saved.erase("manifest"), 1u);
     for (const auto& c : cases) {
         qvtest::Write_Tree(Slot(3), saved);
         c.damage(Slot(3));
@@ -257,8 +228,10 @@ TEST_F(LoadGame, ASlotThatCannotBeCopiedAsideNamesTheCopy) {
     };
     Set_Save_File_Ops(std::make_shared<NoFolder>());
     Expect_Refused(3, "no staging folder", "Its copy could not be written in " + SavePath + "tmp.load.");
+    // Neither a second name nor a written file, as in a full save folder.
     struct NoWrite : SaveFileOps {
         bool Write(plat::Stream&, const plat::Bytes&) override { return false; }
+        bool Link(const std::string&, const std::string&) override { return false; }
     };
     Set_Save_File_Ops(std::make_shared<NoWrite>());
     Expect_Refused(3, "no staged file", "Its copy could not be written in " + SavePath + "tmp.load.");

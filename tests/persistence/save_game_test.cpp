@@ -92,6 +92,12 @@ int Int_At(const std::string& bytes, std::size_t at) {
     return v;
 }
 
+// A folder's files but the manifest a save writes last.
+qvtest::FolderBytes Without_Manifest(qvtest::FolderBytes files) {
+    files.erase("manifest");
+    return files;
+}
+
 TEST_F(SaveGame, TheSlotIsTheCacheFileForFileAndTheGameStateIsLaidOutAsStored) {
     Old_State();
     Sys->TotalSecs = 5395;
@@ -197,7 +203,9 @@ TEST_F(SaveGame, ARunEndedBetweenTheRenamesKeepsTheOldSaveForTheNextStart) {
     EXPECT_THROW(Save_Into_Slot(3, "Late"), FailingOps::Killed);
     Set_Save_File_Ops(nullptr);
     Recover_Save_Slots();
-    EXPECT_EQ(qvtest::Read_Tree(Slot(3)), qvtest::Read_Tree(Cache()));
+    // The cache keeps the new manifest only once the save is through; the next start
+    // empties it all the same.
+    EXPECT_EQ(Without_Manifest(qvtest::Read_Tree(Slot(3))), Without_Manifest(qvtest::Read_Tree(Cache())));
     EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".old"));
 }
 
@@ -302,7 +310,7 @@ TEST_F(SharedSave, ARunEndedBeforeAnyOperationLeavesOneWholeSaveAndTheOldBytes) 
         const auto slot = qvtest::Read_Tree(Slot(3));
         // The old save or the new one, whole.
         if (slot != SHARED_SLOT) {
-            EXPECT_EQ(slot, qvtest::Read_Tree(Cache())) << n;
+            EXPECT_EQ(Without_Manifest(slot), Without_Manifest(qvtest::Read_Tree(Cache()))) << n;
         }
         EXPECT_EQ(Witnessed(), before) << n;
         EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".new")) << n;

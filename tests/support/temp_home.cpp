@@ -51,8 +51,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadFileText(const std::string& path) {
+    // In blocks: a byte at a time through the stream's iterator costs the sanitised build
+    // most of a test that reads whole save folders.
     std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 } // namespace qvtest
