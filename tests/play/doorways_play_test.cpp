@@ -140,6 +140,20 @@ protected:
         return taken;
     }
 
+    // Whether the shut door's picture stands along its wall: its foot runs down toward the
+    // wall cell on the lower side, so of the two points 10 pixels either side of the
+    // doorway's middle and 2 below it, the one on that side lies on the door and the other
+    // on the floor. Empty when it does; a door drawn across the way fails.
+    std::string Along_The_Wall(const Doorway& w) {
+        if (w.way == DIR_N) return "";
+        const int low_side = w.way == DIR_NW ? -1 : 1; // a wall from lower left or from lower right
+        Move(Screen_X(w.door) + 10 * low_side, Screen_Y(w.door) + 2);
+        const bool foot = HL_Tile == w.door;
+        Move(Screen_X(w.door) - 10 * low_side, Screen_Y(w.door) + 2);
+        const bool across = HL_Tile == w.door;
+        return foot && !across ? "" : "the shut door's picture does not stand along its wall; ";
+    }
+
     // Through the doorway from the side of `way` to the other side; empty when he stands
     // beyond it within the clicks allowed, else what went wrong.
     std::string Go_Through(const Doorway& w, int way) {
@@ -156,6 +170,7 @@ protected:
         if (Player->Tile != start) return "he cannot be put on " + Cell_Name(start);
         Player->Action = ACTION_READY;
         Play(1);
+        std::string fault = way == w.way ? Along_The_Wall(w) : "";
         std::ostringstream clicks;
         std::string taken;
         for (int n = 0; n < CLICKS_ALLOWED; ++n) {
@@ -164,17 +179,17 @@ protected:
             if (aim >= 0) {
                 clicks << (aim == beyond ? " beyond" : " walk-up from " + Cell_Name(Player->Tile));
                 if (!Step_Click(aim, aim == before))
-                    return "a creature stands under the click on " + Cell_Name(aim) + ";" + clicks.str();
+                    return fault + "a creature stands under the click on " + Cell_Name(aim) + ";" + clicks.str();
             } else if (record->State != STATE_OPEN) {
                 clicks << " door";
-                if (!Door_Click(w.door)) return "no pixel of the door takes a click;" + clicks.str();
+                if (!Door_Click(w.door)) return fault + "no pixel of the door takes a click;" + clicks.str();
             } else {
                 if (taken.empty()) taken = Doorway_Floor_Taken(w);
                 clicks << " doorway";
-                if (!Step_Click(w.door)) return "a creature stands under the click on the doorway;" + clicks.str();
+                if (!Step_Click(w.door))
+                    return fault + "a creature stands under the click on the doorway;" + clicks.str();
             }
         }
-        std::string fault;
         if (!taken.empty()) fault = "the open door takes the clicks on its doorway's floor at" + taken + "; ";
         if (Player->Tile != beyond)
             fault += "not through in " + std::to_string(CLICKS_ALLOWED) + " clicks, he stands on " +
