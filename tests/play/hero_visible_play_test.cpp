@@ -5,7 +5,8 @@
 // picture of the map has, every cell in full light; a pixel shows while it keeps most of
 // that colour (a shadow or the soft edge of a picture over it leaves it in sight).
 // Creatures are taken off the map: they move, the map's own things do not. Doors stand
-// open, as he leaves them behind him when he walks through.
+// open, as he leaves them behind him when he walks through; then each door is shut in
+// turn, as he shuts it behind him, and the cells round it are tried again.
 #include "animation/overlay_layers.h"
 #include "creatures/entity.h"
 #include "creatures/entity_list.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -191,6 +193,27 @@ TEST(PlayHeroVisible, AFifthOfTheFigureShowsOnEveryCellHeCanReachOnEveryShippedM
         }
         EXPECT_EQ(failures, 0) << "map \"" << stems[m] << "\": " << failures << " of " << cells.size()
                                << " cells he can reach hide him (column, row, share shown):" << hidden.str();
+
+        // Each door shut again, as he shuts it behind him: the cells round it still show him.
+        std::ostringstream behind;
+        failures = 0;
+        for (const TTInfoPtr& r : records) {
+            if (Map_Tile[r->Tile].Tile_Code != TCODE_DOOR || r->State != STATE_OPEN) continue;
+            Alter_Map(MAP_DOOR_CLOSE, r->Tile, r);
+            for (int d = DIR_N; d <= DIR_NW; ++d) {
+                const int t = qvtest::Neighbour(r->Tile, d);
+                if (t < 0 || !std::binary_search(cells.begin(), cells.end(), t) || Map_Tile[t].Tile_Code == TCODE_DOOR)
+                    continue;
+                const int shown = Shown_Percent(t, figure_pixels);
+                if (shown >= SHOWN_SHARE_MIN_PERCENT) continue;
+                ++failures;
+                behind << " (" << TileColumn(t) << "," << TileRow(t) << ") by the door (" << TileColumn(r->Tile) << ","
+                       << TileRow(r->Tile) << ") " << shown << "%";
+            }
+            Alter_Map(MAP_DOOR_OPEN, r->Tile, r);
+        }
+        EXPECT_EQ(failures, 0) << "map \"" << stems[m] << "\": cells beside a shut door hide him (column, row, "
+                               << "share shown):" << behind.str();
     }
 }
 

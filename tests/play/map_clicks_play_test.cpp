@@ -196,13 +196,15 @@ protected:
         in_->At(f + held).Release(button);
         Play(held);
     }
-    // The pointer moved from the middle of the object's cell upward until the object, and no
+    // The pointer moved from the middle of the object's cell upward, and then up either
+    // side of it (where an open door's post and leaf stand), until the object, and no
     // creature, is under it.
     bool Point_At_Object(int tile) {
-        for (int y = Screen_Y(tile); y >= Screen_Y(tile) - 60; y -= 3) {
-            Move(Screen_X(tile), y);
-            if (HL_Tile == tile && !HL_Entity) return true;
-        }
+        for (int dx : {0, -12, 12})
+            for (int y = Screen_Y(tile); y >= Screen_Y(tile) - 60; y -= 3) {
+                Move(Screen_X(tile) + dx, y);
+                if (HL_Tile == tile && !HL_Entity) return true;
+            }
         return false;
     }
     // Frames until the player stands ready again, at most `limit`.
@@ -373,8 +375,8 @@ TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
     ASSERT_GT(Until_Ready(), 0);
 
     // Old Hettie's hut: its closed door on (46, 46), Old Hettie, a person, inside on
-    // (45, 45); the fighter outside, south-east of the door.
-    const int door = 4646, outside = 4746, hettie_tile = 4545;
+    // (45, 44), beside the way in; the fighter outside, south-east of the door.
+    const int door = 4646, outside = 4746, hettie_tile = 4445;
     const TTInfoPtr record = TTInfo::Get(door);
     ASSERT_TRUE(record);
     ASSERT_EQ(record->State, STATE_CLOSED);
@@ -384,8 +386,8 @@ TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
     ASSERT_EQ(hettie->Alignment, ALIGN_FRIENDLY);
     Stand_On(outside);
     Play(2);
-    // Distance: dx 52, dy 26 doubled to 52: 73. The shut door stands in the line.
-    ASSERT_EQ(Distance(outside, hettie_tile), 73);
+    // Distance: dx 78, dy 39 doubled to 78: 110. The shut door stands in the line.
+    ASSERT_EQ(Distance(outside, hettie_tile), 110);
     ASSERT_EQ(LineOfSight(outside, hettie_tile, 0), 1);
 
     NoticeEar ear;
@@ -477,12 +479,12 @@ TEST_F(PlayMapClicks, PressesOnADoorOnCreaturesAndOnPeople) {
     Now().KeyUp(input::KEY_LSHIFT);
     ASSERT_GT(Until_Ready(), 0);
 
-    // Too far to speak: from (50, 46), dx 234 and dy 13 doubled to 26 give 235.
+    // Too far to speak: from (50, 46), dx 260 and dy 26 doubled to 52 give 265.
     const int far_spot = 4650;
     ASSERT_EQ(Map_Tile[far_spot].Barrier, BARRIER_FREE);
     Stand_On(far_spot);
     Play(2);
-    ASSERT_EQ(Distance(far_spot, hettie_tile), 235);
+    ASSERT_EQ(Distance(far_spot, hettie_tile), 265);
     Point_At(hettie_tile);
     ASSERT_EQ(HL_Entity, hettie);
     before = Message_List.size();

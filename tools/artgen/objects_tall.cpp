@@ -3,6 +3,7 @@
 //
 // Orientation a stands in a wall that runs from lower left to upper right (its face looks
 // to the lower right); orientation b in a wall from upper left to lower right.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/noise.h"
@@ -44,34 +45,56 @@ void Doorway(ObjCtx& k, bool b, Rgba frame) {
     });
 }
 
-// Doors: state=closed|open, mat=wood|iron. An open door stands swung back against the
-// wall beside its frame.
+// Doors: state=closed|open, mat=wood|iron. A door stands in the low walls of a house's
+// near side, so it is only as tall as the hero: a hero in the room behind a shut door still
+// shows over it. The open door keeps only its far post, with the leaf hanging swung back out
+// of the doorway against it, so the doorway's floor and the floor beyond it show and take a
+// click, not the door (a near post would stand on the doorway's floor, in front of the floor
+// beyond; the low wall beside it ends the doorway there).
+constexpr float kDoorTop = 40.0f;  // the posts and the lintel's top
+constexpr float kLeafTop = 33.0f;  // the leaf, under the lintel
+constexpr float kSwing = 105.0f;   // degrees the open leaf turns out of its closed place
+constexpr float kLeafOpen = 10.0f; // the leaf's length as it shows swung back
+
 void Door(ObjCtx& k) {
     bool b = OrientB(k), open = k.Is("state", "open");
     std::string mat = k.rl.Str("mat", "wood");
     Rgba leaf = ColOr(k, mat == "iron" ? pal::kIron : pal::kWood);
     Rgba frame = mat == "iron" ? pal::kStoneDark : pal::kWoodDark;
-    Doorway(k, b, frame);
     float light = b ? 0.92f : 0.7f;
     FaceFn panel = [=](const FaceUV& f) {
         Rgba c = mat == "iron" ? Shade(leaf, light * (std::fmod(f.su, 5.0f) < 1.0f ? 0.8f : 1.0f))
                                : BoardFace({f.u, f.v, f.sv, f.su}, leaf, light, 4.0f);
-        if (std::fabs(f.sv - 9.0f) < 1.2f || std::fabs(f.sv - 33.0f) < 1.2f) c = Shade(pal::kIron, light);
-        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 21.0f) < 1.2f) c = pal::kGold;
+        if (std::fabs(f.sv - 7.0f) < 1.2f || std::fabs(f.sv - 26.0f) < 1.2f) c = Shade(pal::kIron, light);
+        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 17.0f) < 1.2f) c = pal::kGold;
         if (mat == "iron" && std::fmod(f.su, 5.0f) < 1.0f && std::fmod(f.sv, 6.0f) < 1.0f)
             c = Shade(pal::kSteel, light);
         return c;
     };
+    // The far post stands at the wall's upper end on the screen, the near one at its lower.
+    DrawSlab(k, b, WallSlab(b, -13, -10.5f, 3, 0, kDoorTop), frame, nullptr);
     if (!open) {
-        DrawSlab(k, b, WallSlab(b, -10.5f, 10.5f, 1.2f, 0, 42), leaf, panel);
-    } else {
-        // Swung open: the leaf now lies across the wall line at the far post.
-        Box swung = b ? Box{-11.5f, -9.5f, 1.0f, 13.0f, 0, 42} : Box{1.0f, 13.0f, -11.5f, -9.5f, 0, 42};
-        DrawBox(
-            k.c, k.iso, swung, [&](const FaceUV&) { return TopLight(leaf); },
-            [&](const FaceUV& f) { return b ? Shade(leaf, 0.7f) : panel(f); },
-            [&](const FaceUV& f) { return b ? panel(f) : Shade(leaf, 0.6f); });
+        DrawSlab(k, b, WallSlab(b, 10.5f, 13, 3, 0, kDoorTop), frame, nullptr);
+        DrawSlab(k, b, WallSlab(b, -13, 13, 3, kLeafTop, kDoorTop), frame,
+                 [&](const FaceUV& f) { return Shade(frame, light * (std::fmod(f.su, 6.5f) < 0.8f ? 0.8f : 1.0f)); });
+        DrawSlab(k, b, WallSlab(b, -10.5f, 10.5f, 1.2f, 0, kLeafTop), leaf, panel);
+        return;
     }
+    // The leaf turned out toward the viewer and on past the square, its hinge at the far
+    // post: a thin upright panel from the hinge to its swung end.
+    const float turn = kSwing * kDeg;
+    const float along = std::cos(turn) * kLeafOpen, out = std::sin(turn) * kLeafOpen;
+    const float hinge = -10.5f, face = 1.5f;
+    auto ground = [&](float a, float c, float z) { return b ? k.iso.P(a, c, z) : k.iso.P(c, a, z); };
+    const Vec2 h0 = ground(hinge, face, 0), h1 = ground(hinge, face, kLeafTop);
+    const Vec2 e0 = ground(hinge + along, face + out, 0), e1 = ground(hinge + along, face + out, kLeafTop);
+    const float width = std::fabs(e0.x - h0.x);
+    FillPolygon(k.c, {h0, e0, e1, h1}, [&](int x, int y) {
+        const float su = std::fabs(static_cast<float>(x) + 0.5f - h0.x) / std::max(width, 1.0f) * 21.0f;
+        const float base = h0.y + (e0.y - h0.y) * (static_cast<float>(x) + 0.5f - h0.x) / (e0.x - h0.x);
+        const float sv = base - (static_cast<float>(y) + 0.5f);
+        return panel({su / 21.0f, sv / kLeafTop, sv, su});
+    });
 }
 
 // Wide double gates of timber for town walls.
