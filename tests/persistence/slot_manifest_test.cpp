@@ -115,7 +115,7 @@ protected:
         Fill_Stock(farwick, *Find_Merchant("farwick"));
         farwick.item[13].reset(); // his dagger bought
         farwick.Gold = 1309;
-        ASSERT_TRUE(Save_Merchant_File(MerchantStockFile("farwick"), 0, farwick));
+        ASSERT_TRUE(Save_Merchant_File("farwick", 0, farwick));
         Sys->NPCHistory[3] = 1;
         Player->Gold = 250;
         ASSERT_TRUE(Save_Into_Slot(3, "Three maps"));

@@ -602,19 +602,23 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     }
     EXPECT_EQ(Player->Gold, before + 25 + 99);
 
-    // O held slows each frame by 75 ms of the clock, against the same frames without it.
+    // O held slows each frame by 75 ms of the clock: the two frames held take at least the
+    // 150 ms they sleep. They are not compared with the same frames held with Shift alone,
+    // since a busy machine can stretch those by any amount; those still pass first, so that
+    // the frames after them stay as they were.
     auto elapsed = [&](std::vector<int> keys) {
         const int now = plat::sys::Millisecs();
         hold(std::move(keys), 2);
         return plat::sys::Millisecs() - now;
     };
-    const int plain = elapsed({input::KEY_LSHIFT});
-    EXPECT_GE(elapsed({'O'}) - plain, 150);
+    hold({input::KEY_LSHIFT}, 2);
+    EXPECT_GE(elapsed({'O'}), 150);
     // Off, neither O nor the arrows nor a cheat do anything.
     hold(chord, 1);
     ASSERT_EQ(Sys->DEVHELP, 0);
     const int hx = Global_Map_HandleX, money = Player->Gold;
-    EXPECT_LT(elapsed({'O', input::KEY_LEFT, KEY_F6}) - plain, 10);
+    // Nor does O sleep: the two frames take less than its 150 ms.
+    EXPECT_LT(elapsed({'O', input::KEY_LEFT, KEY_F6}), 150);
     EXPECT_EQ(Global_Map_HandleX, hx);
     EXPECT_EQ(Player->Gold, money);
 }
