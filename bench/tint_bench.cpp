@@ -4,7 +4,7 @@
 // run: `copies:1` draws tinted pictures from tinted copies of their cells, as the game does,
 // `copies:0` lets SDL tint them itself, as the game did before. Before any timing the run
 // draws the frame both ways and checks that no channel of any pixel differs by more than
-// TOLERANCE; a run that differs ends with an error.
+// qvtest::TINT_TOLERANCE; a run that differs ends with an error.
 //   BM_Tinted/<map>/<hour>/headless/copies:N    headless (SDL's dummy driver), frame_ms;
 //   BM_Tinted/<map>/<hour>/window/copies:N      in a window at 60 Hz on an X server of the
 //                                               benchmark's own (Xvfb, QV_BENCH_DISPLAY),
@@ -36,10 +36,6 @@ namespace {
 using namespace qv;
 namespace gfx = plat::gfx;
 
-// The most one channel of a pixel may differ between the two ways: pixels between opaque
-// and transparent are blended by SDL's two blitters, which round differently.
-constexpr int TOLERANCE = 3;
-
 enum class Where { Headless, Window, FullScreen };
 
 std::vector<std::string> Map_Stems() {
@@ -68,46 +64,20 @@ std::string Use(Where where) {
     return "";
 }
 
-// The map view of the frame as the game draws it, with the clock, the chance and the frame count held, so
-// that two draws give the same scene.
-plat::PixmapPtr Drawn(bool copies) {
-    // The particles turn a little at every draw: each draw starts them from the same turn.
-    static std::vector<float> turns;
-    if (turns.size() != FX_List.size()) {
-        turns.clear();
-        for (const auto& fx : FX_List) turns.push_back(fx->Rotation);
-    }
-    for (std::size_t i = 0; i < FX_List.size(); ++i) FX_List[i]->Rotation = turns[i];
-    gfx::SetTintedCopies(copies);
-    Sys->TGTicks = 1;
-    plat::sys::SeedRnd(44);
-    Draw_Game_Screen();
-    plat::PixmapPtr frame = gfx::GrabPixmap(0, 0, qvtest::MAP_VIEW_W, qvtest::MAP_VIEW_H);
-    gfx::Flip(0);
-    return frame;
-}
-
 void BM_Tinted(benchmark::State& state, const std::string& stem, int minute, Where where, bool copies) {
     if (!qvbench::Quick_Start_On_35()) return state.SkipWithError("the game folder is not built, or the start failed");
     if (const std::string e = Use(where); !e.empty()) return state.SkipWithError(e.c_str());
     if (Map_Filename != stem && !qvtest::Enter_Busy_Map(stem)) return state.SkipWithError("the map did not load");
     qvtest::Set_Minute(minute);
     gfx::SetRasterEnabled(true);
-    plat::PixmapPtr sdl, own;
-    {
-        // What flashes with the clock stands still for the two frames.
-        plat::sys::FakeClock clock;
-        clock.Set(600'000);
-        sdl = Drawn(false);
-        own = Drawn(true);
-    }
+    const plat::PixmapPtr sdl = qvtest::Map_View_Drawn(false), own = qvtest::Map_View_Drawn(true);
     if (!sdl || !own) return state.SkipWithError("no frame to read back");
     const int difference = qvtest::Largest_Channel_Difference(*sdl, *own);
-    if (difference > TOLERANCE)
+    if (difference > qvtest::TINT_TOLERANCE)
         return state.SkipWithError(
             ("the tinted copies differ from SDL's tint by " + std::to_string(difference) + " in a channel").c_str());
+    for (int i = 0; i < 3; ++i) qvtest::Map_View_Drawn(copies); // the textures of this display made
     gfx::SetTintedCopies(copies);
-    for (int i = 0; i < 3; ++i) Drawn(copies); // the textures of this display made
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     double work = 0;

@@ -3,8 +3,12 @@
 // that map and hour. The quick start must have run.
 #pragma once
 
+#include "animation/effects.h"
 #include "persistence/map_load.h"
+#include "platform/gfx.h"
 #include "platform/pixmap.h"
+#include "platform/sys.h"
+#include "render/game_screen.h"
 #include "shell/system.h"
 #include "tests/support/busy_view.h"
 #include "world/walking.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace qvtest {
 
@@ -39,6 +44,33 @@ inline void Set_Minute(int minute) {
     qv::Sys->Cycle = minute;
     qv::Sys->Update_Map_Color();
 }
+
+// The map view as the game draws it, tinted pictures drawn from tinted copies or tinted by
+// SDL itself. The clock, chance and frame count are held and the particles start from the
+// turn they had at the first call, so that every call draws the same scene.
+inline plat::PixmapPtr Map_View_Drawn(bool copies) {
+    using namespace qv;
+    static std::vector<float> turns;
+    if (turns.size() != FX_List.size()) {
+        turns.clear();
+        for (const auto& fx : FX_List) turns.push_back(fx->Rotation);
+    }
+    for (std::size_t i = 0; i < FX_List.size(); ++i) FX_List[i]->Rotation = turns[i];
+    plat::sys::FakeClock clock;
+    clock.Set(600'000);
+    plat::gfx::SetTintedCopies(copies);
+    Sys->TGTicks = 1;
+    plat::sys::SeedRnd(44);
+    Draw_Game_Screen();
+    plat::PixmapPtr view = plat::gfx::GrabPixmap(0, 0, MAP_VIEW_W, MAP_VIEW_H);
+    plat::gfx::Flip(0);
+    plat::gfx::SetTintedCopies(true);
+    return view;
+}
+
+// The most one channel of a pixel may differ between the two ways: pixels between opaque
+// and transparent are blended by SDL's two blitters, which round differently.
+inline constexpr int TINT_TOLERANCE = 3;
 
 // The largest difference of one channel (red, green or blue) between two frames of the
 // same size; 256 when the sizes differ.
