@@ -1,15 +1,16 @@
 // How soon a player sees the answer to his click: the game in its window on an X server of
 // the benchmark's own (Xvfb, QV_BENCH_DISPLAY), the software renderer, 60 Hz, the main loop
 // running as in play with the premade fighter on "35" and a person beside him. The click is
-// xdotool's, given at a moment drawn at random within a frame; the time runs from just
-// before xdotool is started to the moment the screen's first frame has been presented.
+// sent to the server at a moment drawn at random within a frame; the time runs from the
+// moment it was sent to the moment the screen's first frame has been presented.
 //   BM_Click_To_Conversation/prompt:P/first:F  a click on the person, to the conversation;
 //   BM_Response_To_Trade/prompt:P/first:F      a click on the conversation's response that
 //                                              opens Gunther's trade, to the trade screen.
 // prompt:1 as the game now presents those frames (at once, Present_Promptly), prompt:0 each
 // frame waiting for the display's beat as before; first:1 the screens' pictures forgotten
-// before each opening, as the first opening of a run meets them. Counters: mean_ms, max_ms
-// over the openings, and click_ms, what starting xdotool and its click take (counted in).
+// before each opening, as the first opening of a run met them before, first:2 forgotten and
+// kept again as the start-up now keeps them (Keep_Screen_Pictures). Counters: mean_ms, max_ms
+// over the openings.
 // A run ends with an error when an opening does not show its screen within two seconds.
 #include "bench/quick_start_x.h"
 
@@ -31,6 +32,8 @@
 #include "world/map_model.h"
 
 #include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -148,36 +151,76 @@ bool Drew(const std::string& name) {
     return false;
 }
 
-// xdotool in a thread of its own after `delay`; `at` gets the moment it was started.
-std::thread Click_Later(Clock::duration delay, std::vector<std::string> args, std::atomic<double>& at,
-                        std::atomic<double>& took) {
-    return std::thread([delay, args = std::move(args), &at, &took] {
+// A click of the left button sent straight to the server through its test extension, so
+// that the moment it leaves is known (xdotool takes a hundred milliseconds to start under
+// load, and where in them its click falls is not). Loaded at run time: the game does not
+// link X.
+class X_Clicker {
+public:
+    X_Clicker() {
+        x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11_ || !xtst_) return;
+        open_ = reinterpret_cast<OpenDisplay>(dlsym(x11_, "XOpenDisplay"));
+        flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
+        button_ = reinterpret_cast<FakeButton>(dlsym(xtst_, "XTestFakeButtonEvent"));
+        if (open_ && flush_ && button_) display_ = open_(bench::DisplayName().c_str());
+    }
+    bool Ok() const { return display_ != nullptr; }
+    // Presses and lets go; gives the moment the press was sent.
+    double Click() {
+        button_(display_, 1, 1, 0);
+        flush_(display_);
+        const double at = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        button_(display_, 1, 0, 0);
+        flush_(display_);
+        return at;
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using Flush = int (*)(void*);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    void* x11_ = nullptr;
+    void* xtst_ = nullptr;
+    OpenDisplay open_ = nullptr;
+    Flush flush_ = nullptr;
+    FakeButton button_ = nullptr;
+    void* display_ = nullptr;
+};
+
+// In a thread of its own: the pointer moved first when asked (xdotool, untimed), then after
+// `delay` the click, whose moment goes to `at`.
+std::thread Click_Later(X_Clicker& clicker, Clock::duration delay, std::vector<std::string> move,
+                        std::atomic<double>& at) {
+    return std::thread([&clicker, delay, move = std::move(move), &at] {
+        if (!move.empty()) bench::Xvfb::Xdo(move);
         std::this_thread::sleep_for(delay);
-        const auto t0 = Clock::now();
-        at = std::chrono::duration<double>(t0.time_since_epoch()).count();
-        bench::Xvfb::Xdo(args);
-        took = std::chrono::duration<double>(Clock::now() - t0).count();
+        at = clicker.Click();
     });
 }
 
 void Measure(benchmark::State& state, Opening opening) {
     Scene& s = The_Scene();
     if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    static X_Clicker clicker;
+    if (!clicker.Ok()) return state.SkipWithError("no X test extension to click with");
     Allow_Prompt_Presents(state.range(0) != 0);
-    const bool first_of_run = state.range(1) != 0;
+    const auto first_of_run = state.range(1);
     std::mt19937 chance(44);
     std::uniform_real_distribution<double> within_frame(0.0, 1.0 / 60.0);
     const auto seconds_now = [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); };
-    double total = 0, most = 0, click_total = 0;
+    double total = 0, most = 0;
     int openings = 0;
     bool right = true;
     plat::gfx::StartDrawLog();
     for (auto _ : state) {
-        if (first_of_run) Reset_Dialogue_Run_State();
+        if (first_of_run != 0) Reset_Dialogue_Run_State();
+        if (first_of_run == 2) Keep_Screen_Pictures();
         Sys->NPCHistory[static_cast<std::size_t>(s.person->ID - 50)] = 0;
         // The pointer rests on the person for a few frames before the click.
         bench::Xvfb::Xdo({"mousemove", "--window", s.window, std::to_string(s.person_x), std::to_string(s.person_y)});
-        std::atomic<double> click_at{0}, click_took{0}, response_at{0}, response_took{0};
+        std::atomic<double> click_at{0}, response_at{0};
         std::optional<double> shown;
         std::thread response;
         // The input that closes what was opened, untimed: once the conversation has been
@@ -193,11 +236,12 @@ void Measure(benchmark::State& state, Opening opening) {
                 if (opening == Opening::Trade && trade && response_at > 0) shown = now - response_at;
             }
             if (opening == Opening::Trade && conversation && !response.joinable())
-                response = Click_Later(std::chrono::duration_cast<Clock::duration>(
-                                           std::chrono::duration<double>(0.1 + within_frame(chance))),
-                                       {"mousemove", "--window", s.window, std::to_string(s.response_x),
-                                        std::to_string(s.response_y), "click", "1"},
-                                       response_at, response_took);
+                response = Click_Later(
+                    clicker,
+                    std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double>(0.1 + within_frame(chance))),
+                    {"mousemove", "--window", s.window, std::to_string(s.response_x), std::to_string(s.response_y)},
+                    response_at);
             if (conversation && opening == Opening::Conversation && shown) {
                 pressed = !pressed;
                 plat::input::InjectMouseMove(s.response_x, s.response_y);
@@ -211,8 +255,9 @@ void Measure(benchmark::State& state, Opening opening) {
             }
         });
         std::thread click = Click_Later(
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.1 + within_frame(chance))),
-            {"click", "1"}, click_at, click_took);
+            clicker,
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.1 + within_frame(chance))), {},
+            click_at);
         const auto until = Clock::now() + std::chrono::seconds(2);
         while (!shown && Clock::now() < until) Main_Loop_Pass();
         click.join();
@@ -233,7 +278,6 @@ void Measure(benchmark::State& state, Opening opening) {
         state.SetIterationTime(*shown);
         total += *shown;
         most = std::max(most, *shown);
-        click_total += opening == Opening::Conversation ? click_took.load() : response_took.load();
         ++openings;
     }
     plat::gfx::StopDrawLog();
@@ -241,7 +285,6 @@ void Measure(benchmark::State& state, Opening opening) {
     if (!right) return state.SkipWithError("an opening did not show its screen within two seconds");
     state.counters["mean_ms"] = 1000.0 * total / openings;
     state.counters["max_ms"] = 1000.0 * most;
-    state.counters["click_ms"] = 1000.0 * click_total / openings;
 }
 
 void BM_Click_To_Conversation(benchmark::State& state) {
@@ -252,13 +295,13 @@ void BM_Response_To_Trade(benchmark::State& state) {
 }
 BENCHMARK(BM_Click_To_Conversation)
     ->ArgNames({"prompt", "first"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Response_To_Trade)
     ->ArgNames({"prompt", "first"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
