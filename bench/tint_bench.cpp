@@ -76,6 +76,11 @@ void BM_Tinted(benchmark::State& state, const std::string& stem, int minute, Whe
     if (difference > qvtest::TINT_TOLERANCE)
         return state.SkipWithError(
             ("the tinted copies differ from SDL's tint by " + std::to_string(difference) + " in a channel").c_str());
+    // The map view as drawn on the server, kept beside the figures to be looked at.
+    if (where != Where::Headless && copies)
+        plat::SavePixmapPNG(*own, std::string(QV_BENCH_OUT_DIR) + "/tint_" + stem + "_" +
+                                      (minute == qvtest::NOON_MINUTE ? "noon" : "night") +
+                                      (where == Where::Window ? "_window" : "_fullscreen") + ".png");
     for (int i = 0; i < 3; ++i) qvtest::Map_View_Drawn(copies); // the textures of this display made
     gfx::SetTintedCopies(copies);
     using Clock = std::chrono::steady_clock;
