@@ -6,7 +6,7 @@
 //   BM_Click_To_Conversation/prompt:P/first:F  a click on the person, to the conversation;
 //   BM_Response_To_Trade/prompt:P/first:F      a click on the conversation's response that
 //                                              opens Gunther's trade, to the trade screen.
-// prompt:1 presents those frames at once (Present_Promptly, off in the game for now), prompt:0 each
+// prompt:1 as the game now presents those frames (at once, Present_Promptly), prompt:0 each
 // frame waiting for the display's beat as before; first:1 the screens' pictures forgotten
 // before each opening, as the first opening of a run met them before, first:2 forgotten and
 // kept again as the start-up now keeps them (Keep_Screen_Pictures). Counters: mean_ms, max_ms
@@ -281,7 +281,7 @@ void Measure(benchmark::State& state, Opening opening) {
         ++openings;
     }
     plat::gfx::StopDrawLog();
-    Allow_Prompt_Presents(false);
+    Allow_Prompt_Presents(true);
     if (!right) return state.SkipWithError("an opening did not show its screen within two seconds");
     state.counters["mean_ms"] = 1000.0 * total / openings;
     state.counters["max_ms"] = 1000.0 * most;

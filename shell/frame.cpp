@@ -20,11 +20,7 @@ constexpr std::int32_t MIN_FRAME_GAP = 15;
 constexpr int PACED_BY_DISPLAY_HZ = 60;
 
 int g_prompt_frames = 0;
-// Off until a prompt frame keeps the game's clock as a paced one does: a frame that skips
-// its wait for the beat lets the frame after it come one beat early, so the clock, and
-// what runs by it, sees a beat less at every opening (the story's long play tests go
-// another way then).
-bool g_prompt_allowed = false;
+bool g_prompt_allowed = true;
 
 // Milliseconds from `then` to `now` on the wrapping 32-bit clock.
 std::int32_t Elapsed(std::int32_t now, std::int32_t then) {

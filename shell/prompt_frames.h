@@ -9,8 +9,7 @@ namespace qv {
 // not a whole beat later. The beat itself goes on: the frame after them waits for it as
 // any frame does.
 void Present_Promptly(int frames);
-// Off, every frame waits for the beat as before; off at the start for now (frame.cpp tells
-// why), on in the benchmark that measures it.
+// Off, every frame waits for the beat as before (benchmarks, to compare); on at the start.
 void Allow_Prompt_Presents(bool on);
 
 } // namespace qv
