@@ -10,6 +10,7 @@
 #include "render/game_screen.h"
 #include "script/script.h"
 #include "shell/framework/tw_framework.h"
+#include "shell/prompt_frames.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
@@ -72,6 +73,7 @@ void Conversation::Load_Pictures() {
 
 void Conversation::Run() {
     Load_Pictures();
+    Present_Promptly(1);
     while (Step()) {
     }
     Mend_Atmosphere();
@@ -137,6 +139,8 @@ void Conversation::Frame(const TStep& step, const TStepLayout& layout) {
         branch_ = r.Target;
         script_ = r.Script;
         outcome_ = Outcome::Picked;
+        // This frame, and the first of what the pick leads to: the next step, a trade.
+        Present_Promptly(2);
     }
     if (end_) End_Button();
     gfx::SetColor(255, 255, 255);

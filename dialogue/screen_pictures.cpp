@@ -34,6 +34,13 @@ gfx::ImagePtr Screen_Image(const std::string& url) {
     return Keep(url, [&] { return gfx::LoadImage(url); });
 }
 
+void Keep_Screen_Pictures() {
+    for (const CataloguePicture* picture : {&PIC_BIG_TEXT_WINDOW, &PIC_RESPONSE_MARKER, &PIC_PORT_FRAME, &PIC_NPC_PORTS,
+                                            &PIC_BUTTONS, &PIC_INVENTORY_WINDOW, &PIC_TRADE_MENU})
+        // Asking whether a cell is opaque makes the picture's texture.
+        if (const gfx::ImagePtr img = Screen_Picture(*picture)) gfx::ImageOpaque(img, 0);
+}
+
 void Reset_Dialogue_Run_State() {
     Kept().clear();
 }

@@ -18,6 +18,11 @@ plat::gfx::ImagePtr Screen_Picture(const CataloguePicture& picture);
 // A single picture by its path, as plat::gfx::LoadImage makes it; null as above.
 plat::gfx::ImagePtr Screen_Image(const std::string& url);
 
+// Decodes the pictures of both screens ahead of their first opening, and makes their
+// textures for the open display, so that the first conversation and the first trade of a
+// run open as fast as every later one (start-up calls it once the display is open).
+void Keep_Screen_Pictures();
+
 // Forgets every kept picture: part of the reset of what lasts the whole run.
 void Reset_Dialogue_Run_State();
 

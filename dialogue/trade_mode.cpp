@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
+#include "shell/prompt_frames.h"
 #include "shell/sound_effects.h"
 #include "shell/startup_assets.h"
 #include "shell/system.h"
@@ -187,6 +188,7 @@ int Trade_Mode(const std::string& key) {
     const int stamp = Open_Stock(*Merchant, *row, key);
     if (!Inventory_Window) Inventory_Window = Screen_Picture(PIC_INVENTORY_WINDOW);
     if (!Trade_Menu) Trade_Menu = Screen_Picture(PIC_TRADE_MENU);
+    Present_Promptly(1);
 
     while (Sys->WINDOW_TRADE != 0) Frame(*row);
 

@@ -82,6 +82,10 @@ void SetFlipHook(std::function<void()> hook);
 // Whether draws are rasterised (the draw log and state are kept either way).
 void SetRasterEnabled(bool on);
 bool RasterEnabled();
+// On the software renderer a picture drawn under a colour other than white is drawn from
+// a copy in that colour, for SDL's own tinting is slow there; off (tests, to compare the
+// two), SDL tints it. On at the start.
+void SetTintedCopies(bool on);
 
 // ---- images ----
 // Null when the picture is missing or broken. The handle starts at (0, 0).

@@ -260,8 +260,10 @@ void DrawCell(const ImagePtr& img, float x, float y, float w, float h, int frame
     // The handle keeps its place within the cell when the cell is stretched.
     const float hx = img->handle_x * w / static_cast<float>(img->width);
     const float hy = img->handle_y * h / static_cast<float>(img->height);
-    detail::DrawQuad(slot->pages[place.page], place.src, x + g_state.origin_x, y + g_state.origin_y, w, h, hx, hy,
-                     &place.parts);
+    const auto page = static_cast<std::size_t>(place.page);
+    const TextureSlot::Pixels* pixels = page < slot->page_pixels.size() ? &slot->page_pixels[page] : nullptr;
+    detail::DrawQuad(slot->pages[page], place.src, x + g_state.origin_x, y + g_state.origin_y, w, h, hx, hy,
+                     &place.parts, pixels);
 }
 } // namespace
 

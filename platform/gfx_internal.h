@@ -46,8 +46,15 @@ struct TextureSlot {
         // Every pixel of the cell is fully opaque: drawn one to one it hides what lies under it.
         bool opaque = false;
     };
+    // Where a page's pixels can be read, rows `pitch` pixels apart: on the software
+    // renderer only, whose textures are plain pictures in memory (gfx_tint.cpp reads them).
+    struct Pixels {
+        const std::uint32_t* at = nullptr;
+        int pitch = 0;
+    };
     std::uint64_t generation = 0;
     std::vector<SDL_Texture*> pages;
+    std::vector<Pixels> page_pixels; // one a page on the software renderer, else none
     std::vector<Place> cells;
     bool filtered = false;
 
@@ -123,6 +130,20 @@ SDL_BlendMode SdlBlend(Blend b);
 std::uint8_t AlphaByte();
 bool Unrotated(); // rotation is a whole number of turns
 
+// The open display draws with SDL's software renderer.
+bool SoftwareRenderer();
+// The pixels of a texture just made on the software renderer, which keeps them in one place
+// for the texture's life; none on another renderer or for a texture not made streaming.
+TextureSlot::Pixels ReadablePixels(SDL_Texture* tex);
+// SDL's software renderer leaves its fast blend for a texture drawn under a colour other
+// than white, and takes several times as long. This draws the region `src` of a texture
+// whose pixels are `pixels` onto `dst` (and only its `parts`, when given) through a copy
+// of the region in the drawing colour, blended as it stands (gfx_tint.cpp). False when it
+// does not apply (another renderer, blend or alpha, white, a region larger than the copies'
+// texture can hold, the copies turned off); the caller then draws as usual.
+bool DrawTintedCopy(const TextureSlot::Pixels& pixels, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
+                    const std::vector<SDL_Rect>* parts);
+
 // The texture slot of an image for the open display, made when missing or stale.
 // Null when no display is open or the textures cannot be made.
 TextureSlot* EnsureTexture(Image& img);
@@ -142,9 +163,10 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm);
 // centre rule would rasterise it, so all back ends agree.
 // With `parts` (the visible parts of the region, as a texture slot's place has them) a quad
 // copied one to one in a mode where a pixel without alpha changes nothing puts only those
-// parts on the screen: the same pixels for less work.
+// parts on the screen: the same pixels for less work. With `pixels` (where the texture's
+// pixels can be read) a tinted quad may go through DrawTintedCopy.
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
-              const std::vector<SDL_Rect>* parts = nullptr);
+              const std::vector<SDL_Rect>* parts = nullptr, const TextureSlot::Pixels* pixels = nullptr);
 
 // The draw log: records a call with the state in force. Off, it costs one test.
 extern bool g_draw_logging;

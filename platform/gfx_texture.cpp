@@ -137,11 +137,15 @@ TextureSlot* EnsureTexture(Image& img) {
                 std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * pw + ox), cw,
                             0u);
         }
-        SDL_Texture* tex =
-            SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+        // On the software renderer a page is made streaming, which costs nothing there, so
+        // that its pixels can be read for tinted copies.
+        const bool readable = SoftwareRenderer();
+        SDL_Texture* tex = SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pw, ph);
         if (!tex) return nullptr; // the slot frees the pages made so far
         slot->pages.push_back(tex);
         SDL_UpdateTexture(tex, nullptr, pixels.data(), pw * 4);
+        if (readable) slot->page_pixels.push_back(ReadablePixels(tex));
         SDL_SetTextureScaleMode(tex, slot->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         done += count;
     }
@@ -178,7 +182,7 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm) {
 }
 
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
-              const std::vector<SDL_Rect>* parts) {
+              const std::vector<SDL_Rect>* parts, const TextureSlot::Pixels* pixels) {
     const float sx = g_state.scale_x, sy = g_state.scale_y;
     if (!tex || sx == 0.0f || sy == 0.0f || w <= 0.0f || h <= 0.0f) return;
     if (!BeginDraw()) return;
@@ -209,6 +213,9 @@ void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, 
         // Blended or added, a pixel without alpha leaves the screen as it is: a copy one to
         // one needs only the parts of the cell that show.
         const bool one_to_one = dst.w == src.w && dst.h == src.h;
+        if (pixels && mode == SDL_BLENDMODE_BLEND &&
+            DrawTintedCopy(*pixels, tex, src, dst, one_to_one ? parts : nullptr))
+            return;
         if (parts && one_to_one && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) {
             for (const SDL_Rect& p : *parts) {
                 const SDL_Rect from{src.x + p.x, src.y + p.y, p.w, p.h};

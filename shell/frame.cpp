@@ -4,8 +4,10 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "shell/prompt_frames.h"
 #include "shell/system.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qv {
@@ -16,6 +18,9 @@ namespace {
 // reading by more than it.
 constexpr std::int32_t MIN_FRAME_GAP = 15;
 constexpr int PACED_BY_DISPLAY_HZ = 60;
+
+int g_prompt_frames = 0;
+bool g_prompt_allowed = true;
 
 // Milliseconds from `then` to `now` on the wrapping 32-bit clock.
 std::int32_t Elapsed(std::int32_t now, std::int32_t then) {
@@ -33,9 +38,19 @@ void TSystem::Xflip() {
         while (Elapsed(plat::sys::Millisecs(), LastLoop) <= MIN_FRAME_GAP) plat::sys::Delay(1);
         LastLoop = plat::sys::Millisecs();
     }
-    plat::gfx::Flip(-1);
+    const bool prompt = g_prompt_frames > 0 && g_prompt_allowed;
+    if (g_prompt_frames > 0) --g_prompt_frames;
+    plat::gfx::Flip(prompt ? 0 : -1);
     ++TGTicks;
     End_On_Close_Request();
+}
+
+void Present_Promptly(int frames) {
+    g_prompt_frames = std::max(g_prompt_frames, frames);
+}
+
+void Allow_Prompt_Presents(bool on) {
+    g_prompt_allowed = on;
 }
 
 void End_On_Close_Request() {

@@ -1,6 +1,7 @@
 #include "shell/program/startup.h"
 
 #include "creatures/entity.h"
+#include "dialogue/screen_pictures.h"
 #include "frontend/intro.h"
 #include "frontend/main_menu.h"
 #include "frontend/new_game.h"
@@ -120,6 +121,8 @@ void Startup_Sequence() {
     TPointer::Create();
 
     Clear_TMP_Cache();
+    // Ahead of the first conversation and trade, which would otherwise decode them then.
+    Keep_Screen_Pictures();
     Enter_Game();
 }
 
