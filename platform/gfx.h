@@ -72,6 +72,9 @@ bool DestroyWindowFromOutside();
 void Cls();
 // Clears the rectangle (x, y, w, h) of the back buffer the same way.
 void Cls(int x, int y, int w, int h);
+// Whether the open display's presents, timed when it first asked for vertical sync, came at
+// its rate, so that they pace it and the clock does not.
+bool VsyncPaces();
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
 // Pumps the input events.
 void Flip(int sync = -1);

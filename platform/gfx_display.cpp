@@ -468,4 +468,8 @@ PixmapPtr GrabPixmap(int x, int y, int w, int h) {
     return pm;
 }
 
+bool VsyncPaces() {
+    return detail::g_display.vsync_paces;
+}
+
 } // namespace plat::gfx

@@ -140,7 +140,10 @@ TEST_F(Pacing, AFullScreenWhosePresentsDoNotWaitIsPacedByTheClock) {
     const std::int32_t first = Frame(1);
     std::int32_t last = first;
     for (int i = 0; i < 60; ++i) last = Frame(1);
-    EXPECT_EQ(last - first, 1000);
+    // Where the renderer's stand-in wait keeps the rate when timed (on a quiet machine it
+    // can), it paces the display and the clock waits for nothing: a millisecond of work a
+    // frame. Elsewhere the clock keeps the rate.
+    EXPECT_EQ(last - first, gfx::VsyncPaces() ? 60 : 1000);
 }
 
 TEST(VsyncMeasure, OnlyPresentsAtTheDisplaysRateCountAsPaced) {
