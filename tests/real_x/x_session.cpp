@@ -304,4 +304,8 @@ bool XSession::Tap(const std::string& key) {
     return Xdotool({"key", key});
 }
 
+bool XSession::Type(const std::string& text, int delay_ms) {
+    return Xdotool({"type", "--delay", std::to_string(delay_ms), text});
+}
+
 } // namespace qvtest

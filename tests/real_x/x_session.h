@@ -75,6 +75,8 @@ public:
     // The left button held there for a while, as a player walks.
     bool Hold(double x, double y, double seconds);
     bool Tap(const std::string& key);
+    // Text typed key after key, delay_ms apart, as fast typing sends it.
+    bool Type(const std::string& text, int delay_ms);
 
 private:
     plat::PixmapPtr Grab();
