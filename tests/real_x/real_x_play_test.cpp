@@ -64,6 +64,11 @@ constexpr Area SAVE_ROWS{310, 199, 300, 175};
 constexpr double SAVE_ROW3_Y = 240;
 constexpr Area SAVE_ROW3_TEXT{310, 235, 200, 14};
 constexpr const char* SAVE_NAME = "Bridge north";
+// The travel chest beside the player where the game begins, and the container window it
+// opens, with its close corner.
+constexpr double CHEST_X = 276, CHEST_Y = 208;
+constexpr Area CONTAINER_WINDOW{350, 68, 180, 80};
+constexpr double CONTAINER_CLOSE_X = 548, CONTAINER_CLOSE_Y = 68;
 constexpr double BOX_EXIT_X = 336, BOX_EXIT_Y = 369;
 
 // How long a step may take to show: the game built with the sanitizers on a machine that
@@ -100,7 +105,9 @@ std::string TestName() {
 
 // Where this test keeps its pictures and the game's output.
 std::string Folder() {
-    const std::string root = std::string(QV_BINARY_DIR) + "/real_x";
+    // A run under a window manager (QV_REAL_X_WM, by hand) keeps its pictures apart.
+    const char* wm = std::getenv("QV_REAL_X_WM");
+    const std::string root = std::string(QV_BINARY_DIR) + "/real_x" + (wm && *wm ? std::string("_") + wm : "");
     mkdir(root.c_str(), 0755);
     return root + "/" + TestName();
 }
@@ -247,8 +254,40 @@ protected:
         ASSERT_TRUE(x_->WaitFor("named_save_done", Patient(10000), [&](const plat::Pixmap& p) { return MapView(p); }));
     }
 
+    // An instant tap on the closed travel chest opens it and its window, once: a second
+    // use would close both again. The window's corner closes the window; the next tap
+    // closes the open chest, the one after opens it again.
+    void ChestTaps() {
+        const plat::PixmapPtr map = x_->Shot("before_chest");
+        ASSERT_TRUE(map);
+        const auto open = [&](const plat::Pixmap& p) { return x_->Changed(*map, p, CONTAINER_WINDOW) > 0.5; };
+        const auto shut = [&](const plat::Pixmap& p) { return x_->Changed(*map, p, CONTAINER_WINDOW) < 0.05; };
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_TRUE(x_->Click(CHEST_X, CHEST_Y));
+            ASSERT_TRUE(x_->WaitFor("chest_open", Patient(10000), open)) << "a tap on the chest did not open it";
+            // Still open a moment later: the tap was used once.
+            x_->WaitGame(Patient(700));
+            const plat::PixmapPtr later = x_->Shot("chest_still_open");
+            ASSERT_TRUE(later);
+            ASSERT_TRUE(open(*later)) << "the chest's window closed again after one tap";
+            ASSERT_TRUE(x_->Click(CONTAINER_CLOSE_X, CONTAINER_CLOSE_Y));
+            ASSERT_TRUE(x_->WaitFor("chest_window_closed", Patient(10000), shut))
+                << "the close corner did not close it";
+            if (round == 2) break;
+            // The chest stands open: a tap closes it, and shows no window.
+            ASSERT_TRUE(x_->Click(CHEST_X, CHEST_Y));
+            x_->WaitGame(Patient(1000));
+            const plat::PixmapPtr closed = x_->Shot("chest_closed");
+            ASSERT_TRUE(closed);
+            ASSERT_TRUE(shut(*closed)) << "a tap on the open chest opened a window";
+        }
+    }
+
     // The intro cut short: Esc tapped until the main menu shows.
     void SkipIntro() {
+        // Off the menu's rows, which glow under the pointer (it is wherever LAUNCH was).
+        ASSERT_TRUE(x_->Move(5, 5));
         bool shown = false;
         for (int tries = 0; tries < 40 && !shown; ++tries) {
             ASSERT_TRUE(x_->Tap("Escape"));
@@ -304,6 +343,9 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     ASSERT_TRUE(x_->WaitFor("map_view", Patient(90000), [&](const plat::Pixmap& p) {
         return MapView(p) && x_->Share(p, LAST_LOG_LINE, Light) > 0.02;
     })) << "F1 in the editor did not lead through the opening to the map view";
+
+    ChestTaps();
+    if (HasFatalFailure()) return;
 
     // The left button held on the map walks (a click uses what it is on): the view follows
     // the player.
