@@ -116,19 +116,22 @@ bool Editor_Keys(Editor_Context& ed) {
     if (ed.Editor_Phase == PHASE_CONFIRMING)
         ed.Editor_Phase =
             MSGBox("Ready to exit the Character Editor?", "Yes", "No") == 1 ? PHASE_ACCEPTED : PHASE_EDITING;
-    const int c = input::GetChar();
-    if (c == input::KEY_ESCAPE) {
-        if (ed.Mode == 1) {
-            if (MSGBox("Abort character and return to main menu?", "Yes", "No") == 1) {
-                Sys->WINDOW_CHARED = 0;
-                audio::StopChannel(ed.Res.Editor_Music_Channel);
-                return false;
+    // Every character typed since the last frame, in order (a box that Esc opens flushes
+    // the rest).
+    for (int c = input::GetChar(); c != 0; c = input::GetChar()) {
+        if (c == input::KEY_ESCAPE) {
+            if (ed.Mode == 1) {
+                if (MSGBox("Abort character and return to main menu?", "Yes", "No") == 1) {
+                    Sys->WINDOW_CHARED = 0;
+                    audio::StopChannel(ed.Res.Editor_Music_Channel);
+                    return false;
+                }
+            } else {
+                ed.Editor_Phase = PHASE_CONFIRMING;
             }
-        } else {
-            ed.Editor_Phase = PHASE_CONFIRMING;
         }
+        if (ed.Mode == 1) Editor_Name_Entry(ed, c);
     }
-    if (ed.Mode == 1) Editor_Name_Entry(ed, c);
     return true;
 }
 

@@ -96,36 +96,25 @@ private:
         }
     }
 
-    // The typed name, one frame at a time; false on Esc.
+    // The typed name: every character typed since the last frame, in order; false on Esc.
     bool Name_Entry() {
         for (;;) {
             Draw_Game_Screen();
             Draw_Slot_Panel(panel_, SAVE_PANEL_CELL);
             Draw_Slot_Rows(rows_, chosen_);
             gfx::SetImageFont(GameFont);
-            const int c = input::GetChar();
             bool accepted = false;
-            if (c == input::KEY_RETURN) {
-                // A save named "EMPTY" would be listed as no save and could never be loaded.
-                if (typed_ == EMPTY_SLOT_NAME)
-                    Notice();
-                else
-                    accepted = true;
-            } else if (c == input::KEY_ESCAPE) {
-                input::FlushKeys();
-                return false;
-            } else if (c >= 32 && c <= 122) {
-                if (gfx::TextWidth(typed_) < NAME_WIDTH_LIMIT) {
-                    typed_ += static_cast<char>(c);
-                    SFX(plat::sys::Rand(1, 2) == 1 ? "SFX_Scribble1" : "SFX_Scribble2");
-                } else {
-                    Notice();
+            while (!accepted) {
+                const int c = input::GetChar();
+                if (c == 0) break;
+                if (c == input::KEY_ESCAPE) {
+                    input::FlushKeys();
+                    return false;
                 }
-            } else if (c == input::KEY_BACKSPACE && !typed_.empty()) {
-                typed_.pop_back();
-                SFX("SFX_Pickup");
+                accepted = Typed(c);
             }
-            input::FlushKeys();
+            // Held keys are forgotten each frame, as a flush forgets them.
+            input::ForgetKeys();
             const auto y = static_cast<float>(Slot_Row_Y(chosen_));
             gfx::SetColor(255, 140, 100);
             gfx::DrawText(typed_, SLOT_TEXT_X, y);
@@ -136,6 +125,26 @@ private:
             Present_Dialog_Frame();
             if (accepted) return true;
         }
+    }
+
+    // One typed character into the name; true when it accepts the name.
+    bool Typed(int c) {
+        if (c == input::KEY_RETURN) {
+            // A save named "EMPTY" would be listed as no save and could never be loaded.
+            if (typed_ != EMPTY_SLOT_NAME) return true;
+            Notice();
+        } else if (c >= 32 && c <= 122) {
+            if (gfx::TextWidth(typed_) < NAME_WIDTH_LIMIT) {
+                typed_ += static_cast<char>(c);
+                SFX(plat::sys::Rand(1, 2) == 1 ? "SFX_Scribble1" : "SFX_Scribble2");
+            } else {
+                Notice();
+            }
+        } else if (c == input::KEY_BACKSPACE && !typed_.empty()) {
+            typed_.pop_back();
+            SFX("SFX_Pickup");
+        }
+        return false;
     }
 
     gfx::ImagePtr panel_;

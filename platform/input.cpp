@@ -21,6 +21,8 @@ struct Event {
     int b = 0; // y
     bool down = false;
     bool repeat = false;
+    int waited = 0;     // the frame in which it was first held back (0 never)
+    bool known = false; // a move to a place the previous frame read already (tests)
 };
 
 constexpr int kKeys = 256;
@@ -29,14 +31,22 @@ constexpr std::size_t kRingSize = 256;
 
 // The held state of a key or button. A press that ends before anything read it as down
 // would never be seen by a screen that asks once a frame whether it is held (a touchpad tap,
-// a fast key tap): its release is put off until the frame after it has passed. Being held
-// while a frame began is not enough: a busy frame pumps events in every read, so the release
-// can come in before the one read that asks for this key.
+// a fast key tap): its release is put off until it has been read as down in as many frames
+// as the shortest press of a hand lasts (a key one, a button two: a hand's quickest click
+// is seen pressed and then held, and a held button walks, scrolls and drags), or until that
+// many frames have passed unread. Being held while a frame began is not enough: a busy
+// frame pumps events in every read, so the release can come in before the one read that
+// asks for this key.
 struct Held {
     bool down = false;
-    bool seen = false; // read as down
-    int up_at = 0;     // a put-off release: the frame at whose start the press ends (0 none)
+    int reads = 0;          // frames in which it was read as down
+    int last_read = 0;      // the last of them
+    int up_at = 0;          // a put-off release: the frame at whose start the press ends at the latest (0 none)
+    bool up_unread = false; // released, and no frame has read it up since
 };
+
+constexpr int kKeyFrames = 1;
+constexpr int kButtonFrames = 2;
 
 struct State {
     std::deque<Event> queue;
@@ -51,7 +61,12 @@ struct State {
     std::size_t ring_count = 0;
     int mouse_x = 0;
     int mouse_y = 0;
+    int read_x = 0; // the position as it was last read
+    int read_y = 0;
+    int known_x = 0; // the position as the frames before this one last read it
+    int known_y = 0;
     int wheel = 0;
+    int mouse_flushes = 0;
     bool terminate = false;
     bool hidden = false;
 };
@@ -62,29 +77,40 @@ State& S() {
 }
 
 void Press(Held& h) {
-    h = Held{true, false, 0};
+    h = Held{true, 0, 0, 0, false};
 }
 
-void Release(Held& h) {
+// The press is over; until a frame reads it up, a new press of it waits.
+void End(Held& h) {
+    h = Held{};
+    h.up_unread = true;
+}
+
+void Release(Held& h, int frames) {
     if (!h.down) return;
-    if (h.seen) {
-        h = Held{};
+    if (h.reads >= frames) {
+        End(h);
         return;
     }
-    // Released before anything could see it: it stays down for the whole of the next frame
-    // (the one starting now, or the one after the frame running now).
-    h.up_at = S().frame + (S().frame_start ? 1 : 2);
+    // Released before it was seen long enough: it stays down while the frames that follow
+    // read it (from the one starting now, or the one after the frame running now).
+    const int first = S().frame + (S().frame_start ? 0 : 1);
+    h.up_at = first + frames - h.reads;
 }
 
-// The held state as read; a press read as down has been seen.
+// The held state as read; each frame that reads a press as down counts once.
 bool Read(Held& h) {
-    if (h.down && h.up_at == 0) h.seen = true;
+    if (!h.down) h.up_unread = false;
+    if (h.down && h.last_read != S().frame) {
+        ++h.reads;
+        h.last_read = S().frame;
+    }
     return h.down;
 }
 
-template <std::size_t N> void StartFrame(std::array<Held, N>& all, int frame) {
+template <std::size_t N> void StartFrame(std::array<Held, N>& all, int frame, int frames) {
     for (Held& h : all)
-        if (h.up_at != 0 && h.up_at <= frame) h = Held{};
+        if (h.up_at != 0 && (h.up_at <= frame || h.reads >= frames)) End(h);
 }
 
 std::function<void(bool)>& FlushHook() {
@@ -327,7 +353,7 @@ void Apply(const Event& e) {
             }
             if (e.a == KEY_BACKSPACE || e.a == KEY_RETURN || e.a == KEY_ESCAPE) PushChar(e.a);
         } else {
-            Release(s.keys[e.a]);
+            Release(s.keys[e.a], kKeyFrames);
         }
         break;
     case Kind::Char:
@@ -336,6 +362,10 @@ void Apply(const Event& e) {
     case Kind::Move:
         s.mouse_x = e.a;
         s.mouse_y = e.b;
+        if (e.known) {
+            s.read_x = s.known_x = e.a;
+            s.read_y = s.known_y = e.b;
+        }
         break;
     case Kind::Button:
         if (e.a < 1 || e.a >= kButtons) break;
@@ -345,7 +375,7 @@ void Apply(const Event& e) {
             if (!h.down || h.up_at != 0) ++s.button_hits[e.a];
             Press(h);
         } else {
-            Release(s.buttons[e.a]);
+            Release(s.buttons[e.a], kButtonFrames);
         }
         break;
     case Kind::Wheel:
@@ -364,16 +394,46 @@ bool ValidButton(int b) {
     return b >= 1 && b < kButtons;
 }
 
+// A press is read where it was made, whatever else came in the same poll: a press waits
+// until a frame before its own has read its place (a screen that tests the place its
+// previous frame read sees it there), and a move after a press nobody has read yet waits
+// until the press has been read at its place. A press of a button whose last press has
+// not been read up yet (a tap still being seen, two taps in one poll) waits too, so that
+// every press is seen as a press of its own. Each waits a few frames at most, as does
+// every event behind it, so that the order holds and nothing is lost.
+constexpr int kMaxWaitFrames = 4;
+
+bool Waits(const Event& e) {
+    const auto& s = S();
+    if (e.kind == Kind::Button && e.down) {
+        if (e.a >= 1 && e.a < kButtons && (s.buttons[e.a].down || s.buttons[e.a].up_unread)) return true;
+        return s.mouse_x != s.known_x || s.mouse_y != s.known_y;
+    }
+    if (e.kind != Kind::Move || (e.a == s.mouse_x && e.b == s.mouse_y)) return false;
+    return std::any_of(s.buttons.begin(), s.buttons.end(), [](const Held& h) { return h.down && h.reads == 0; });
+}
+
+// Applies the waiting events in order; all of them when forced (a flush: what waits now
+// belongs to before it).
+void Drain(bool force) {
+    PumpSdl();
+    auto& s = S();
+    while (!s.queue.empty()) {
+        Event& e = s.queue.front();
+        if (!force && (e.waited == 0 || s.frame - e.waited < kMaxWaitFrames) && Waits(e)) {
+            if (e.waited == 0) e.waited = s.frame;
+            return;
+        }
+        const Event applied = e;
+        s.queue.pop_front();
+        Apply(applied);
+    }
+}
+
 } // namespace
 
 void PollEvents() {
-    PumpSdl();
-    auto& q = S().queue;
-    while (!q.empty()) {
-        const Event e = q.front();
-        q.pop_front();
-        Apply(e);
-    }
+    Drain(false);
 }
 
 bool WaitForInput(int ms) {
@@ -390,8 +450,10 @@ bool WaitForInput(int ms) {
 void PollFrame() {
     auto& s = S();
     ++s.frame;
-    StartFrame(s.keys, s.frame);
-    StartFrame(s.buttons, s.frame);
+    s.known_x = s.read_x;
+    s.known_y = s.read_y;
+    StartFrame(s.keys, s.frame, kKeyFrames);
+    StartFrame(s.buttons, s.frame, kButtonFrames);
     s.frame_start = true;
     PollEvents();
     s.frame_start = false;
@@ -418,34 +480,55 @@ int GetChar() {
     return c;
 }
 
-void FlushKeys() {
-    // What waits now belongs to before the flush.
-    PollEvents();
+void ForgetKeys() {
     auto& s = S();
     s.keys.fill(Held{});
     s.key_hits.fill(0);
+}
+
+void FlushKeys() {
+    // What waits now belongs to before the flush.
+    Drain(true);
+    ForgetKeys();
+    auto& s = S();
     s.ring_head = 0;
     s.ring_count = 0;
     AfterFlush(true);
 }
 
 void FlushMouse() {
-    PollEvents();
+    Drain(true);
     auto& s = S();
     s.buttons.fill(Held{});
     s.button_hits.fill(0);
     s.wheel = 0;
+    ++s.mouse_flushes;
     AfterFlush(false);
 }
 
-int MouseX() {
+int MouseFlushes() {
+    return S().mouse_flushes;
+}
+
+namespace {
+
+// A read of either coordinate reads the place: a press waiting there may follow.
+int ReadPlace(bool x) {
     PollEvents();
-    return S().mouse_x;
+    auto& s = S();
+    s.read_x = s.mouse_x;
+    s.read_y = s.mouse_y;
+    return x ? s.mouse_x : s.mouse_y;
+}
+
+} // namespace
+
+int MouseX() {
+    return ReadPlace(true);
 }
 
 int MouseY() {
-    PollEvents();
-    return S().mouse_y;
+    return ReadPlace(false);
 }
 
 bool MouseDown(int button) {
@@ -510,6 +593,12 @@ void InjectTextUtf8(const std::string& utf8) {
 
 void InjectMouseMove(int x, int y) {
     S().queue.push_back({Kind::Move, x, y});
+}
+
+void PlacePointer(int x, int y) {
+    Event e{Kind::Move, x, y};
+    e.known = true;
+    S().queue.push_back(e);
 }
 
 void InjectMouseButton(int button, bool down) {

@@ -41,15 +41,18 @@ enum : int {
     KEY_TILDE = 192,
 };
 
-// Processes the waiting events (SDL's and injected ones).
+// Processes the waiting events (SDL's and injected ones). A press is read at the place it
+// was made: a press at a place not read yet (MouseX or MouseY) waits until it has been, and
+// a move after a press not read yet waits until the press has been; each waits until the
+// next frame at most, with every event behind it. A flush takes in all that waits.
 void PollEvents();
 // Sleeps until an event waits (input, or anything the window system sends) or `ms`
 // milliseconds pass; true when one waits. The events stay queued for the next read.
 bool WaitForInput(int ms);
 // The same where one frame ends and the next begins (the display calls it as it presents).
-// A press that began and ended since the previous frame began, without being read as down,
-// reads as down for the whole of the frame that follows, so that a reader of the held state
-// sees it once; a button still held reads as held.
+// A press that ended before it was read as down in enough frames stays down while the
+// frames that follow read it: a key for one frame, a button for two (the quickest click a
+// hand makes is seen pressed, then held); a button still held reads as held.
 void PollFrame();
 
 bool KeyDown(int code);
@@ -60,8 +63,13 @@ int GetChar();
 // Empties the typed queue and forgets held keys: a key held through it reads up until
 // it is pressed again.
 void FlushKeys();
-// The same for mouse buttons; the wheel count returns to 0.
+// Forgets held keys as FlushKeys does, but keeps the typed characters that wait (a screen
+// that takes every character typed since its last frame).
+void ForgetKeys();
+// The same as FlushKeys for mouse buttons; the wheel count returns to 0.
 void FlushMouse();
+// How many mouse flushes there have been: a reader of the wheel count sees it return to 0.
+int MouseFlushes();
 
 // In logical display pixels (800 x 600).
 int MouseX();
@@ -91,6 +99,10 @@ void InjectText(const std::string& latin1);
 // event is: what Latin-1 cannot hold types nothing.
 void InjectTextUtf8(const std::string& utf8);
 void InjectMouseMove(int x, int y);
+// The pointer at (x, y) as if the previous frame had read it there already: input scripted
+// frame by frame, where a frame's move and press describe where the pointer is when it is
+// pressed, not two events at one instant.
+void PlacePointer(int x, int y);
 void InjectMouseButton(int button, bool down);
 void InjectWheel(int steps);
 void InjectTerminate();

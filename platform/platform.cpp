@@ -40,6 +40,13 @@ void Startup() {
     if (g_started) return;
     g_started = true;
     SDL_SetMainReady();
+    // SDL drops a press that it takes in within 10 ms of taking in a focus change, to spare
+    // programs the click that focused their window. It measures when it takes the events
+    // in, not when they were made: a game busy when a window of its own was given the
+    // focus (as the launch menu gives way to the game, or a window manager focuses it on
+    // the click) takes both in one pump later, and the player's press was lost. Every
+    // press is the player's.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
     detail::RegisterIncbinFactory();
 }

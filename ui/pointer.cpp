@@ -166,6 +166,12 @@ void TPointer::UpdatePointer() {
 
     X = input::MouseX();
     Y = input::MouseY();
+    // A flush of the mouse returns the layer's wheel count to 0: measured against the count
+    // before it, the first update after it would report a turn that never happened.
+    if (const int flushes = input::MouseFlushes(); flushes != flushes_seen_) {
+        flushes_seen_ = flushes;
+        LastWheel = 0;
+    }
     Z = input::MouseZ();
     Wheel = Z < LastWheel ? -1 : Z > LastWheel ? 1 : 0;
     LastWheel = input::MouseZ();

@@ -86,6 +86,9 @@ public:
     // Sys.ForceAttack, and clears HL_Tile while the container or alchemy window is open.
     // Once a frame: a second call in the same frame loses the pressed-this-frame states.
     void UpdatePointer();
+
+private:
+    int flushes_seen_ = 0; // the input layer's mouse flushes at the last update
 };
 
 extern TPointer Pointer;

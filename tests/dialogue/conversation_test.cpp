@@ -137,7 +137,9 @@ TEST_F(Talk, AScriptDecidesTheNextStepAndEndClosesOnlyInItsArea) {
     in.Click(4, 341, 440);   // left of the END area
     in.Click(6, 500, 440);   // past the button's picture, inside its area
     NPC_INTERACT(Person(91));
-    EXPECT_EQ(in.Frame(), 7);
+    // Each click reads as pressed, then held (the quickest click of a hand), and a press
+    // waits until the one before has been read up: the last click lands a frame later.
+    EXPECT_EQ(in.Frame(), 8);
     EXPECT_EQ(Texts({"Hello.", "You chose one.", "Twenty-one.", "END"}),
               (std::vector<std::string>{"Hello.", "You chose one.", "Twenty-one.", "END"}));
     EXPECT_EQ(Sys->Quest[23], 0);

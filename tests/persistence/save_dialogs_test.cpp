@@ -59,6 +59,21 @@ TEST_F(SaveDialogs, PickSlotThreeTypeANameAndReturn) {
     EXPECT_EQ(Sys->WINDOW_OPTIONS, 0);
 }
 
+// Typed at 12 ms a key on a machine that shows a frame every 50 ms: four or five keys
+// fall in each frame, and every one of them is taken, in order.
+TEST_F(SaveDialogs, ANameTypedFasterThanTheFramesArrivesWhole) {
+    Sys->WINDOW_OPTIONS = 1;
+    qvtest::ScheduledInput in;
+    in.Click(1, ROW_X, Row_Y(5));
+    const std::string typed = "Bridge north\r";
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        const int ms = 12 * static_cast<int>(k);
+        in.At(4 + ms / 50).Type(static_cast<unsigned char>(typed[k]));
+    }
+    Save_Game(0);
+    EXPECT_EQ(Name_In(5), "Bridge north");
+}
+
 TEST_F(SaveDialogs, BothDialogsStandOverTheMapExceptAtTheMainMenu) {
     qvtest::MapInView view;
     view.Floor_Under_Player();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace in = plat::input;
 
 namespace {
@@ -199,6 +202,7 @@ TEST_F(Input, MouseFlushForgetsButtonsAndZeroesTheWheel) {
     in::InjectWheel(-1);
     EXPECT_EQ(in::MouseX(), 400);
     EXPECT_EQ(in::MouseY(), 300);
+    in::PollFrame(); // the press is read in the frame after its place
     EXPECT_TRUE(in::MouseDown(1));
     EXPECT_TRUE(in::MouseDown(2));
     EXPECT_FALSE(in::MouseDown(3));
@@ -217,106 +221,145 @@ TEST_F(Input, MouseFlushForgetsButtonsAndZeroesTheWheel) {
     EXPECT_FALSE(in::MouseDown(4));
 }
 
-// A press that begins and ends between two frames reads as down for the whole of the frame
-// that follows, keys and buttons alike; one held across a frame's start ends when released.
-TEST_F(Input, TapShorterThanAFrameReadsDownForTheNextFrame) {
-    struct Case {
-        const char* name;
-        bool key;
+// Real event sequences, each frame's events delivered as SDL delivers them: in one poll as
+// the frame begins ("before"), or pumped in by a read in the middle of the frame ("after",
+// once the frame's reader has read). The reader reads once a frame as the pointer does: the
+// place, then the held state. A key tap is seen in one frame, a button tap in two (pressed,
+// then held, as the quickest click of a hand), and a press is read at the place it was made.
+// Events: P press, R release, A and B moves to (100, 100) and (200, 200). Reads: the place
+// (A, B or 0) and the state (D down, . up), or "-" for a frame in which nothing reads.
+struct TimedFrame {
+    const char* before;
+    const char* read;
+    const char* after;
+};
+struct Sequence {
+    const char* name;
+    bool key;
+    std::vector<TimedFrame> frames;
+};
+
+TEST_F(Input, RealSequencesReadFrameByFrame) {
+    const Sequence cases[] = {
+        {"button tap in one poll", false, {{"PR", "0D", ""}, {"", "0D", ""}, {"", "0.", ""}}},
+        {"key tap in one poll", true, {{"PR", "0D", ""}, {"", "0.", ""}}},
+        {"button press, release in the next poll", false, {{"P", "0D", ""}, {"R", "0D", ""}, {"", "0.", ""}}},
+        {"key press, release in the next poll", true, {{"P", "0D", ""}, {"R", "0.", ""}}},
+        {"button held over three frames", false, {{"P", "0D", ""}, {"", "0D", ""}, {"", "0D", "R"}, {"", "0.", ""}}},
+        {"button tap pumped in after the read",
+         false,
+         {{"", "0.", "PR"}, {"", "0D", ""}, {"", "0D", ""}, {"", "0.", ""}}},
+        {"key tap pumped in after the read", true, {{"", "0.", "PR"}, {"", "0D", ""}, {"", "0.", ""}}},
+        {"button pressed after the read, released before the next",
+         false,
+         {{"", "0.", "P"}, {"R", "0D", ""}, {"", "0D", ""}, {"", "0.", ""}}},
+        {"key pressed after the read, released before the next",
+         true,
+         {{"", "0.", "P"}, {"R", "0D", ""}, {"", "0.", ""}}},
+        {"button tap nobody reads ends after two frames", false, {{"PR", "-", ""}, {"", "-", ""}, {"", "0.", ""}}},
+        {"key tap nobody reads ends after one frame", true, {{"PR", "-", ""}, {"", "0.", ""}}},
+        {"move and press in one poll: the place first, then the press there",
+         false,
+         {{"APR", "A.", ""}, {"", "AD", ""}, {"", "AD", ""}, {"", "A.", ""}}},
+        {"move and press after the read",
+         false,
+         {{"", "0.", "APR"}, {"", "A.", ""}, {"", "AD", ""}, {"", "AD", ""}, {"", "A.", ""}}},
+        {"press, then a move away in one poll: the press is read where it was made",
+         false,
+         {{"A", "A.", ""}, {"PRB", "AD", ""}, {"", "BD", ""}, {"", "B.", ""}}},
+        {"a held press dragged", false, {{"AP", "A.", ""}, {"B", "AD", ""}, {"", "BD", "R"}, {"", "B.", ""}}},
     };
-    for (const Case c : {Case{"key", true}, Case{"button", false}}) {
+    for (const Sequence& c : cases) {
         SCOPED_TRACE(c.name);
         in::ResetInput();
-        const auto press = [&](bool down) {
-            if (c.key)
-                in::InjectKey(in::KEY_F1, down);
-            else
-                in::InjectMouseButton(1, down);
+        const auto deliver = [&](const char* events) {
+            for (const char* e = events; *e; ++e) {
+                if (*e == 'A' || *e == 'B') {
+                    const int at = *e == 'A' ? 100 : 200;
+                    in::InjectMouseMove(at, at);
+                } else if (c.key) {
+                    in::InjectKey(in::KEY_F1, *e == 'P');
+                } else {
+                    in::InjectMouseButton(1, *e == 'P');
+                }
+            }
         };
-        const auto down = [&] { return c.key ? in::KeyDown(in::KEY_F1) : in::MouseDown(1); };
-
-        // Press and release arrive together with the start of a frame.
-        press(true);
-        press(false);
-        in::PollFrame();
-        EXPECT_TRUE(down()) << "read in the frame after the tap";
-        EXPECT_TRUE(down()) << "read again in that frame";
-        in::PollFrame();
-        EXPECT_FALSE(down()) << "one frame only";
-
-        // Both arrive in the middle of a frame (pumped by a read): that frame's later reads
-        // and all of the next one see it.
-        in::PollFrame();
-        EXPECT_FALSE(down());
-        press(true);
-        press(false);
-        EXPECT_TRUE(down());
-        in::PollFrame();
-        EXPECT_TRUE(down()) << "the next frame's reads see it too";
-        in::PollFrame();
-        EXPECT_FALSE(down());
-
-        // Pressed as a frame begins, released in that frame before anything read it (the
-        // release pumped by a read of something else, as a busy frame pumps it): nobody has
-        // seen it yet, so this frame's later reads and all of the next one see it.
-        press(true);
-        in::PollFrame();
-        in::MouseX();
-        press(false);
-        in::MouseX();
-        EXPECT_TRUE(down()) << "released before the frame's read";
-        in::PollFrame();
-        EXPECT_TRUE(down());
-        in::PollFrame();
-        EXPECT_FALSE(down());
-
-        // Pressed after this frame's read, released after the next frame began but before
-        // its read.
-        in::PollFrame();
-        EXPECT_FALSE(down());
-        press(true);
-        in::PollFrame();
-        press(false);
-        in::MouseY();
-        EXPECT_TRUE(down()) << "pressed after one read, released before the next";
-        in::PollFrame();
-        EXPECT_TRUE(down());
-        in::PollFrame();
-        EXPECT_FALSE(down());
-
-        // A press read as down before its release has been seen: it ends when released.
-        press(true);
-        EXPECT_TRUE(down());
-        press(false);
-        EXPECT_FALSE(down());
-
-        // Held across the start of a frame: a release ends it at once.
-        press(true);
-        in::PollFrame();
-        EXPECT_TRUE(down());
-        press(false);
-        EXPECT_FALSE(down());
-        in::PollFrame();
-        EXPECT_FALSE(down());
-
-        // A flush forgets a tap still to be seen.
-        press(true);
-        press(false);
-        in::PollFrame();
-        if (c.key)
-            in::FlushKeys();
-        else
-            in::FlushMouse();
-        EXPECT_FALSE(down());
+        int frame = 0;
+        for (const TimedFrame& f : c.frames) {
+            ++frame;
+            deliver(f.before);
+            in::PollFrame();
+            if (std::string(f.read) != "-") {
+                const int x = in::MouseX();
+                const bool down = c.key ? in::KeyDown(in::KEY_F1) : in::MouseDown(1);
+                const char place = x == 100 ? 'A' : x == 200 ? 'B' : x == 0 ? '0' : '?';
+                EXPECT_EQ((std::string{place, down ? 'D' : '.'}), f.read) << "frame " << frame;
+            }
+            deliver(f.after);
+            in::AppTerminate(); // a busy frame's later reads pump the events in
+        }
     }
-    // Two taps in one frame are two hits, read as one press held for the frame.
+}
+
+TEST_F(Input, TapsCountAndFlushesForgetThem) {
+    // Two taps in one poll are two clicks, the second once the first has been read up.
     in::InjectMouseButton(1, true);
     in::InjectMouseButton(1, false);
+    in::InjectMouseButton(1, true);
+    in::InjectMouseButton(1, false);
+    std::string seen;
+    for (int frame = 0; frame < 7; ++frame) {
+        in::PollFrame();
+        seen += in::MouseDown(1) ? 'D' : '.';
+    }
+    EXPECT_EQ(seen, "DD.DD..");
+    EXPECT_EQ(in::MouseHit(1), 2);
+
+    // A flush forgets a tap still to be seen, and a press still waiting for its place.
     in::InjectMouseButton(1, true);
     in::InjectMouseButton(1, false);
     in::PollFrame();
-    EXPECT_EQ(in::MouseHit(1), 2);
-    EXPECT_TRUE(in::MouseDown(1));
+    in::FlushMouse();
+    EXPECT_FALSE(in::MouseDown(1));
+    in::InjectMouseMove(300, 300);
+    in::InjectMouseButton(1, true);
+    in::InjectMouseButton(1, false);
+    in::InjectKey(in::KEY_F1, true);
+    in::FlushMouse();
+    in::PollFrame();
+    EXPECT_EQ(in::MouseX(), 300);
+    EXPECT_FALSE(in::MouseDown(1)) << "the press came before the flush";
+    EXPECT_EQ(in::MouseHit(1), 0);
+    EXPECT_TRUE(in::KeyDown(in::KEY_F1)) << "what came behind it is taken in too";
+}
+
+// Typing at 30 keys a second over frames of 50 ms: a screen that takes every character
+// waiting at each frame and then forgets the held keys gets them all, in order; a key
+// still held reads up until pressed again.
+TEST_F(Input, EveryCharacterTypedBetweenFramesWaitsAndForgettingKeysKeepsThem) {
+    const std::string text = "Bridge north";
+    std::string got;
+    std::size_t next = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        // The keys of the 50 ms before this frame: key k goes down at k x 33 ms.
+        while (next < text.size() && static_cast<int>(next) * 1000 / 30 < (frame + 1) * 50) {
+            in::InjectKey(in::KEY_SPACE, true);
+            in::InjectChar(text[next++]);
+            in::InjectKey(in::KEY_SPACE, false);
+        }
+        in::PollFrame();
+        while (const int c = in::GetChar()) got += static_cast<char>(c);
+        in::ForgetKeys();
+    }
+    EXPECT_EQ(got, text);
+
+    in::InjectKey(in::KEY_A, true);
+    in::InjectChar('a');
+    EXPECT_TRUE(in::KeyDown(in::KEY_A));
+    in::ForgetKeys();
+    EXPECT_FALSE(in::KeyDown(in::KEY_A));
+    EXPECT_EQ(in::KeyHit(in::KEY_A), 0);
+    EXPECT_EQ(in::GetChar(), 'a') << "the typed character still waits";
 }
 
 TEST_F(Input, TerminateRequestAndCursorState) {

@@ -149,3 +149,31 @@ TEST(PlayMagicWindows, AHealingElixirBrewedFromThePack) {
 }
 
 } // namespace
+
+namespace {
+
+// The list turned one entry down by the wheel, then a right click on a spell for its
+// description (which clears the mouse): the list stays where the wheel left it.
+TEST(PlayMagicWindows, TheBookListStaysPutAfterARightClickOnASpell) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(Start(run));
+    Player->Spell = {};
+    for (int n = 1; n <= 12; ++n) Player->Spell[static_cast<std::size_t>(n)] = 1;
+    qvtest::ScheduledInput in;
+    Key_Pass(in, 'm');
+    ASSERT_NE(GUI_Spell, nullptr);
+    in.At(in.Frame() + 1).Move(BOOK_X + 100, Row_Y(2));
+    in.At(in.Frame() + 2).Wheel(-1);
+    Passes(4);
+    ASSERT_EQ(GUI_Spell->Spell_List_Handle, 1) << "one notch down";
+    const std::size_t lines = Message_List.size();
+    in.At(in.Frame() + 1).Press(2);
+    in.At(in.Frame() + 2).Release(2);
+    Passes(6);
+    ASSERT_NE(GUI_Spell, nullptr);
+    EXPECT_GT(Message_List.size(), lines) << "the right click showed the description";
+    EXPECT_EQ(GUI_Spell->Spell_List_Handle, 1) << "no turn of the wheel after the click";
+}
+
+} // namespace

@@ -512,6 +512,44 @@ TEST_F(PlayMapClicks, AClickShorterThanAFrameAttacks) {
     EXPECT_EQ(Player->Attk_Entity.lock(), salamander);
 }
 
+// An instant tap (press and release in one poll) on the floor steps once, as the quickest
+// click of a hand does: with the pointer there already, and moved there at the instant of
+// the tap.
+TEST_F(PlayMapClicks, AnInstantTapOnAFloorCellStepsOnce) {
+    for (const auto& e : Entity_List) {
+        e->Alignment = ALIGN_FRIENDLY;
+        e->Mobility = MOBILITY_HOLD;
+    }
+    const int east = START + 1;
+    ASSERT_EQ(Map_Tile[east].Barrier, BARRIER_FREE);
+    Point_At(east);
+    Now().Press().Release();
+    Play(1);
+    EXPECT_EQ(Pointer.M1, MOUSE_HIT);
+    Play(1);
+    EXPECT_EQ(Pointer.M1, MOUSE_HELD) << "a tap reads as pressed, then held";
+    EXPECT_EQ(Player->Action, ACTION_WALK);
+    EXPECT_GT(Until_Ready(), 0);
+    EXPECT_EQ(Player->Tile, east);
+    Play(20);
+    EXPECT_EQ(Player->Tile, east) << "one step, not two";
+
+    // The pointer at the instant of the tap on the cell beyond.
+    const int next = east + 1;
+    ASSERT_EQ(Map_Tile[next].Barrier, BARRIER_FREE);
+    Move(100, 300);
+    Now().MoveNow(Screen_X(next), Screen_Y(next)).Press().Release();
+    Play(1);
+    EXPECT_EQ(Pointer.M1, MOUSE_UP) << "the place is read first";
+    Play(2);
+    EXPECT_EQ(Player->Action, ACTION_WALK);
+    EXPECT_EQ(Player->Travel_Dir, DIR_E);
+    EXPECT_GT(Until_Ready(), 0);
+    EXPECT_EQ(Player->Tile, next);
+    Play(20);
+    EXPECT_EQ(Player->Tile, next) << "one step, toward the place of the tap";
+}
+
 TEST_F(PlayMapClicks, TheHandsItemDroppedOrKeptAndTheLogsArrows) {
     // An empty spot of the map: the cell two rows south of him, nothing on it.
     const int spot = START + 200;

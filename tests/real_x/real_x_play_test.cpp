@@ -1,8 +1,9 @@
 // The built game on a real X server with no window manager, played with xdotool's instant
 // clicks and key taps as a person plays it, and checked from pictures of the real window:
-// the launch menu's default full screen, the intro, the main menu, the character editor, the
-// opening, the map view with its heads-up display, the character sheet, a quick save, the
-// options menu, the way back to the main menu and out. Each picture is kept under the build
+// the launch menu's default full screen, the intro, the main menu, the character editor and
+// its instant taps, the opening, the map view with its heads-up display, a walk and a tapped
+// step, the character sheet, a quick save, the options menu and a save named by fast typing,
+// the way back to the main menu and out. Each picture is kept under the build
 // folder (real_x/<test>/). Skipped where Xvfb or xdotool is missing, except under CI=true.
 #include "tests/real_x/x_session.h"
 
@@ -49,6 +50,25 @@ constexpr Area OPTIONS_BUTTONS{320, 228, 160, 150};
 constexpr Area OPTIONS_TITLE{355, 160, 90, 16};
 constexpr double OPTIONS_EXIT_Y = 356;
 constexpr Area BOX_TEXT{262, 212, 276, 126};
+// The editor: Strength's Up button and the column of attribute values beside it; the down
+// and up arrows of the list of all skills and the names the list shows.
+constexpr double STRENGTH_UP_X = 535, STRENGTH_UP_Y = 150;
+constexpr Area ATTRIBUTE_VALUES{556, 138, 22, 190};
+constexpr Area STRENGTH_VALUE{556, 140, 22, 14};
+constexpr double SKILLS_ARROW_X = 304, SKILLS_DOWN_Y = 396, SKILLS_UP_Y = 273;
+constexpr Area ALL_SKILLS{325, 268, 135, 132};
+// The options menu's SAVE GAME button, and the save dialog's third row (the first holds
+// the quick save), whose text the typed name replaces.
+constexpr double OPTIONS_SAVE_Y = 276;
+constexpr Area SAVE_ROWS{310, 199, 300, 175};
+constexpr double SAVE_ROW3_Y = 240;
+constexpr Area SAVE_ROW3_TEXT{310, 235, 200, 14};
+constexpr const char* SAVE_NAME = "Bridge north";
+// The travel chest beside the player where the game begins, and the container window it
+// opens, with its close corner.
+constexpr double CHEST_X = 276, CHEST_Y = 208;
+constexpr Area CONTAINER_WINDOW{350, 68, 180, 80};
+constexpr double CONTAINER_CLOSE_X = 548, CONTAINER_CLOSE_Y = 68;
 constexpr double BOX_EXIT_X = 336, BOX_EXIT_Y = 369;
 
 // How long a step may take to show: the game built with the sanitizers on a machine that
@@ -73,6 +93,11 @@ bool Dark(int r, int g, int b) {
     return r < 70 && g < 70 && b < 70;
 }
 
+// The typed name's colour (255, 140, 100), smoothed at the glyphs' edges.
+bool Orange(int r, int g, int b) {
+    return r > 180 && g > 90 && g < 190 && b > 50 && b < 150 && r - b > 80;
+}
+
 std::string TestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
@@ -80,7 +105,9 @@ std::string TestName() {
 
 // Where this test keeps its pictures and the game's output.
 std::string Folder() {
-    const std::string root = std::string(QV_BINARY_DIR) + "/real_x";
+    // A run under a window manager (QV_REAL_X_WM, by hand) keeps its pictures apart.
+    const char* wm = std::getenv("QV_REAL_X_WM");
+    const std::string root = std::string(QV_BINARY_DIR) + "/real_x" + (wm && *wm ? std::string("_") + wm : "");
     mkdir(root.c_str(), 0755);
     return root + "/" + TestName();
 }
@@ -146,8 +173,121 @@ protected:
         return x_->Share(p, OPTIONS_BUTTONS, Brown) > 0.3 && x_->Share(p, OPTIONS_TITLE, Gold) > 0.08;
     }
 
+    // Waits until the area shows the same picture in two shots half a second apart (the
+    // dice at rest, a walk over); the last shot.
+    plat::PixmapPtr Still(const std::string& step, Area area, double share) {
+        plat::PixmapPtr last = x_->Shot(step + "_start");
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(20000));
+        while (last && std::chrono::steady_clock::now() < due) {
+            x_->WaitGame(500);
+            plat::PixmapPtr next = x_->Shot(step);
+            if (!next) break;
+            const bool still = x_->Changed(*last, *next, area) < share;
+            last = next;
+            if (still) return last;
+        }
+        ADD_FAILURE() << step << ": the area never came to rest";
+        return last;
+    }
+
+    // Instant taps in the editor: one at the instant of the move onto Strength's Up button
+    // raises it; one on the list's down arrow scrolls one line, one on its up arrow scrolls
+    // it back.
+    void EditorTaps() {
+        const plat::PixmapPtr rest = Still("dice_at_rest", ATTRIBUTE_VALUES, 0.005);
+        ASSERT_TRUE(rest);
+        ASSERT_TRUE(x_->Click(STRENGTH_UP_X, STRENGTH_UP_Y));
+        double changed = 0;
+        ASSERT_TRUE(x_->WaitFor("strength_raised", Patient(10000),
+                                [&](const plat::Pixmap& p) {
+                                    changed = x_->Changed(*rest, p, STRENGTH_VALUE);
+                                    return changed > 0.02;
+                                }))
+            << "a tap at the instant of the move did not raise Strength (share changed: " << changed << ")";
+        const plat::PixmapPtr list = x_->Shot("skills_before_taps");
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(x_->Click(SKILLS_ARROW_X, SKILLS_DOWN_Y));
+        ASSERT_TRUE(x_->WaitFor("skills_scrolled", Patient(10000),
+                                [&](const plat::Pixmap& p) {
+                                    changed = x_->Changed(*list, p, ALL_SKILLS);
+                                    return changed > 0.05;
+                                }))
+            << "a tap on the down arrow did not scroll the skills (share changed: " << changed << ")";
+        ASSERT_TRUE(x_->Click(SKILLS_ARROW_X, SKILLS_UP_Y));
+        ASSERT_TRUE(x_->WaitFor("skills_scrolled_back", Patient(10000),
+                                [&](const plat::Pixmap& p) {
+                                    changed = x_->Changed(*list, p, ALL_SKILLS);
+                                    return changed < 0.005;
+                                }))
+            << "a tap on the up arrow did not scroll the one line back (share still changed: " << changed << ")";
+    }
+
+    // A save named by typing at 12 ms a key: the dialog shows the whole name, and the save
+    // holds it.
+    void NamedSave() {
+        const plat::PixmapPtr menu = x_->Shot("options_before_save");
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(x_->Click(400, OPTIONS_SAVE_Y));
+        ASSERT_TRUE(x_->WaitFor("save_dialog", Patient(10000), [&](const plat::Pixmap& p) {
+            return x_->Changed(*menu, p, SAVE_ROWS) > 0.2;
+        })) << "SAVE GAME did not open the save dialog";
+        ASSERT_TRUE(x_->Click(400, SAVE_ROW3_Y));
+        x_->WaitGame(Patient(500));
+        ASSERT_TRUE(x_->Type(SAVE_NAME, 12));
+        const int name_px = static_cast<int>(std::string(SAVE_NAME).size()) * 4;
+        ASSERT_TRUE(x_->WaitFor("save_name_typed", Patient(10000), [&](const plat::Pixmap& p) {
+            return x_->Share(p, SAVE_ROW3_TEXT, Orange) * SAVE_ROW3_TEXT.w * SAVE_ROW3_TEXT.h > name_px;
+        })) << "the typed name does not show in the row";
+        ASSERT_TRUE(x_->Tap("Return"));
+        const std::string saved = x_->Home() + "/Documents/Quarneth Vorn 1 Saved Games/slot3/savename";
+        bool written = false;
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(30000));
+        while (!written && std::chrono::steady_clock::now() < due && x_->GameRunning()) {
+            struct stat st {};
+            written = stat(saved.c_str(), &st) == 0 && st.st_size > 0;
+            if (!written) x_->WaitGame(100);
+        }
+        ASSERT_TRUE(written) << "the named save was not written";
+        x_->WaitGame(200);
+        const std::string text = ReadFileText(saved);
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), SAVE_NAME) << "typed at 12 ms a key";
+        ASSERT_TRUE(x_->WaitFor("named_save_done", Patient(10000), [&](const plat::Pixmap& p) { return MapView(p); }));
+    }
+
+    // An instant tap on the closed travel chest opens it and its window, once: a second
+    // use would close both again. The window's corner closes the window; the next tap
+    // closes the open chest, the one after opens it again.
+    void ChestTaps() {
+        const plat::PixmapPtr map = x_->Shot("before_chest");
+        ASSERT_TRUE(map);
+        const auto open = [&](const plat::Pixmap& p) { return x_->Changed(*map, p, CONTAINER_WINDOW) > 0.5; };
+        const auto shut = [&](const plat::Pixmap& p) { return x_->Changed(*map, p, CONTAINER_WINDOW) < 0.05; };
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_TRUE(x_->Click(CHEST_X, CHEST_Y));
+            ASSERT_TRUE(x_->WaitFor("chest_open", Patient(10000), open)) << "a tap on the chest did not open it";
+            // Still open a moment later: the tap was used once.
+            x_->WaitGame(Patient(700));
+            const plat::PixmapPtr later = x_->Shot("chest_still_open");
+            ASSERT_TRUE(later);
+            ASSERT_TRUE(open(*later)) << "the chest's window closed again after one tap";
+            ASSERT_TRUE(x_->Click(CONTAINER_CLOSE_X, CONTAINER_CLOSE_Y));
+            ASSERT_TRUE(x_->WaitFor("chest_window_closed", Patient(10000), shut))
+                << "the close corner did not close it";
+            if (round == 2) break;
+            // The chest stands open: a tap closes it, and shows no window.
+            ASSERT_TRUE(x_->Click(CHEST_X, CHEST_Y));
+            x_->WaitGame(Patient(1000));
+            const plat::PixmapPtr closed = x_->Shot("chest_closed");
+            ASSERT_TRUE(closed);
+            ASSERT_TRUE(shut(*closed)) << "a tap on the open chest opened a window";
+        }
+    }
+
     // The intro cut short: Esc tapped until the main menu shows.
     void SkipIntro() {
+        // Off the menu's rows, which glow under the pointer (it is wherever LAUNCH was).
+        ASSERT_TRUE(x_->Move(5, 5));
         bool shown = false;
         for (int tries = 0; tries < 40 && !shown; ++tries) {
             ASSERT_TRUE(x_->Tap("Escape"));
@@ -194,6 +334,8 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     if (HasFatalFailure()) return;
     NewGameToEditor();
     if (HasFatalFailure()) return;
+    EditorTaps();
+    if (HasFatalFailure()) return;
 
     // F1: the fighter, then the opening, then the map view with its heads-up display.
     ASSERT_TRUE(x_->Tap("F1"));
@@ -201,6 +343,9 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     ASSERT_TRUE(x_->WaitFor("map_view", Patient(90000), [&](const plat::Pixmap& p) {
         return MapView(p) && x_->Share(p, LAST_LOG_LINE, Light) > 0.02;
     })) << "F1 in the editor did not lead through the opening to the map view";
+
+    ChestTaps();
+    if (HasFatalFailure()) return;
 
     // The left button held on the map walks (a click uses what it is on): the view follows
     // the player.
@@ -214,6 +359,17 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
                                 return moved > 0.25 && MapView(p);
                             }))
         << "a click on the map did not walk (share of the view changed: " << moved << ")";
+
+    // An instant tap on a floor cell steps, as the quickest click of a hand does.
+    const plat::PixmapPtr still = Still("walk_over", MAP_AREA, 0.02);
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(x_->Click(WALK_X, WALK_Y));
+    ASSERT_TRUE(x_->WaitFor("tapped_step", Patient(10000),
+                            [&](const plat::Pixmap& p) {
+                                moved = x_->Changed(*still, p, MAP_AREA);
+                                return moved > 0.25 && MapView(p);
+                            }))
+        << "an instant tap on the floor did not step (share of the view changed: " << moved << ")";
 
     // "s": the character sheet over the left of the view, its values in their boxes.
     const plat::PixmapPtr map = x_->Shot("map_before_sheet");
@@ -260,6 +416,12 @@ TEST_F(RealX, PlaysFromLaunchToQuit) {
     ASSERT_TRUE(x_->Tap("Escape"));
     ASSERT_TRUE(x_->WaitFor("options_menu", Patient(10000), [&](const plat::Pixmap& p) { return OptionsMenu(p); }))
         << "Esc did not open the options menu";
+    NamedSave();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(x_->Tap("Escape"));
+    ASSERT_TRUE(x_->WaitFor("options_menu_again", Patient(10000), [&](const plat::Pixmap& p) {
+        return OptionsMenu(p);
+    })) << "Esc did not open the options menu after the save";
 
     // Exit to the main menu, confirmed in its message box.
     ASSERT_TRUE(x_->Click(400, OPTIONS_EXIT_Y));

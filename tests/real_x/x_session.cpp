@@ -113,12 +113,21 @@ XSession::XSession(int screen_w, int screen_h, const std::string& shot_folder)
         if (!display_) Sleep(100);
     }
     SetGameWindow(XWindowInfo{true, "", 0, 0, screen_w, screen_h});
+    // QV_REAL_X_WM names a window manager to play under (openbox), for a run by hand.
+    if (const char* wm = std::getenv("QV_REAL_X_WM"); wm && *wm && display_) {
+        wm_ = Spawn({wm}, Environment({{"DISPLAY", server_.display}, {"HOME", home_.Path()}}, {}), "");
+        Sleep(1000);
+    }
 }
 
 XSession::~XSession() {
     if (game_ > 0 && GameRunning()) {
         kill(game_, SIGKILL);
         waitpid(game_, nullptr, 0);
+    }
+    if (wm_ > 0) {
+        kill(wm_, SIGTERM);
+        waitpid(wm_, nullptr, 0);
     }
     if (display_ && server_.pid > 0) XCloseDisplay(Dpy(display_));
     StopXvfb(server_, SIGTERM);
@@ -163,6 +172,35 @@ void XSession::KillServer() {
     StopXvfb(server_, SIGKILL);
 }
 
+namespace {
+
+// The named window: a top-level one, or the client inside a window manager's frame.
+XWindowInfo Named(::Display* d, ::Window w, const std::string& name_prefix, int depth) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return {};
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        const std::string text = name;
+        XFree(name);
+        if (text.rfind(name_prefix, 0) != 0) return {};
+        int x = a.x, y = a.y;
+        ::Window child = 0;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        return XWindowInfo{true, text, x, y, a.width, a.height};
+    }
+    if (depth == 0) return {};
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    XWindowInfo found;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count && !found.found; ++i) found = Named(d, children[i], name_prefix, depth - 1);
+    if (children) XFree(children);
+    return found;
+}
+
+} // namespace
+
 XWindowInfo XSession::Window(const std::string& name_prefix) {
     XWindowInfo found;
     if (!display_ || server_.pid <= 0) return found;
@@ -171,16 +209,9 @@ XWindowInfo XSession::Window(const std::string& name_prefix) {
     ::Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(d, root, &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count && !found.found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        char* name = nullptr;
-        if (!XFetchName(d, children[i], &name) || !name) continue;
-        const std::string text = name;
-        XFree(name);
-        if (text.rfind(name_prefix, 0) != 0) continue;
-        found = XWindowInfo{true, text, a.x, a.y, a.width, a.height};
-    }
+    // A window manager's frames hold the clients a level or two down.
+    const int depth = wm_ > 0 ? 2 : 0;
+    for (unsigned i = 0; i < count && !found.found; ++i) found = Named(d, children[i], name_prefix, depth);
     if (children) XFree(children);
     return found;
 }
@@ -300,8 +331,16 @@ bool XSession::Hold(double x, double y, double seconds) {
                     std::to_string(seconds), "mouseup", "1"});
 }
 
+bool XSession::Move(double x, double y) {
+    return Xdotool({"mousemove", std::to_string(ScreenX(x)), std::to_string(ScreenY(y))});
+}
+
 bool XSession::Tap(const std::string& key) {
     return Xdotool({"key", key});
+}
+
+bool XSession::Type(const std::string& text, int delay_ms) {
+    return Xdotool({"type", "--delay", std::to_string(delay_ms), text});
 }
 
 } // namespace qvtest

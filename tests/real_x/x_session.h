@@ -75,6 +75,10 @@ public:
     // The left button held there for a while, as a player walks.
     bool Hold(double x, double y, double seconds);
     bool Tap(const std::string& key);
+    // The pointer moved to a place of the game's picture, nothing pressed.
+    bool Move(double x, double y);
+    // Text typed key after key, delay_ms apart, as fast typing sends it.
+    bool Type(const std::string& text, int delay_ms);
 
 private:
     plat::PixmapPtr Grab();
@@ -88,6 +92,7 @@ private:
     int screen_w_, screen_h_;
     void* display_ = nullptr; // Xlib's Display
     pid_t game_ = -1;
+    pid_t wm_ = -1; // the window manager, when one was asked for
     int game_status_ = -1;
     double scale_ = 1, off_x_ = 0, off_y_ = 0;
 };

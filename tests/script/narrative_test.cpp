@@ -135,21 +135,22 @@ TEST_F(ReadingWindow, A601CharacterStoryOpensTheBigWindow) {
 TEST_F(ReadingWindow, TwentyTwoLinesMakeTwoPages) {
     qvtest::ScheduledInput in;
     qvtest::WindowLog log(in);
+    // Each click reads as pressed, then held: its release is seen on the frame after next.
     in.Click(1, BX, BY);
-    in.Click(3, BX, BY);
+    in.Click(4, BX, BY);
     Run("book 2"); // a wide word alone on line 2, then "x" on lines 4 to 22
-    // Page 1 on frames 0 to 2 (the click's release on 2), page 2 on 3 and 4.
-    ASSERT_EQ(log.Count(), 5);
-    for (int f : {0, 1, 2}) {
+    // Page 1 on frames 0 to 3 (the click's release seen on 3), page 2 on 4 to 6.
+    ASSERT_EQ(log.Count(), 7);
+    for (int f : {0, 1, 2, 3}) {
         EXPECT_TRUE(log.Drew(f, "MORE")) << f;
         EXPECT_TRUE(log.Drew(f, "1 of 2")) << f;
         EXPECT_TRUE(log.Drew(f, qvtest::Wide_Word())) << f;
     }
     // Page 2: line 22 alone, in the first row (y 65 + 15).
-    const auto texts = log.Texts(3);
-    EXPECT_TRUE(log.Drew(3, "OK"));
-    EXPECT_TRUE(log.Drew(3, "2 of 2"));
-    EXPECT_FALSE(log.Drew(3, qvtest::Wide_Word()));
+    const auto texts = log.Texts(4);
+    EXPECT_TRUE(log.Drew(4, "OK"));
+    EXPECT_TRUE(log.Drew(4, "2 of 2"));
+    EXPECT_FALSE(log.Drew(4, qvtest::Wide_Word()));
     int xs = 0;
     for (const auto& t : texts)
         if (t.text == "x") {
@@ -165,7 +166,7 @@ TEST_F(ReadingWindow, TwentyOneLinesAreOnePageWithoutALabel) {
     qvtest::WindowLog log(in);
     in.Click(1, BX, BY);
     Run("book 1");
-    ASSERT_EQ(log.Count(), 3);
+    ASSERT_EQ(log.Count(), 4) << "the click's release is seen on frame 3";
     EXPECT_TRUE(log.Drew(0, "OK"));
     for (const auto& t : log.Texts(0)) EXPECT_EQ(t.text.find(" of "), std::string::npos) << t.text;
     // Lines 1, 3, ..., 21 at y 80, 110, ..., 380.

@@ -55,6 +55,20 @@ constexpr const char* L16 = "16-bit (Thousands of colors)";
 constexpr const char* FULL = "Full Screen 800 x 600";
 constexpr const char* WINDOW = "Windowed";
 
+// An instant click made as the pointer arrives on LAUNCH (xdotool's "mousemove x y click
+// 1"): the frame that reads the new place is followed by the one that takes the press.
+TEST_F(LaunchMenu, AnInstantClickAsThePointerArrivesLaunches) {
+    TLauncher menu(Folder(), 0);
+    EXPECT_FALSE(menu.Frame());
+    plat::input::InjectMouseMove(165, 420);
+    plat::input::InjectMouseButton(1, true);
+    plat::input::InjectMouseButton(1, false);
+    int frames = 1;
+    while (!menu.Frame() && frames < 4) ++frames;
+    EXPECT_EQ(frames, 2);
+    menu.Finish();
+}
+
 TEST(LaunchRow, BandsOfThePointerHeight) {
     const std::pair<int, int> cases[] = {{-5, 0},  {207, 0}, {208, 1}, {246, 1}, {247, 0}, {266, 0},
                                          {267, 2}, {303, 2}, {304, 0}, {321, 0}, {322, 3}, {361, 3},

@@ -117,7 +117,7 @@ void GameFolderTest::Pak(const std::vector<qv::pakwriter::PakEntry>& entries) {
 }
 
 void GameFolderTest::Press(int x, int y) {
-    plat::input::InjectMouseMove(x, y);
+    plat::input::PlacePointer(x, y);
     plat::input::InjectMouseButton(1, true);
 }
 

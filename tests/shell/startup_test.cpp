@@ -227,13 +227,16 @@ TEST_F(Startup, FirstStartRunsThroughTheLaunchMenuToTheGame) {
     // request back; the menu would open only 60 frames into the new game.
     for (const int want : {1, 0}) {
         plat::input::ResetInput();
-        plat::input::InjectMouseMove(588 + 40 * 4 + 12, 52);
+        plat::input::PlacePointer(588 + 40 * 4 + 12, 52);
         plat::input::InjectMouseButton(1, true);
         EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
         EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
         plat::input::InjectMouseButton(1, false);
-        EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
-        EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
+        // Pressed, held (the quickest click of a hand), then read up.
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_FALSE(EndingOf([] { Main_Loop_Pass(); }).ended);
+            EXPECT_EQ(Sys->WINDOW_OPTIONS, want);
+        }
     }
     // Until the window is closed.
     plat::input::ResetInput();

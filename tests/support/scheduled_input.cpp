@@ -10,7 +10,7 @@ namespace qvtest {
 namespace input = plat::input;
 
 namespace {
-enum Kind : int { MOVE, PRESS, RELEASE, KEY_DOWN, KEY_UP, TYPE, WHEEL };
+enum Kind : int { MOVE, MOVE_NOW, PRESS, RELEASE, KEY_DOWN, KEY_UP, TYPE, WHEEL };
 ScheduledInput* g_active = nullptr;
 } // namespace
 
@@ -28,6 +28,9 @@ namespace {
 void Send(const InputScript::Event& e) {
     switch (e.kind) {
     case MOVE:
+        input::PlacePointer(e.a, e.b);
+        break;
+    case MOVE_NOW:
         input::InjectMouseMove(e.a, e.b);
         break;
     case PRESS:
@@ -62,6 +65,9 @@ InputFrame& InputFrame::Add(int kind, int a, int b) {
 
 InputFrame& InputFrame::Move(int x, int y) {
     return Add(MOVE, x, y);
+}
+InputFrame& InputFrame::MoveNow(int x, int y) {
+    return Add(MOVE_NOW, x, y);
 }
 InputFrame& InputFrame::Press(int button) {
     return Add(PRESS, button, 0);

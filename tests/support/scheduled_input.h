@@ -22,7 +22,11 @@ struct InputScript;
 // The input of one frame of a script; each call adds one event, in order.
 class InputFrame {
 public:
+    // The pointer is at (x, y) for this frame, as a hand puts it there before it presses.
     InputFrame& Move(int x, int y);
+    // A move as the system delivers it at one instant with what follows (a press made at
+    // the instant of a move): the game has not read the place yet.
+    InputFrame& MoveNow(int x, int y);
     InputFrame& Press(int button = 1);
     InputFrame& Release(int button = 1);
     InputFrame& KeyDown(int code);

@@ -39,7 +39,9 @@ protected:
             EXPECT_EQ(frames, 4) << "closed only by the Esc of frame 4";
             return -1;
         }
-        EXPECT_EQ(frames, 2) << "chosen on the frame of the release";
+        // A press released after one frame reads as the quickest hand click, pressed and
+        // then held, so the release is seen on frame 2.
+        EXPECT_EQ(frames, 3) << "chosen on the frame the release is seen";
         return answer;
     }
 };

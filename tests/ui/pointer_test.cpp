@@ -15,8 +15,10 @@ namespace input = plat::input;
 
 class PointerTest : public qvtest::UiTest {
 protected:
+    // One frame: its events, then the frame's update.
     void At(int x, int y) {
         input::InjectMouseMove(x, y);
+        input::PollFrame();
         Pointer.UpdatePointer();
     }
     int FocusAt(int x, int y) {
@@ -250,6 +252,7 @@ TEST_F(PointerTest, AngleOnBothSidesOfEverySectorBoundary) {
 }
 
 TEST_F(PointerTest, ButtonsPressedThenHeldThenUp) {
+    At(10, 10); // the place is read before the presses made there
     input::InjectMouseButton(1, true);
     input::InjectMouseButton(3, true);
     At(10, 10);
@@ -346,13 +349,82 @@ TEST_F(PointerTest, WheelStepsOncePerUpdateWhateverTheNotches) {
     input::InjectWheel(-1);
     At(10, 10);
     EXPECT_EQ(Pointer.Wheel, -1);
-    // A flush returns the input layer's count to 0: one step down, then still.
+    // A flush returns the input layer's count to 0; the next update sees no turn.
     Pointer.ClearMouse();
     At(10, 10);
-    EXPECT_EQ(Pointer.Wheel, -1);
+    EXPECT_EQ(Pointer.Wheel, 0);
     EXPECT_EQ(Pointer.LastWheel, 0);
     At(10, 10);
     EXPECT_EQ(Pointer.Wheel, 0);
+}
+
+// Real event sequences, each frame's events in one poll as SDL delivers them before the
+// frame's update, and what a screen reads frame by frame: the left button, the place, the
+// place the previous update left (the character editor tests its areas there) and the
+// wheel step. Events: P press, R release, A and B moves to (100, 100) and (200, 200), U and
+// D a wheel notch up and down, C the mouse cleared after the update (a right click on a
+// spell for its description, a message box opening).
+TEST_F(PointerTest, RealSequencesFrameByFrame) {
+    struct Frame {
+        const char* events;
+        int m1, x, previous_x, wheel;
+    };
+    const struct {
+        const char* name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"an instant tap: pressed, then held once, as the quickest hand click",
+         {{"AP", 0, 100, 0, 0}, {"R", 1, 100, 100, 0}, {"", 2, 100, 100, 0}, {"", 0, 100, 100, 0}}},
+        {"press and release in one poll",
+         {{"A", 0, 100, 0, 0}, {"PR", 1, 100, 100, 0}, {"", 2, 100, 100, 0}, {"", 0, 100, 100, 0}}},
+        {"a press held two frames",
+         {{"A", 0, 100, 0, 0}, {"P", 1, 100, 100, 0}, {"", 2, 100, 100, 0}, {"R", 0, 100, 100, 0}}},
+        {"a move and a tap in one poll: the press comes where the previous update was",
+         {{"APR", 0, 100, 0, 0}, {"", 1, 100, 100, 0}, {"", 2, 100, 100, 0}, {"", 0, 100, 100, 0}}},
+        {"a tap, then a move away in one poll: pressed where it was made",
+         {{"A", 0, 100, 0, 0}, {"PRB", 1, 100, 100, 0}, {"", 2, 200, 100, 0}, {"", 0, 200, 200, 0}}},
+        {"a wheel turn, a clear, an update",
+         {{"U", 0, 0, 0, 1}, {"C", 0, 0, 0, 0}, {"", 0, 0, 0, 0}, {"D", 0, 0, 0, -1}}},
+        {"a turn down, a clear, an update",
+         {{"D", 0, 0, 0, -1}, {"C", 0, 0, 0, 0}, {"", 0, 0, 0, 0}, {"U", 0, 0, 0, 1}}},
+        {"a turn in the frame of the clear counts once", {{"", 0, 0, 0, 0}, {"UC", 0, 0, 0, 1}, {"", 0, 0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input::ResetInput();
+        Pointer = TPointer{};
+        int frame = 0;
+        for (const Frame& f : c.frames) {
+            ++frame;
+            bool clear = false;
+            for (const char* e = f.events; *e; ++e) {
+                switch (*e) {
+                case 'A':
+                case 'B':
+                    input::InjectMouseMove(*e == 'A' ? 100 : 200, *e == 'A' ? 100 : 200);
+                    break;
+                case 'P':
+                case 'R':
+                    input::InjectMouseButton(1, *e == 'P');
+                    break;
+                case 'U':
+                case 'D':
+                    input::InjectWheel(*e == 'U' ? 1 : -1);
+                    break;
+                default:
+                    clear = true;
+                }
+            }
+            const int previous_x = Pointer.X;
+            input::PollFrame();
+            Pointer.UpdatePointer();
+            EXPECT_EQ(Pointer.M1, f.m1) << "frame " << frame;
+            EXPECT_EQ(Pointer.X, f.x) << "frame " << frame;
+            EXPECT_EQ(previous_x, f.previous_x) << "frame " << frame;
+            EXPECT_EQ(Pointer.Wheel, f.wheel) << "frame " << frame;
+            if (clear) Pointer.ClearMouse();
+        }
+    }
 }
 
 TEST_F(PointerTest, ClearMouseHoldsAButtonUpUntilPressedAgain) {

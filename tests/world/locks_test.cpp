@@ -151,8 +151,9 @@ TEST_F(Locks, SliderLock) {
         EXPECT_EQ(Logged("Unlocked!"), row.opens);
         EXPECT_EQ(Logged("You've selected the wrong locking pin."), row.p == 14);
         // The slider's own frames come first (Esc after one, the drag and the click in
-        // four); a blast adds its 13.
-        const int slider_frames = row.p < 0 ? 1 : 4;
+        // five: the click reads as pressed, then held, and OK answers when it is up); a
+        // blast adds its 13.
+        const int slider_frames = row.p < 0 ? 1 : 5;
         EXPECT_EQ(Frames() - before, slider_frames + row.frames) << row.p;
         EXPECT_GE(Now() - start, 300);
     }
