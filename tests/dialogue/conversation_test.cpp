@@ -170,7 +170,9 @@ TEST_F(Talk, TheEndAreaToEachOfItsEdges) {
         in.Click(1, c.x, c.y);
         in.Click(3, 400, 440);
         NPC_INTERACT(Person(98));
-        EXPECT_EQ(in.Frame(), c.ends ? 2 : 4) << "a click at " << c.x << ", " << c.y;
+        // A click outside the area answers nothing, and the right click that follows it
+        // ends the talk once it has been read pressed and then held.
+        EXPECT_EQ(in.Frame(), c.ends ? 2 : 5) << "a click at " << c.x << ", " << c.y;
     }
 }
 

@@ -588,7 +588,7 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
     console("add_gold 7\x1b");
     console("\b\r");
     EXPECT_EQ(Player->Gold, before + 25);
-    // Two characters in one frame: the second is lost.
+    // Two characters in one frame: both are taken, in order.
     {
         const int f = in.Frame();
         in.At(f).KeyDown(input::KEY_TILDE);
@@ -596,11 +596,11 @@ TEST(PlayMapKeys, DeveloperChordCheatsViewShiftResetAndConsole) {
         const std::string line = "add_gold 9";
         for (std::size_t i = 0; i < line.size(); ++i) in.At(f + 1 + static_cast<int>(i)).Type(line[i]);
         const int last = f + 1 + static_cast<int>(line.size());
-        in.At(last).Type('9').Type('9'); // "99" in one frame keeps one 9
+        in.At(last).Type('9').Type('9'); // "99" in one frame: "add_gold 999"
         in.At(last + 1).Type('\r');
         Main_Frame();
     }
-    EXPECT_EQ(Player->Gold, before + 25 + 99);
+    EXPECT_EQ(Player->Gold, before + 25 + 999);
 
     // O held slows each frame by 75 ms of the clock: the two frames held take at least the
     // 150 ms they sleep. They are not compared with the same frames held with Shift alone,

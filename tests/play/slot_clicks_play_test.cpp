@@ -311,11 +311,15 @@ TEST(PlaySlotClicks, TheHandsOnThePackTheEquipmentAndTheCharacterWindowsOnMap35)
         const int f = in.Frame();
         in.At(f + 1).KeyDown(input::KEY_LSHIFT).Move(Pack_X(1), Pack_Y(1)).Press();
         in.At(f + 2).Release().KeyUp(input::KEY_LSHIFT);
-        in.At(f + 3).Move(KNOB_X, KNOB_Y).Press();
-        in.At(f + 4).Move(KNOB_X + 150, KNOB_Y);
-        in.At(f + 5).Release();
-        in.At(f + 6).Move(OK_X, OK_Y).Press();
-        in.At(f + 7).Release();
+        // Each press a frame after the move that brings the pointer there, and the drag's
+        // move a frame after its press, as a hand makes them.
+        in.At(f + 3).Move(KNOB_X, KNOB_Y);
+        in.At(f + 4).Press();
+        in.At(f + 5).Move(KNOB_X + 150, KNOB_Y);
+        in.At(f + 6).Release();
+        in.At(f + 7).Move(OK_X, OK_Y);
+        in.At(f + 8).Press();
+        in.At(f + 9).Release();
         hands.Run(3);
     }
     ASSERT_TRUE(Held_Item);
