@@ -70,7 +70,10 @@ inline bool Start_Run() {
 inline bool Quick_Start() {
     qv::FastLaunch = 1;
     // The launch button lies below the three rows of the launch window, whatever the column.
-    plat::input::InjectMouseMove(165, 420);
+    // The pointer rests on it before the press, as a hand puts it there: a press made at the
+    // instant of the move is taken a frame later, and that frame's wait moves the faked clock,
+    // and with it every fight of the long plays that follow.
+    plat::input::PlacePointer(165, 420);
     plat::input::InjectMouseButton(1, true);
     const bool started = Start_Run();
     plat::input::InjectMouseButton(1, false);
