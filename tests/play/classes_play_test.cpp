@@ -22,7 +22,6 @@ const char* const ROUTE = QV_SOURCE_DIR "/tests/play/route/main_line.txt";
 class PlayClasses : public RoutePlay {
 protected:
     PlayClasses() {
-        step_by_click_ = true;
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const struct {
             const char* word;

@@ -231,7 +231,6 @@ protected:
         // A walk over a map's edge or into a portal ends on the map it reaches.
         const std::string map = Map_Filename;
         std::vector<int> way = Route(goal, false, stays);
-        if (step_by_click_ && way.size() == 2 && Step_By_Click(way.back())) return 1;
         for (; passes_left_ > 0 && !goal(Player->Tile) && Map_Filename == map && !Interrupted(); --passes_left_) {
             auto at = std::find(way.begin(), way.end(), Player->Tile);
             // Off his way (slid past something, or someone stepped into it): a new one.
@@ -277,23 +276,6 @@ protected:
         for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
         Main_Loop_Pass();
         return steps;
-    }
-
-    // A single step as a click on the neighbouring cell, where nothing there takes the click
-    // (no object, no person); then passes until he stands on it. Whether he does. The held
-    // button may carry him on past a cell one step off and back, while the view still slides
-    // after him and sight from that cell is judged afresh each pass.
-    bool Step_By_Click(int cell) {
-        using namespace qv;
-        in_->At(in_->Frame()).Move(Screen_X(cell), Screen_Y(cell));
-        Main_Loop_Pass();
-        if (HL_Tile != 0 || HL_Entity || Pointer.Tile != cell) return false;
-        const int f = in_->Frame();
-        in_->At(f).Press();
-        in_->At(f + 1).Release();
-        for (int pass = 0; pass < 60 && Player->Tile != cell; ++pass) Main_Loop_Pass();
-        for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
-        return Player->Tile == cell;
     }
 
     // A click on the door as a player gives it: the pointer moved from the middle of its
@@ -448,9 +430,6 @@ protected:
     GameRun run_{35};
     std::function<bool()> interrupt_;
     std::unique_ptr<ScheduledInput> in_;
-    // Whether a walk of a single step is a click on the cell (see Step_By_Click); the main
-    // line's walks hold the button all the way, as its saves were played.
-    bool step_by_click_ = false;
     std::vector<std::string> shown_;
     std::set<std::string> offered_;
     std::size_t next_ = 0;
