@@ -584,6 +584,25 @@ void RoutePlay::Pack_Use_Step(const std::string& item) {
     Pass(3);
 }
 
+void RoutePlay::Cure_Step(const std::string& item) {
+    // As a player sees the poison on his panel and reads each drink's line in the log.
+    for (int drunk = 0; Player->Effect[EFF_POISONED] > 0; ++drunk) {
+        ASSERT_TRUE(Carried(item)) << where_ << ": no \"" << item << "\" is left after " << drunk
+                                   << " drunk here, and he is still poisoned (" << Player->Effect[EFF_POISONED] << ")"
+                                   << Recent_Log();
+        const std::shared_ptr<TTextLine> before = Message_List.empty() ? nullptr : Message_List.front();
+        Pack_Use_Step(item);
+        if (HasFatalFailure()) return;
+        bool gone = false;
+        for (const auto& line : Message_List) {
+            if (line == before) break;
+            gone = gone || line->TextLine == "You have removed all toxins from your bloodstream.";
+        }
+        if (gone) break;
+    }
+    EXPECT_EQ(Player->Effect[EFF_POISONED], 0) << where_ << ": the log said the toxins were gone";
+}
+
 std::string RoutePlay::Recent_Log() {
     std::string lines = "; the log's last lines:";
     int n = 0;
@@ -847,6 +866,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
     case StepKind::Read:
     case StepKind::Drink:
         Pack_Use_Step(s.texts.front());
+        break;
+    case StepKind::Cure:
+        Cure_Step(s.texts.front());
         break;
     case StepKind::Fight:
         Fight_Step(s.number, s.near, s.force);

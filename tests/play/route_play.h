@@ -71,6 +71,9 @@ private:
     void Pick_Step(const std::vector<std::string>& items);
     // A note read or a potion drunk: the item in the pack used by the right button.
     void Pack_Use_Step(const std::string& item);
+    // While he is poisoned, the potion drunk one after another until the log says the toxins
+    // are gone; a failure naming what is left when the pack holds no more.
+    void Cure_Step(const std::string& item);
     void Fight_Step(int kind, int near, bool force);
     // Fights the creature by clicks until it dies, healed by the developer's key when hurt
     // (or by his healing spell, when he has one and the mana for it).
