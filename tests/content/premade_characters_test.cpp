@@ -1,9 +1,13 @@
 // The five premade characters as built into the game folder, taken apart by a decoder of
 // their own written from the character file's table (not the game's reader): every field
 // in its place, the file ending where the table says, sensible level-1 values for each
-// class, and every item a true copy of a master item in a slot that takes it.
+// class, and every item a true copy of a master item in a slot that takes it; and each
+// hero fit for the class's work from the first minute.
+#include "creatures/entity.h"
 #include "items/master_item.h"
+#include "magic/spell.h"
 #include "tests/support/game_test.h"
+#include "turns/armor_check.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,74 @@ TEST_F(PremadeCharactersTest, EveryFileDecodesFromTheTableAlone) {
             }
         }
     }
+}
+
+// Each hero as a new player meets him: no armour he wears lacks its skill (so no unskilled
+// armour penalty), and one who knows spells holds no more in his hands than his Strength
+// lets him cast with among people, and can cast one of them at level 1 with his skill and
+// mana. The numbers are worked out here from the file and the rules' tables; the game's
+// own reader and armour check must agree on the penalty.
+TEST_F(PremadeCharactersTest, EachHeroCanDoItsClassWorkFromTheFirstMinute) {
+    ASSERT_TRUE(Load_Master_Item_Sheet(SHEET).ok);
+    Master_Spell.assign(MASTER_SPELL_ENTRIES, nullptr);
+    ASSERT_TRUE(Read_Spell_Table().ok);
+    // The skills an armour piece may ask for: Light Armor, Heavy Armor, Shields.
+    constexpr int LIGHT = 4, HEAVY = 5, SHIELDS = 6;
+    constexpr int ARMOUR_SLOTS[] = {72, 75, 79, 83, 78, 73, 77};
+    // The school skill of each realm, and a level-1 cast's skill by difficulty.
+    const auto school = [](int realm) { return realm == 1 ? 2 : 3; };
+    const auto level1_skill = [](int difficulty) { return difficulty == 5 ? 11 : difficulty == 3 ? 5 : 1; };
+    const struct {
+        const char* file;
+        bool caster;
+    } heroes[] = {{"fighter", false}, {"rogue", false}, {"magick", true}, {"healer", true}, {"ranger", false}};
+    for (const auto& h : heroes) {
+        SCOPED_TRACE(h.file);
+        const std::string path = std::string(QV_GAME_DIR) + "/data/" + h.file;
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << "not built";
+        Cursor c;
+        c.b.assign(std::istreambuf_iterator<char>(in), {});
+        const Premade p = Decode(c);
+        ASSERT_FALSE(c.over);
+
+        for (int slot : ARMOUR_SLOTS) {
+            const Item& it = p.pack[static_cast<std::size_t>(slot)];
+            if (it.ints[0] == LIGHT || it.ints[0] == HEAVY) {
+                EXPECT_GE(p.skill[static_cast<std::size_t>(it.ints[0])], 1) << it.description << " without its skill";
+            }
+        }
+        if (p.pack[82].ints[0] == SHIELDS) {
+            EXPECT_GE(p.skill[SHIELDS], 1) << p.pack[82].description;
+        }
+
+        int known = 0, castable = 0;
+        std::string spells;
+        for (int n = 1; n <= SPELL_TOTAL; ++n) {
+            if (p.spell[static_cast<std::size_t>(n)] == 0) continue;
+            ++known;
+            const TSpell& s = *Master_Spell[static_cast<std::size_t>(n)];
+            spells += " " + s.Name;
+            const bool blessed = s.Name == "Bless" && p.axiom == "Virtuous";
+            if ((blessed || p.skill[static_cast<std::size_t>(school(s.Realm))] >= level1_skill(s.Difficulty)) &&
+                2 * s.Difficulty <= p.current_mp)
+                ++castable;
+        }
+        EXPECT_EQ(known > 0, h.caster) << "spells known:" << spells;
+        if (h.caster) {
+            EXPECT_GE(castable, 1) << "none of" << spells << " can be cast at level 1";
+            // Weapon hand, shield hand and gauntlets, against Strength / 3 in whole pounds.
+            const double hands = p.pack[76].weight + p.pack[82].weight + p.pack[78].weight;
+            EXPECT_LE(hands, p.att[1] / 3) << "the hands hold " << hands << " lb with Strength " << p.att[1];
+        }
+
+        Player = std::make_shared<TEntity>();
+        Player->Load(path);
+        ASSERT_EQ(Player->Name, p.name) << "the game's reader did not load it";
+        EXPECT_EQ(Check_For_Armor_Skill(), 0);
+        EXPECT_EQ(Player->FLAG_ARMOR_PEN, 0) << "the status panel would show the unskilled armour penalty";
+    }
+    Player.reset();
 }
 
 } // namespace

@@ -152,8 +152,9 @@ protected:
 
     // Walks with the left button held, the pointer kept a little way from him toward the
     // target, until he stands within `reach` of it. The button goes down only where the
-    // pointer picks nothing, so that the press is no use of an object or a person.
-    void Walk_Near(int target, int reach) {
+    // pointer picks nothing, so that the press is no use of an object or a person. Whether
+    // he got there; a walk that must get there fails the test when it does not.
+    bool Walk_Near(int target, int reach, bool must = true) {
         bool held = false;
         float twist = 0;
         for (int i = 0; i < 4000 && Distance(Player->Tile, target) > reach; ++i) {
@@ -178,7 +179,9 @@ protected:
         }
         in_->At(in_->Frame() + 1).Release(1);
         for (int i = 0; i < 300 && (i < 2 || !Ready()); ++i) Pass();
-        ASSERT_LE(Distance(Player->Tile, target), reach) << "he got no nearer than " << Player->Tile;
+        const bool there = Distance(Player->Tile, target) <= reach;
+        if (must) [&] { ASSERT_TRUE(there) << "he got no nearer than " << Player->Tile; }();
+        return there;
     }
 
     // Points at the tile and clicks it once he may act, optionally with the forced-attack
@@ -350,9 +353,11 @@ TEST_F(PlayEndings, TheRampageThroughTheChancellorAndHisGuardsEndsInShadow) {
                 if (e->ID == SPIRE_GUARD && e->Action != ACTION_DYING && e->Action != ACTION_NONE &&
                     (!guard || Distance(Player->Tile, e->Tile) < Distance(Player->Tile, guard->Tile)))
                     guard = e;
-            if (guard && Ready() && Distance(Player->Tile, guard->Tile) > NEIGHBOUR_DISTANCE)
-                Walk_Near(guard->Tile, NEIGHBOUR_DISTANCE);
-            else if (guard && Ready())
+            // A guard no straight walk reaches (behind the others' bodies, round a corner) is
+            // waited for: he comes at the one who cut down his fellows.
+            if (guard && Ready() && Distance(Player->Tile, guard->Tile) > NEIGHBOUR_DISTANCE) {
+                if (!Walk_Near(guard->Tile, NEIGHBOUR_DISTANCE, false)) Hold({input::KEY_SPACE}, 1);
+            } else if (guard && Ready())
                 Click(guard->Tile, true);
             else if (Ready())
                 Hold({input::KEY_SPACE}, 1);

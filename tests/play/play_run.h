@@ -10,6 +10,7 @@
 #include "platform/sys.h"
 #include "shell/program/startup.h"
 #include "shell/system.h"
+#include "tests/support/scheduled_input.h"
 #include "tests/support/temp_home.h"
 
 #include <cstdint>
@@ -77,6 +78,33 @@ inline bool Quick_Start() {
     plat::input::InjectMouseButton(1, true);
     const bool started = Start_Run();
     plat::input::InjectMouseButton(1, false);
+    plat::input::ResetInput();
+    return started;
+}
+
+// The start-up as a player starts a new game with a premade character: LAUNCH, the intro
+// skipped by Space, New Game on the main menu, and in the character editor, once its fade
+// has ended, the premade's function key (F1 the fighter, F2 the rogue, F3 the magick user,
+// F4 the healer, F5 the ranger), which begins the game with him on the start map.
+inline bool Premade_Start(int premade) {
+    constexpr int NEW_GAME_X = 400, NEW_GAME_Y = 380;
+    constexpr int EDITOR = 12 + 256; // the editor's first frame
+    qv::FastLaunch = 0;
+    bool started = false;
+    {
+        ScheduledInput in;
+        in.At(0).Move(165, 420).Press(1);
+        in.At(1).Release(1);
+        in.At(3).KeyDown(plat::input::KEY_SPACE);
+        in.At(4).KeyUp(plat::input::KEY_SPACE);
+        in.Click(12, NEW_GAME_X, NEW_GAME_Y);
+        in.At(EDITOR + 2).KeyDown(plat::input::KEY_F1 + premade - 1);
+        in.At(EDITOR + 4).KeyUp(plat::input::KEY_F1 + premade - 1);
+        // The intro and the main menu empty the keyboard as they open.
+        in.NextModal();
+        in.NextModal();
+        started = Start_Run();
+    }
     plat::input::ResetInput();
     return started;
 }

@@ -160,9 +160,9 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         Want(w, 2, 99, "pick \"item\"...", at);
         s.kind = StepKind::Pick;
         s.texts.assign(w.begin() + 1, w.end());
-    } else if (verb == "read" || verb == "drink") {
-        Want(w, 2, 2, verb == "read" ? "read \"item\"" : "drink \"item\"", at);
-        s.kind = verb == "read" ? StepKind::Read : StepKind::Drink;
+    } else if (verb == "read" || verb == "drink" || verb == "cure") {
+        Want(w, 2, 2, (verb + " \"item\"").c_str(), at);
+        s.kind = verb == "read" ? StepKind::Read : verb == "drink" ? StepKind::Drink : StepKind::Cure;
         s.texts.push_back(w[1]);
     } else if (verb == "fight") {
         Want(w, 2, 5, "fight KIND [near TILE] [force]", at);
@@ -199,8 +199,8 @@ RouteStep Step(const std::vector<std::string>& w, const std::string& body, const
         s.number = Number(w[1], 0, 255, "a status", at);
     } else {
         at.Fail("\"" + verb +
-                "\" is not a step: walk, talk, buy, use, take, pick, read, drink, fight, console, wait, travel, ends, "
-                "from, needs or check");
+                "\" is not a step: walk, talk, buy, use, take, pick, read, drink, cure, fight, console, wait, travel, "
+                "ends, from, needs or check");
     }
     return s;
 }

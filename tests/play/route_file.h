@@ -34,6 +34,8 @@ enum class StepKind {
     Pick,    // pick "item"...: taken so from the nearest container holding the first (a pile a death left)
     Read,    // read "item": the note or book in the pack used by the right button, its pages read
     Drink,   // drink "item": the potion in the pack used by the right button
+    Cure,    // cure "item": while he is poisoned, the potion drunk again and again until the log says
+             // the toxins are gone (nothing drunk when he is not); a failure when the pack runs out
     Fight,   // fight KIND [TILE]: the living creature of the kind (nearest the tile) struck until it dies
     Console, // console LINE: the developer's console, for what the route cannot earn
     Wait,    // wait N: N turns stood, or fewer when something comes at him

@@ -33,6 +33,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
                              "drink \"Detox Serum\" -- The cure.\n"
                              "travel 1 -- Home.\n"
                              "buy 94 \"Detox Serum\" \"Your potions.\" Goodbye -- Serums.\n"
+                             "cure \"Detox Serum\" -- Until the poison is gone.\n"
                              "check quest 2 -1\n"
                              "check item Strange Amulet\n"
                              "check noitem \"Crypt Key\"\n"
@@ -59,7 +60,7 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.needs[3].kind, NeedKind::Person);
     EXPECT_EQ(c.needs[3].stem, "35");
     EXPECT_EQ(c.needs[3].number, 73);
-    ASSERT_EQ(c.steps.size(), 13u);
+    ASSERT_EQ(c.steps.size(), 14u);
     EXPECT_EQ(c.steps[0].kind, StepKind::Walk);
     EXPECT_EQ(c.steps[0].line, 7);
     EXPECT_EQ(c.steps[0].number, 4071);
@@ -89,6 +90,8 @@ TEST(RouteFile, AChapterReadsIntoItsNeedsStepsAndChecks) {
     EXPECT_EQ(c.steps[12].kind, StepKind::Buy);
     EXPECT_EQ(c.steps[12].number, 94);
     EXPECT_EQ(c.steps[12].texts, (std::vector<std::string>{"Detox Serum", "Your potions.", "Goodbye"}));
+    EXPECT_EQ(c.steps[13].kind, StepKind::Cure);
+    EXPECT_EQ(c.steps[13].texts, (std::vector<std::string>{"Detox Serum"}));
     ASSERT_EQ(c.checks.size(), 7u);
     EXPECT_EQ(c.checks[0].kind, CheckKind::Quest);
     EXPECT_EQ(c.checks[0].number, 2);
@@ -167,6 +170,7 @@ TEST(RouteFile, EveryFaultNamesItsFileAndLine) {
         {"chapter 1 A\npick -- nothing", "r.txt:2: the form is \"pick \"item\"...\""},
         {"chapter 1 A\nread Note Book -- two", "r.txt:2: the form is \"read \"item\"\""},
         {"chapter 1 A\ndrink -- none", "r.txt:2: the form is \"drink \"item\"\""},
+        {"chapter 1 A\ncure Detox Serum -- two", "r.txt:2: the form is \"cure \"item\"\""},
         {"chapter 1 A\ntravel 9 -- nowhere", "r.txt:2: a quick-travel place 9 is outside 1 to 8"},
         {"chapter 1 A\ntravel -- nowhere", "r.txt:2: the form is \"travel PLACE\""},
         {"chapter 1 A\nbuy 94 \"Detox Serum\" -- no talk",

@@ -4,6 +4,7 @@
 #include "dialogue/merchant_stock.h"
 #include "dialogue/tree/branch.h"
 #include "frontend/options_menu.h"
+#include "magic/spell.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/save_folder.h"
@@ -58,6 +59,10 @@ constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
 constexpr int GOBLIN_BOMBTHUG = 19;
 // Frames a fight may last before it counts as lost.
 constexpr int FIGHT_FRAMES = 30'000;
+// A shot or a spell is loosed at a foe this near, well inside the view round him.
+constexpr int SHOT_REACH = 5 * NEIGHBOUR_DISTANCE;
+// The premades' function keys in the character editor, in this order from F1.
+const char* const PREMADES[] = {"fighter", "rogue", "magick", "healer", "ranger"};
 // The creature a fight step names stands this near the tile it gives.
 constexpr int FIGHT_REACH = 8 * NEIGHBOUR_DISTANCE;
 // A creature set on him this near breaks off his walk.
@@ -113,8 +118,10 @@ long long Changed(const stdfs::path& p) {
     return ec ? 0 : static_cast<long long>(t.time_since_epoch().count());
 }
 
-std::string Kept_Folder(int n) {
-    return std::string(QV_BINARY_DIR) + "/tests/route_saves/chapter" + std::to_string(n);
+// The fighter's saves keep the main line's names; another hero's carry his file's stem.
+std::string Kept_Folder(const std::string& hero, int n) {
+    return std::string(QV_BINARY_DIR) + "/tests/route_saves/" + (hero == "fighter" ? "" : hero + "_") + "chapter" +
+           std::to_string(n);
 }
 
 // Whether the portal on `tile` of `map` has carried him: to another map, or onto its
@@ -129,6 +136,14 @@ bool Ported(int tile, const std::string& map) {
 }
 
 } // namespace
+
+bool RoutePlay::Start() {
+    if (hero_ == "fighter") return Quick_Start();
+    for (int k = 0; k < 5; ++k)
+        if (hero_ == PREMADES[k]) return Premade_Start(k + 1);
+    ADD_FAILURE() << "no premade character \"" << hero_ << "\"";
+    return false;
+}
 
 void RoutePlay::SetUp() {
     TalkPlay::SetUp();
@@ -569,6 +584,25 @@ void RoutePlay::Pack_Use_Step(const std::string& item) {
     Pass(3);
 }
 
+void RoutePlay::Cure_Step(const std::string& item) {
+    // As a player sees the poison on his panel and reads each drink's line in the log.
+    for (int drunk = 0; Player->Effect[EFF_POISONED] > 0; ++drunk) {
+        ASSERT_TRUE(Carried(item)) << where_ << ": no \"" << item << "\" is left after " << drunk
+                                   << " drunk here, and he is still poisoned (" << Player->Effect[EFF_POISONED] << ")"
+                                   << Recent_Log();
+        const std::shared_ptr<TTextLine> before = Message_List.empty() ? nullptr : Message_List.front();
+        Pack_Use_Step(item);
+        if (HasFatalFailure()) return;
+        bool gone = false;
+        for (const auto& line : Message_List) {
+            if (line == before) break;
+            gone = gone || line->TextLine == "You have removed all toxins from your bloodstream.";
+        }
+        if (gone) break;
+    }
+    EXPECT_EQ(Player->Effect[EFF_POISONED], 0) << where_ << ": the log said the toxins were gone";
+}
+
 std::string RoutePlay::Recent_Log() {
     std::string lines = "; the log's last lines:";
     int n = 0;
@@ -608,21 +642,26 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         // A bombthug's bomb bursts for most of a young hero's hit points when it strikes or
         // falls: a player meets it whole.
         if (Player->Current_HP * 10 < Player->MAX_HP * 6 ||
-            (foe->ID == GOBLIN_BOMBTHUG && Player->Current_HP < Player->MAX_HP))
-            Heal();
+            (foe->ID == GOBLIN_BOMBTHUG && Player->Current_HP < Player->MAX_HP)) {
+            if (!Heal_By_Spell()) Heal();
+            continue;
+        }
         if (!Ready()) {
             Pass();
             continue;
         }
-        if (Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
+        // A caster out of mana drinks it back as the hurt are healed, by the developer's key.
+        if (fighting_.style == Fighting::Spell && Quick_Cost(fighting_.attack_slot) > Player->Current_MP) Heal();
+        // A blade strikes whatever stands beside him; a shot or a spell needs the foe in sight.
+        const bool ranged = fighting_.style != Fighting::Blade;
+        if (ranged ? !Strikes_From(Player->Tile, *foe) : Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
+            const int reach = Strike_Reach();
             ASSERT_FALSE(
-                Route([&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE; }, true, foe->Tile).empty())
+                Route([&foe, reach](int t) { return Distance(t, foe->Tile) <= reach; }, true, foe->Tile).empty())
                 << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
                 << Player->Tile;
             const int was = Player->Tile, apart = Distance(Player->Tile, foe->Tile);
-            Walk_Through(
-                [&foe](int t) { return Distance(t, foe->Tile) <= NEIGHBOUR_DISTANCE && Sees_From(t, foe->Tile); },
-                foe->Tile, 400);
+            Walk_Through([this, &foe](int t) { return Strikes_From(t, *foe); }, foe->Tile, 400);
             // Where no walk gets him nearer (the foe behind others, or behind a door he cannot
             // open), he fights whoever is at him meanwhile, else stands a turn for the foe to come.
             if (Player->Tile == was && Distance(Player->Tile, foe->Tile) == apart && Ready()) {
@@ -649,15 +688,7 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         if (!picked) ++missed;
         if (!picked || !Ready()) continue;
         ++blows;
-        // The forced attack: the click with the shift key held, for one who is no foe.
-        if (force_) {
-            in_->At(in_->Frame()).KeyDown(input::KEY_LSHIFT);
-            Pass();
-        }
-        in_->At(in_->Frame()).Press();
-        in_->At(in_->Frame() + 1).Release();
-        if (force_) in_->At(in_->Frame() + 2).KeyUp(input::KEY_LSHIFT);
-        Pass(3);
+        Strike();
     }
     ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
                           << in_->Frame() - from << " frames, " << foe->Current_HP << " hit points left; he stands on "
@@ -665,6 +696,69 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
                           << " times it was never under the pointer" << Recent_Log();
     in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
     for (int i = 0; i < 200 && !Ready(); ++i) Pass();
+}
+
+int RoutePlay::Strike_Reach() const {
+    if (fighting_.style == Fighting::Bow) return std::min(SHOT_REACH, Player->Range);
+    if (fighting_.style == Fighting::Spell) return SHOT_REACH;
+    return NEIGHBOUR_DISTANCE;
+}
+
+bool RoutePlay::Strikes_From(int tile, const TEntity& foe) const {
+    return Distance(tile, foe.Tile) <= Strike_Reach() && Sees_From(tile, foe.Tile);
+}
+
+void RoutePlay::Choose_Quick_Slot(int slot) {
+    if (Sys->SelectQuickSpell == slot) return;
+    in_->At(in_->Frame()).Type(slot == 9 ? '0' : '1' + slot);
+    Pass(2);
+}
+
+int RoutePlay::Quick_Cost(int slot) {
+    if (slot < 0) return 0;
+    const auto s = static_cast<std::size_t>(slot);
+    const TSpellPtr spell = TSpell::Fetch_Spell(Player->Readied_Spell[s], Player->Readied_Spell_Level[s]);
+    return spell ? spell->Mana_Cost(Player->Readied_Spell_Level[s]) : 0;
+}
+
+void RoutePlay::Strike() {
+    if (fighting_.style == Fighting::Spell) {
+        // The spell's slot by its key (the pointer stays on the foe), then the right button.
+        Choose_Quick_Slot(fighting_.attack_slot);
+        in_->At(in_->Frame()).Press(2);
+        in_->At(in_->Frame() + 1).Release(2);
+        Pass(1);
+        if (Player->Action == ACTION_CAST) ++casts_;
+        Pass(2);
+        return;
+    }
+    // The forced attack: the click with the shift key held, for one who is no foe.
+    if (force_) {
+        in_->At(in_->Frame()).KeyDown(input::KEY_LSHIFT);
+        Pass();
+    }
+    in_->At(in_->Frame()).Press();
+    in_->At(in_->Frame() + 1).Release();
+    if (force_) in_->At(in_->Frame() + 2).KeyUp(input::KEY_LSHIFT);
+    Pass(1);
+    if (Player->Action == ACTION_BOW) ++shots_;
+    Pass(2);
+}
+
+bool RoutePlay::Heal_By_Spell() {
+    if (fighting_.heal_slot < 0 || Quick_Cost(fighting_.heal_slot) > Player->Current_MP) return false;
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    // A spell on himself: its key, and the right button on the map where he stands.
+    Choose_Quick_Slot(fighting_.heal_slot);
+    in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y + 40);
+    Pass();
+    const int hp = Player->Current_HP;
+    in_->At(in_->Frame()).Press(2);
+    in_->At(in_->Frame() + 1).Release(2);
+    Pass(3);
+    for (int i = 0; i < 300 && !Ready(); ++i) Pass();
+    // A cast broken off by a foe beside him healed nothing: the key heals him instead.
+    return Player->Current_HP > hp;
 }
 
 void RoutePlay::Console_Step(const std::string& line) {
@@ -772,6 +866,9 @@ void RoutePlay::Run_Step(const RouteStep& s) {
     case StepKind::Read:
     case StepKind::Drink:
         Pack_Use_Step(s.texts.front());
+        break;
+    case StepKind::Cure:
+        Cure_Step(s.texts.front());
         break;
     case StepKind::Fight:
         Fight_Step(s.number, s.near, s.force);
@@ -943,7 +1040,7 @@ std::string RoutePlay::Stamp(const qvtest::Route& route, int n) const {
 }
 
 bool RoutePlay::Restore_Kept_Save(const qvtest::Route& route, int n) {
-    const std::string kept = Kept_Folder(n);
+    const std::string kept = Kept_Folder(hero_, n);
     if (Read_Text(kept + ".stamp") != Stamp(route, n)) return false;
     std::error_code ec;
     stdfs::remove_all(SaveSlot(n), ec);
@@ -955,7 +1052,7 @@ bool RoutePlay::Restore_Kept_Save(const qvtest::Route& route, int n) {
 void RoutePlay::Keep_Save(const qvtest::Route& route, int n) {
     // Written aside and renamed into place, so that a play running beside this one never
     // reads half a save; a failure only costs the next chapter a replay.
-    const std::string kept = Kept_Folder(n);
+    const std::string kept = Kept_Folder(hero_, n);
     const std::string aside = kept + ".new" + std::to_string(getpid());
     std::error_code ec;
     stdfs::create_directories(stdfs::path(kept).parent_path(), ec);

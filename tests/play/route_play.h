@@ -16,8 +16,25 @@
 
 namespace qvtest {
 
+// How the hero fights, as his class does: by the blade (a click on a foe beside him), by the
+// bow (a click on a foe in sight within his shot), or by a readied spell (the quick slot's
+// key, then the right button on a foe in sight); one who has a healing spell readied heals
+// himself by it while his mana lasts.
+struct Fighting {
+    enum Style { Blade, Bow, Spell } style = Blade;
+    int attack_slot = -1; // the quick-spell slot (0 to 9) of the spell he strikes by
+    int heal_slot = -1;   // the quick-spell slot of the spell he heals by, or -1
+};
+
 class RoutePlay : public TalkPlay {
 protected:
+    // The hero: the premade character's file stem (the fighter by the developer's quick
+    // start, any other chosen in the character editor of a new game) and how he fights.
+    // Set by a fixture before its set-up.
+    std::string hero_ = "fighter";
+    Fighting fighting_;
+
+    bool Start() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -27,6 +44,8 @@ protected:
     // the program is checked once after its end and keeps no save.
     void Play_Chapter(const qvtest::Route& route, int n);
 
+    // The spells cast at foes and the arrows loosed, each counted as it began.
+    int casts_ = 0, shots_ = 0;
     // How long each played chapter took, in frames.
     std::vector<std::pair<int, int>> frames_played_;
 
@@ -52,9 +71,24 @@ private:
     void Pick_Step(const std::vector<std::string>& items);
     // A note read or a potion drunk: the item in the pack used by the right button.
     void Pack_Use_Step(const std::string& item);
+    // While he is poisoned, the potion drunk one after another until the log says the toxins
+    // are gone; a failure naming what is left when the pack holds no more.
+    void Cure_Step(const std::string& item);
     void Fight_Step(int kind, int near, bool force);
-    // Fights the creature by clicks until it dies, healed by the developer's key when hurt.
+    // Fights the creature by clicks until it dies, healed by the developer's key when hurt
+    // (or by his healing spell, when he has one and the mana for it).
     void Fight(const qv::TEntityPtr& foe);
+    // How far from the foe he strikes, and whether he strikes it from the tile.
+    int Strike_Reach() const;
+    bool Strikes_From(int tile, const qv::TEntity& foe) const;
+    // One strike at the picked foe: the click, or the readied spell cast by the right button.
+    void Strike();
+    // The quick slot chosen by its key, as a player chooses it.
+    void Choose_Quick_Slot(int slot);
+    // A readied spell's cost at its level.
+    static int Quick_Cost(int slot);
+    // His healing spell cast on himself; false when he has none or lacks the mana.
+    bool Heal_By_Spell();
     // The nearest living creature set on him, close by, or null; every one of them fought.
     static qv::TEntityPtr Threat();
     // The nearest foe beside him in sight, whether it has noticed him or not, or null.

@@ -101,13 +101,15 @@ protected:
     void SetUp() override {
         if (!Game_Built()) GTEST_SKIP() << "the game folder is not built";
         ASSERT_TRUE(run_.in_game_folder);
-        ASSERT_TRUE(Quick_Start());
+        ASSERT_TRUE(Start());
         ASSERT_EQ(qv::Map_Filename, "35");
         in_ = std::make_unique<ScheduledInput>();
         in_->SetPatience(200);
         plat::gfx::StartDrawLog();
     }
     void TearDown() override { in_.reset(); }
+    // The game's start: the developer's quick start with the premade fighter.
+    virtual bool Start() { return Quick_Start(); }
 
     // The player put on a tile of a map by the script commands, ready, a few passes played.
     static void Go(const std::string& stem, int tile) {
