@@ -2,7 +2,8 @@
 // pixels, it keeps a fault naming the screen the test says is up and both texts. Each
 // screen's first frame, and each frame with a new fault, can be kept as a picture for a
 // person to look at: with QV_TEXT_SHOTS set to a folder, every frame is rasterised, and
-// each screen's first and last frames and every frame with a new fault are written there.
+// each screen's last frame, the first of its frames that showed the most texts, and every
+// frame with a new fault are written there.
 #pragma once
 
 #include "platform/gfx.h"
@@ -50,7 +51,7 @@ public:
 private:
     void Look(int frame) {
         const plat::gfx::FrameInk& ink = plat::gfx::LastFrameInk();
-        const bool first = seen_.count(screen_) == 0;
+        const bool fuller = seen_.count(screen_) == 0 || ink.texts.size() > seen_[screen_];
         seen_[screen_] = std::max(seen_[screen_], ink.texts.size());
         bool fresh = false;
         for (const plat::gfx::InkClash& c : ink.clashes) {
@@ -66,7 +67,7 @@ private:
         }
         if (shots_.empty()) return;
         last_ = plat::gfx::GrabPixmap(0, 0, plat::gfx::GraphicsWidth(), plat::gfx::GraphicsHeight());
-        if (first) Write(screen_ + " first");
+        if (fuller) Write(screen_ + " fullest");
         if (fresh) Write(screen_ + " fault " + std::to_string(frame));
     }
     // A screen's last frame is kept when the next screen comes.

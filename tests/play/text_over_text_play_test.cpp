@@ -276,6 +276,8 @@ TEST_F(PlayTextOverTextOnTheMap, TheMapAndEveryWindowOverIt) {
         watch_.Screen("alchemy window, the brew's tooltip");
         in_.At(in_.Frame() + 1).Move(MIX_X + 80, MIX_Y + 55);
         Passes(30);
+        Click(MIX_X + 146, MIX_Y + 12); // its close button
+        EXPECT_FALSE(GUI_Mixer);
         watch_.Screen("map view");
         Key('i');
         Passes(4);
@@ -302,7 +304,9 @@ TEST_F(PlayTextOverTextOnTheMap, TheMapAndEveryWindowOverIt) {
                           Visit{"load dialog", qvtest::OPTIONS_LOAD, false}}) {
         watch_.Screen("options");
         const int f = in_.Frame();
+        bool opened = false;
         in_.OnFrame([&](int frame) {
+            opened = opened || Sys->WINDOW_OPTIONS != 0;
             if (frame == f + 9 && v.button != 0) watch_.Screen(v.name);
             if (frame == f + 16) watch_.Screen("options");
         });
@@ -317,6 +321,7 @@ TEST_F(PlayTextOverTextOnTheMap, TheMapAndEveryWindowOverIt) {
         in_.Click(f + 22, qvtest::OPTIONS_X, qvtest::Options_Button_Y(qvtest::OPTIONS_RETURN));
         Passes(4);
         in_.OnFrame(nullptr);
+        EXPECT_TRUE(opened) << v.name;
         EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << v.name;
     }
 }
