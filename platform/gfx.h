@@ -208,7 +208,7 @@ struct InkedText {
 struct InkClash {
     std::size_t first = 0, second = 0; // the two texts, the earlier first
     int pixels = 0;                    // pixels where the ink of both shows
-    int x = 0, y = 0;                  // the first such pixel, row by row
+    int x = 0, y = 0;                  // one such pixel
 };
 struct FrameInk {
     std::vector<InkedText> texts; // the texts showing, in drawing order

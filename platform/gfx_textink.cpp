@@ -24,6 +24,7 @@ using detail::g_state;
 constexpr int kStrong = 128; // half of full ink or full cover
 constexpr int kNear = 2;     // a shadow or an outline lies this close to its text
 constexpr std::size_t kDepth = 4;
+constexpr int kBlock = 16; // the side of the blocks that tell where marks may lie
 
 struct Text {
     std::string text;
@@ -33,6 +34,8 @@ struct Text {
 struct Mask {
     int w = 0, h = 0;
     std::vector<std::array<std::uint32_t, kDepth>> ids; // 0: none
+    int bw = 0;
+    std::vector<std::uint8_t> blocks; // a block of kBlock x kBlock pixels may hold marks
     // Where marks may lie: [l, r) x [t, b).
     int l = 0, t = 0, r = 0, b = 0;
     std::vector<Text> texts; // id - 1
@@ -52,6 +55,7 @@ void ClearAll() {
         std::fill_n(m.ids.begin() + static_cast<std::ptrdiff_t>(y) * m.w + m.l, m.r - m.l,
                     std::array<std::uint32_t, kDepth>{});
     m.l = m.t = m.r = m.b = 0;
+    std::fill(m.blocks.begin(), m.blocks.end(), std::uint8_t{0});
     m.texts.clear();
     m.by_text.clear();
 }
@@ -62,6 +66,8 @@ bool Ready() {
     if (!detail::Open() || w < 1 || h < 1) return false;
     if (g_mask.w != w || g_mask.h != h) {
         g_mask.ids.assign(static_cast<std::size_t>(w) * h, {});
+        g_mask.bw = (w + kBlock - 1) / kBlock;
+        g_mask.blocks.assign(static_cast<std::size_t>(g_mask.bw) * ((h + kBlock - 1) / kBlock), 0);
         g_mask.w = w;
         g_mask.h = h;
         g_mask.l = g_mask.t = g_mask.r = g_mask.b = 0;
@@ -77,7 +83,7 @@ struct Quad {
     double x = 0, y = 0, w = 0, h = 0, hx = 0, hy = 0;
 };
 
-template <class Visit> void VisitQuad(const Quad& q, const SDL_Rect& clip, Visit&& visit) {
+template <class Visit> void VisitQuad(const Quad& q, const SDL_Rect& clip, bool marked_only, Visit&& visit) {
     const double sx = g_state.scale_x, sy = g_state.scale_y;
     if (sx == 0 || sy == 0 || q.w <= 0 || q.h <= 0 || !std::isfinite(sx) || !std::isfinite(sy)) return;
     const double ax = std::fabs(sx), ay = std::fabs(sy);
@@ -105,22 +111,35 @@ template <class Visit> void VisitQuad(const Quad& q, const SDL_Rect& clip, Visit
     const int py0 = static_cast<int>(std::max<double>(y0, clip.y));
     const int px1 = static_cast<int>(std::min<double>(x1, clip.x + clip.w));
     const int py1 = static_cast<int>(std::min<double>(y1, clip.y + clip.h));
-    for (int py = py0; py < py1; ++py)
-        for (int px = px0; px < px1; ++px) {
-            double u, v;
-            if (!turned) {
-                u = (px + 0.5 - x0) / (x1 - x0);
-                v = (py + 0.5 - y0) / (y1 - y0);
-            } else {
-                // Back about the handle, then into the quad.
-                const double dx = px + 0.5 - q.x, dy = py + 0.5 - q.y;
-                u = (c * dx + s * dy + (q.x - left)) / qw;
-                v = (-s * dx + c * dy + (q.y - top)) / qh;
-                if (u < 0 || v < 0 || u >= 1 || v >= 1) continue;
-            }
-            if (sx < 0) u = 1 - u;
-            if (sy < 0) v = 1 - v;
-            visit(px, py, u, v);
+    const auto pixel = [&](int px, int py) {
+        double u, v;
+        if (!turned) {
+            u = (px + 0.5 - x0) / (x1 - x0);
+            v = (py + 0.5 - y0) / (y1 - y0);
+        } else {
+            // Back about the handle, then into the quad.
+            const double dx = px + 0.5 - q.x, dy = py + 0.5 - q.y;
+            u = (c * dx + s * dy + (q.x - left)) / qw;
+            v = (-s * dx + c * dy + (q.y - top)) / qh;
+            if (u < 0 || v < 0 || u >= 1 || v >= 1) return;
+        }
+        if (sx < 0) u = 1 - u;
+        if (sy < 0) v = 1 - v;
+        visit(px, py, u, v);
+    };
+    if (!marked_only) {
+        for (int py = py0; py < py1; ++py)
+            for (int px = px0; px < px1; ++px) pixel(px, py);
+        return;
+    }
+    // A draw that hides looks only at the marked pixels of the blocks that hold marks.
+    for (int by = py0; by < py1; by = (by / kBlock + 1) * kBlock)
+        for (int bx = px0; bx < px1; bx = (bx / kBlock + 1) * kBlock) {
+            if (!g_mask.blocks[static_cast<std::size_t>(by / kBlock) * g_mask.bw + bx / kBlock]) continue;
+            const int ey = std::min(py1, (by / kBlock + 1) * kBlock), ex = std::min(px1, (bx / kBlock + 1) * kBlock);
+            for (int py = by; py < ey; ++py)
+                for (int px = bx; px < ex; ++px)
+                    if (g_mask.ids[static_cast<std::size_t>(py) * g_mask.w + px][0] != 0) pixel(px, py);
         }
 }
 
@@ -143,6 +162,7 @@ void Mark(int px, int py) {
         if (id == g_mask.current) return;
         if (id == 0) {
             id = g_mask.current;
+            g_mask.blocks[static_cast<std::size_t>(py / kBlock) * g_mask.bw + px / kBlock] = 1;
             Grow(px, py);
             return;
         }
@@ -224,6 +244,17 @@ bool PixelsOf(const Image& img, int frame, CellPixels& out) {
     return true;
 }
 
+// Every pixel of the marked bounds in a block that may hold marks.
+template <class Visit> void ForMarkedBlocks(Visit&& visit) {
+    const auto& m = g_mask;
+    for (int by = m.t / kBlock; by * kBlock < m.b; ++by)
+        for (int bx = m.l / kBlock; bx * kBlock < m.r; ++bx) {
+            if (!m.blocks[static_cast<std::size_t>(by) * m.bw + bx]) continue;
+            for (int py = std::max(m.t, by * kBlock); py < std::min(m.b, (by + 1) * kBlock); ++py)
+                for (int px = std::max(m.l, bx * kBlock); px < std::min(m.r, (bx + 1) * kBlock); ++px) visit(px, py);
+        }
+}
+
 } // namespace
 
 namespace detail {
@@ -251,7 +282,7 @@ void InkGlyph(const Pixmap& atlas, const SDL_Rect& src, float x, float y, float 
     SDL_Rect clip;
     if (g_mask.current == 0 || !detail::ClipRect(clip)) return;
     const double alpha = g_state.blend == Blend::SHADE ? 0.0 : g_state.alpha;
-    VisitQuad(Quad{x, y, w, h, hx, hy}, clip, [&](int px, int py, double u, double v) {
+    VisitQuad(Quad{x, y, w, h, hx, hy}, clip, false, [&](int px, int py, double u, double v) {
         const std::uint32_t p = atlas.At(src.x + Index(u, src.w), src.y + Index(v, src.h));
         if ((p >> 24) * alpha >= kStrong) Mark(px, py);
     });
@@ -267,7 +298,7 @@ void InkCoverImage(const Image& img, int frame, float x, float y, float w, float
                  h,
                  img.handle_x * w / static_cast<double>(img.width),
                  img.handle_y * h / static_cast<double>(img.height)};
-    VisitQuad(q, clip, [&](int px, int py, double u, double v) {
+    VisitQuad(q, clip, true, [&](int px, int py, double u, double v) {
         const std::uint32_t p = cell.At(Index(u, img.width), Index(v, img.height));
         if (Cover(static_cast<int>(p >> 24), (p >> 16) & 255, (p >> 8) & 255, p & 255) >= kStrong) Hide(px, py);
     });
@@ -281,7 +312,7 @@ void InkCoverRect(float x, float y, float w, float h) {
     Quad q{x + g_state.origin_x, y + g_state.origin_y, w, h, 0, 0};
     if (w < 0) q.x += w * sx, q.w = -w;
     if (h < 0) q.y += h * sy, q.h = -h;
-    VisitQuad(q, clip, [&](int px, int py, double, double) { Hide(px, py); });
+    VisitQuad(q, clip, true, [&](int px, int py, double, double) { Hide(px, py); });
 }
 
 void InkCoverPixmap(const Pixmap& pm, int x, int y) {
@@ -316,8 +347,8 @@ void InkFrameEnd() {
         int pixels = 0, l = 0, t = 0, r = 0, b = 0;
     };
     std::vector<Seen> seen(m.texts.size() + 1);
-    for (int py = m.t; py < m.b; ++py)
-        for (int px = m.l; px < m.r; ++px) {
+    ForMarkedBlocks([&](int px, int py) {
+        {
             const auto& cell = m.ids[static_cast<std::size_t>(py) * m.w + px];
             for (std::size_t i = 0; i < kDepth && cell[i] != 0; ++i) {
                 Seen& s = seen[cell[i]];
@@ -330,6 +361,7 @@ void InkFrameEnd() {
                 }
             }
         }
+    });
     // The texts still showing, renumbered in drawing order; the others are gone.
     std::vector<Text> kept;
     m.by_text.clear();
@@ -347,9 +379,14 @@ void InkFrameEnd() {
         c.second = renumber[key.second] - 1;
         out.clashes.push_back(c);
     }
-    for (int py = m.t; py < m.b; ++py)
-        for (int px = m.l; px < m.r; ++px)
-            for (std::uint32_t& id : m.ids[static_cast<std::size_t>(py) * m.w + px]) id = renumber[id];
+    // The marks renumbered, and only the blocks that still hold some flagged.
+    std::vector<std::uint8_t> blocks(m.blocks.size(), 0);
+    ForMarkedBlocks([&](int px, int py) {
+        auto& cell = m.ids[static_cast<std::size_t>(py) * m.w + px];
+        for (std::uint32_t& id : cell) id = renumber[id];
+        if (cell[0] != 0) blocks[static_cast<std::size_t>(py / kBlock) * m.bw + px / kBlock] = 1;
+    });
+    m.blocks = std::move(blocks);
     m.texts = std::move(kept);
     m.last = std::move(out);
 }
