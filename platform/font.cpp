@@ -213,10 +213,29 @@ FontPtr GetImageFont() {
     return g_font;
 }
 
+namespace {
+// The text's ink, glyph by glyph as DrawText places them.
+void InkOfText(const ImageFont& font, const std::string& text, float x, float y) {
+    if (!font.atlas || font.atlas->cells.empty() || !font.atlas->cells[0]) return;
+    detail::InkTextBegin(text, x, y);
+    const float px = x + detail::g_state.origin_x, py = y + detail::g_state.origin_y;
+    int pen = 0;
+    for (unsigned char c : text) {
+        const ImageFont::Glyph& g = font.glyphs[c];
+        if (g.w > 0)
+            detail::InkGlyph(*font.atlas->cells[0], SDL_Rect{g.ax, g.ay, g.w, g.h}, px, py, static_cast<float>(g.w),
+                             static_cast<float>(g.h), -static_cast<float>(pen + g.left),
+                             -static_cast<float>(font.ascender - g.top));
+        pen += g.advance;
+    }
+}
+} // namespace
+
 void DrawText(const std::string& text, float x, float y) {
     detail::Log(DrawKind::Text, text, 0, x, y, 0, 0);
-    if (!detail::RasterOn()) return;
     const ImageFont& font = FontInUse();
+    if (detail::g_text_ink) InkOfText(font, text, x, y);
+    if (!detail::RasterOn()) return;
     if (!font.atlas) return;
     TextureSlot* slot = detail::EnsureTexture(*font.atlas);
     if (!slot) return;

@@ -191,4 +191,32 @@ void StopDrawLog();
 void ClearDrawLog();
 const std::vector<DrawCall>& DrawLog();
 
+// ---- text ink (tests) ----
+// While on, the layer keeps, for each pixel of the logical screen, the texts whose ink
+// shows there, found from the glyphs' own pixels as the drawing places them: a text marks
+// the pixels it inks at half strength or more (glyph alpha times the drawing alpha); any
+// other draw takes the marks off the pixels it hides (its own alpha times the drawing alpha
+// at half or more; added light hides nothing, lines and points too little to count). The
+// same string drawn again within two pixels of where it was drawn is one text: its shadow
+// or its outline. Each Flip reads the frame out. Rasterising on or off, the same.
+struct InkedText {
+    std::string text;
+    int x = 0, y = 0;                             // where it was first drawn, the origin added
+    int left = 0, top = 0, right = 0, bottom = 0; // the bounds of its ink that shows
+    int pixels = 0;                               // pixels of its ink that show
+};
+struct InkClash {
+    std::size_t first = 0, second = 0; // the two texts, the earlier first
+    int pixels = 0;                    // pixels where the ink of both shows
+    int x = 0, y = 0;                  // one such pixel
+};
+struct FrameInk {
+    std::vector<InkedText> texts; // the texts showing, in drawing order
+    std::vector<InkClash> clashes;
+};
+void StartTextInk();
+void StopTextInk();
+// The frame last presented while the ink was on.
+const FrameInk& LastFrameInk();
+
 } // namespace plat::gfx

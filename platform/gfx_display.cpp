@@ -370,6 +370,7 @@ void SetDisplayTitle(const std::string& title) {
 
 void Cls() {
     detail::Log(DrawKind::Cls, "", 0, 0, 0, 0, 0);
+    if (detail::g_text_ink) detail::InkCls(0, 0, g_display.width, g_display.height);
     if (!detail::RasterOn()) return;
     SDL_Renderer* r = g_display.renderer;
     if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
@@ -382,6 +383,7 @@ void Cls() {
 void Cls(int x, int y, int w, int h) {
     detail::Log(DrawKind::Cls, "", 0, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                 static_cast<float>(h));
+    if (detail::g_text_ink) detail::InkCls(x, y, w, h);
     if (!detail::RasterOn() || w <= 0 || h <= 0) return;
     const SDL_Rect want{x, y, w, h}, screen{0, 0, g_display.width, g_display.height};
     SDL_Rect rect;
@@ -399,6 +401,7 @@ void Cls(int x, int y, int w, int h) {
 
 void Flip(int sync) {
     detail::Log(DrawKind::Flip, "", sync, 0, 0, 0, 0);
+    if (detail::g_text_ink) detail::InkFrameEnd();
     if (detail::Open()) {
         const bool full = g_display.depth != 0;
         const int hz = g_display.hz;

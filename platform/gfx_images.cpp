@@ -270,12 +270,15 @@ void DrawCell(const ImagePtr& img, float x, float y, float w, float h, int frame
 void DrawImage(const ImagePtr& img, float x, float y, int frame) {
     if (!img) return;
     detail::Log(DrawKind::Image, img->name, frame, x, y, 0, 0);
+    if (detail::g_text_ink)
+        detail::InkCoverImage(*img, frame, x, y, static_cast<float>(img->width), static_cast<float>(img->height));
     DrawCell(img, x, y, static_cast<float>(img->width), static_cast<float>(img->height), frame);
 }
 
 void DrawImageRect(const ImagePtr& img, float x, float y, float w, float h, int frame) {
     if (!img) return;
     detail::Log(DrawKind::Image, img->name, frame, x, y, w, h);
+    if (detail::g_text_ink) detail::InkCoverImage(*img, frame, x, y, w, h);
     DrawCell(img, x, y, w, h, frame);
 }
 

@@ -175,6 +175,18 @@ inline void Log(DrawKind kind, std::string_view name, int frame, float x, float 
     if (g_draw_logging) RecordDrawCall(kind, name, frame, x, y, x2, y2);
 }
 
+// The text ink (gfx_textink.cpp): off, each costs one test where it is called. A text
+// begins, then marks its glyphs' quads (as DrawQuad takes them, origin added); the other
+// draws hide what they cover (positions as their callers take them); Flip ends a frame.
+extern bool g_text_ink;
+void InkTextBegin(const std::string& text, float x, float y);
+void InkGlyph(const Pixmap& atlas, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy);
+void InkCoverImage(const Image& img, int frame, float x, float y, float w, float h);
+void InkCoverRect(float x, float y, float w, float h);
+void InkCoverPixmap(const Pixmap& pm, int x, int y);
+void InkCls(int x, int y, int w, int h);
+void InkFrameEnd();
+
 // An image from pixels: cells cut left to right, top to bottom, mask applied.
 ImagePtr MakeImage(const Pixmap& pm, int cw, int ch, int first, int count, int flags, const std::string& name);
 // The same from a pixmap handed over: when nobody else holds it and it is the one whole

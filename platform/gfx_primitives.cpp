@@ -73,6 +73,7 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double left, do
 void DrawRect(float x, float y, float w, float h) {
     detail::Log(DrawKind::Rect, "", 0, x, y, w, h);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return;
+    if (detail::g_text_ink) detail::InkCoverRect(x, y, w, h);
     if (!detail::BeginDraw()) return;
     UseDrawColour();
     const double px = static_cast<double>(x) + g_state.origin_x, py = static_cast<double>(y) + g_state.origin_y;
@@ -167,6 +168,7 @@ void DrawPixmap(const Pixmap& pm, int x, int y) {
     if (pm.width < 1 || pm.height < 1 ||
         pm.pixels.size() != static_cast<std::size_t>(pm.width) * static_cast<std::size_t>(pm.height))
         return;
+    if (detail::g_text_ink) detail::InkCoverPixmap(pm, x, y);
     if (!detail::BeginDraw()) return;
     // The pixels go down as they are (their own alpha blended), whatever colour, alpha,
     // scale or rotation is set; only the origin and the viewport apply. The texture stays

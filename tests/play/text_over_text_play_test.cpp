@@ -1,0 +1,391 @@
+// No text drawn over another text, on every screen a player meets: the frames of each are
+// watched for pixels where the ink of two texts shows together (see text_ink_watch.h). The
+// front end and the editor are played by clicks and keys as a player gives them; the map's
+// windows by their keys and buttons; the screens the story opens (a conversation, the trade
+// screen, the region map, the story's reading window, the journal, the death screen, an
+// ending, the developer console) by the calls or script words that open them in the game.
+#include "creatures/entity.h"
+#include "dialogue/npc_interact.h"
+#include "dialogue/trade_mode.h"
+#include "frontend/options_menu.h"
+#include "magic/spell_windows.h"
+#include "persistence/map_load.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/sys.h"
+#include "script/ending_sequences.h"
+#include "script/narrative.h"
+#include "script/quest_journal.h"
+#include "script/script.h"
+#include "shell/program/developer_console.h"
+#include "shell/program/main_loop.h"
+#include "shell/system.h"
+#include "tests/play/play_run.h"
+#include "tests/play/play_screen.h"
+#include "tests/play/talk_play.h"
+#include "tests/play/text_ink_watch.h"
+#include "tests/support/content_skip.h"
+#include "tests/support/scheduled_input.h"
+#include "turns/death_sequence.h"
+#include "ui/message_box.h"
+#include "ui/windows.h"
+#include "world/map_model.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+namespace input = plat::input;
+
+std::string Listed(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const std::string& f : faults) out += "\n  " + f;
+    return out;
+}
+
+void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
+    for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
+}
+
+// The alchemy window opens with its corner here.
+constexpr int MIX_X = 320, MIX_Y = 160;
+
+void Passes(int n) {
+    for (int i = 0; i < n; ++i) Main_Loop_Pass();
+}
+
+// The launch menu, the intro, the main menu, the character editor with its help and its
+// questions, the awakening, and the first frames on the map.
+TEST(PlayTextOverText, TheFrontEndAndTheCharacterEditor) {
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::TempHome home;
+    qvtest::RunGuard guard;
+    ASSERT_TRUE(plat::fs::ChangeDir(QV_GAME_DIR));
+    plat::gfx::SetRasterEnabled(false);
+    plat::sys::FakeClock clock;
+    clock.Set(10'000);
+    FastLaunch = 0;
+    qvtest::ScheduledInput in;
+    qvtest::TextInkWatch watch(in);
+    watch.Screen("launch menu");
+    constexpr int EDITOR = 12 + 256;
+    in.OnFrame([&](int frame) {
+        if (frame >= EDITOR) clock.Advance(40);
+        if (frame == 2) watch.Screen("intro");
+        if (frame == 5) watch.Screen("main menu");
+        if (frame == EDITOR) watch.Screen("character editor");
+        if (frame == EDITOR + 31) watch.Screen("character editor, F12 help");
+        if (frame == EDITOR + 37) watch.Screen("character editor");
+        if (frame == EDITOR + 81) watch.Screen("character editor's questions");
+    });
+    const auto click = [&](int f, int x, int y) {
+        in.At(EDITOR + f).Move(x, y);
+        in.Click(EDITOR + f + 1, x, y);
+    };
+    in.At(0).Move(165, 420).Press(1);
+    in.At(1).Release(1);
+    in.At(3).KeyDown(input::KEY_SPACE);
+    in.At(4).KeyUp(input::KEY_SPACE);
+    in.Click(12, 400, 380);
+    in.At(EDITOR + 30).KeyDown(input::KEY_F12);
+    in.At(EDITOR + 31).KeyUp(input::KEY_F12);
+    in.At(EDITOR + 36).KeyDown(input::KEY_F12);
+    in.At(EDITOR + 37).KeyUp(input::KEY_F12);
+    click(40, 140, 178);
+    click(44, 240, 178);
+    click(48, 340, 145);
+    click(52, 380, 395);
+    click(64, 535, 150);
+    click(68, 440, 205);
+    Type(in, EDITOR + 72, "Aldric");
+    click(80, 660, 380);
+    in.NextModal();
+    in.NextModal();
+    in.NextModal().At(1).Type('s');
+    in.NextModal().At(1).Type('s');
+    in.NextModal().At(1).Type('y');
+    ASSERT_TRUE(qvtest::Start_Run());
+    ASSERT_TRUE(Player);
+    watch.Screen("map view");
+    Passes(3);
+    // The intro is skipped before its words come.
+    for (const char* screen : {"launch menu", "main menu", "character editor", "character editor, F12 help",
+                               "character editor's questions", "map view"})
+        EXPECT_GT(watch.Seen().count(screen) ? watch.Seen().at(screen) : 0u, 0u) << screen << " showed no text";
+    EXPECT_TRUE(watch.Faults().empty()) << Listed(watch.Faults());
+}
+
+class PlayTextOverTextOnTheMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qvtest::Game_Built()) GTEST_SKIP() << "the game folder is not built";
+        ASSERT_TRUE(run_.in_game_folder);
+        ASSERT_TRUE(qvtest::Quick_Start());
+        ASSERT_EQ(Map_Filename, "35");
+        run_.clock.Set(60'000);
+        Sys->MilliStart = 60'000;
+        in_.SetPatience(300);
+        Passes(3);
+    }
+    void Click(int x, int y) {
+        in_.Click(in_.Frame() + 1, x, y);
+        Passes(3);
+    }
+    void Key(int c) {
+        in_.At(in_.Frame() + 1).Type(c);
+        Passes(2);
+    }
+    // The spell book's Portal row with an anchor at every level: the name of the map each
+    // anchor lies on follows the spell's name. The row is chosen, then each level.
+    void Portal_Rows(const std::string& map_name) {
+        constexpr int PORTAL = 37, FIRE_DART = 24;
+        Player->Spell = {};
+        Player->Spell[PORTAL] = 1;
+        Player->Spell[FIRE_DART] = 1;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            Player->Portal_Tile[k] = Player->Tile;
+            Player->Portal_MapFile[k] = Map_Filename;
+            Player->Portal_MapName[k] = map_name;
+        }
+        watch_.Screen("spell book, Portal row");
+        Key('m');
+        ASSERT_TRUE(GUI_Spell);
+        const int row = GUI_Spell->Known_Spell[1] == PORTAL ? 0 : 1;
+        Click(GUI_Spell->x + 100, GUI_Spell->y + 52 + 15 * row + 7);
+        for (int level = 1; level <= 6; ++level) Click(GUI_Spell->x + 46 * (level - 1) + 20, GUI_Spell->y + 240);
+        watch_.Screen("map view");
+        Key('m');
+    }
+    // A screen of its own opened by the call, given `send` from its frame `at` on every
+    // fifth frame while it stays (a paged window takes a key once a page), the clock going
+    // on by `ms` a frame.
+    template <class Open>
+    void Modal(const std::string& name, int at, std::function<void(int)> send, Open&& open, int ms = 0) {
+        watch_.Screen(name);
+        const int start = in_.Frame();
+        bool shown = true;
+        in_.OnFrame([&](int f) {
+            run_.clock.Advance(ms);
+            if (shown && f - start >= at && (f - start - at) % 5 == 0) send(f + 1);
+        });
+        try {
+            open();
+        } catch (const plat::ProgramEnd&) {
+        } catch (const qvtest::ScreenStillOpen&) {
+            ADD_FAILURE() << name << " did not close";
+        }
+        shown = false;
+        in_.OnFrame(nullptr);
+        // What the screen left typed is not for the map (the trade screen closes on Esc held
+        // down and leaves the Esc it typed).
+        input::FlushKeys();
+        if (Player) Passes(2);
+    }
+    std::function<void(int)> Typing(int key) {
+        return [this, key](int f) { in_.At(f).Type(key); };
+    }
+    // A key pressed and let go between two frames: the screen that reads it holds it down
+    // for one frame, and nothing after it sees it.
+    std::function<void(int)> Tapping(int key) {
+        return [this, key](int f) { in_.At(f).KeyDown(key).KeyUp(key); };
+    }
+    void TearDown() override {
+        if (!qvtest::Game_Built()) return;
+        if (expect_faults_) return;
+        std::vector<std::string> faults;
+        for (const std::string& f : watch_.Faults()) {
+            // Known and left open: the item name's face (ours, in place of the game's) reaches
+            // with the tail of its "y" into the category row below, the tooltip's places and
+            // the face's size being the game's own.
+            if (f.rfind("alchemy window: \"Miscellaneous\"", 0) == 0 &&
+                f.find("over \"Empty Flask\"") != std::string::npos)
+                continue;
+            if (f.rfind("alchemy window: \"Reagent\"", 0) == 0 && f.find("over \"Willow Sap\"") != std::string::npos)
+                continue;
+            faults.push_back(f);
+        }
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+        for (const auto& [screen, texts] : watch_.Seen()) EXPECT_GT(texts, 0u) << screen << " showed no text";
+    }
+    bool expect_faults_ = false;
+    qvtest::GameRun run_{35};
+    qvtest::ScheduledInput in_;
+    qvtest::TextInkWatch watch_{in_};
+};
+
+// The map with its heads-up display, and every window the player opens over it.
+TEST_F(PlayTextOverTextOnTheMap, TheMapAndEveryWindowOverIt) {
+    using qvtest::Button_X;
+    watch_.Screen("map view and heads-up display");
+    in_.At(in_.Frame() + 1).Move(PLAYER_SCREEN_X + 52, PLAYER_SCREEN_Y);
+    Passes(4);
+    watch_.Screen("pack");
+    Key('i');
+    ASSERT_TRUE(GUI_Inventory);
+    Passes(10);
+    watch_.Screen("pack, an item's tooltip");
+    in_.At(in_.Frame() + 1).Move(qvtest::Pack_X(1), qvtest::Pack_Y(1));
+    Passes(30);
+    watch_.Screen("pack and equipment");
+    Click(Button_X(2), qvtest::UPPER_ROW);
+    Passes(10);
+    watch_.Screen("equipment, an item's tooltip");
+    {
+        const auto [x, y] = qvtest::Slot_Centre(72);
+        in_.At(in_.Frame() + 1).Move(x, y);
+        Passes(30);
+    }
+    Click(Button_X(2), qvtest::UPPER_ROW);
+    Click(Button_X(1), qvtest::UPPER_ROW);
+    watch_.Screen("statistics");
+    Click(Button_X(3), qvtest::UPPER_ROW);
+    Passes(10);
+    Click(Button_X(3), qvtest::UPPER_ROW);
+    // The alchemy window, opened by a right click on a reagent in the pack, filled and mixed,
+    // its brew under the pointer.
+    {
+        Player->SKILL[SK_ALCHEMY] = 5;
+        Player->Update_Stats();
+        std::array<int, 3> cells{};
+        const std::array<const char*, 3> names = {"Willow Sap", "Empty Flask", "Sulfur"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            cells[i] = qvtest::First_Empty_Pack_Slot();
+            ASSERT_GT(cells[i], 0);
+            Player_Inventory[static_cast<std::size_t>(cells[i])] = TItem::Forge_Item(names[i], 0);
+        }
+        watch_.Screen("pack");
+        Key('i');
+        ASSERT_TRUE(GUI_Inventory);
+        watch_.Screen("alchemy window");
+        in_.At(in_.Frame() + 1).Move(qvtest::Pack_X(cells[0]), qvtest::Pack_Y(cells[0])).Press(2);
+        in_.At(in_.Frame() + 2).Release(2);
+        Passes(3);
+        ASSERT_TRUE(GUI_Mixer);
+        Click(MIX_X + 52, MIX_Y + 108);
+        Click(qvtest::Pack_X(cells[1]), qvtest::Pack_Y(cells[1]));
+        Click(MIX_X + 80, MIX_Y + 55);
+        Click(qvtest::Pack_X(cells[2]), qvtest::Pack_Y(cells[2]));
+        Click(MIX_X + 108, MIX_Y + 108);
+        Click(MIX_X + 80, MIX_Y + 170);
+        watch_.Screen("alchemy window, the brew's tooltip");
+        in_.At(in_.Frame() + 1).Move(MIX_X + 80, MIX_Y + 55);
+        Passes(30);
+        Click(MIX_X + 146, MIX_Y + 12); // its close button
+        EXPECT_FALSE(GUI_Mixer);
+        watch_.Screen("map view");
+        Key('i');
+        Passes(4);
+    }
+    // Every page of the spell book, every spell known.
+    for (int s = 1; s < static_cast<int>(Player->Spell.size()); ++s) Player->Spell[static_cast<std::size_t>(s)] = 1;
+    Player->Portal_MapName[1] = Map_Name;
+    for (int level = 1; level <= 5; ++level) {
+        watch_.Screen("spell book, level " + std::to_string(level));
+        Key('m');
+        ASSERT_TRUE(GUI_Spell);
+        Click(GUI_Spell->x + 46 * (level - 1) + 20, GUI_Spell->y + 240);
+        Passes(4);
+        watch_.Screen("map view");
+        Key('m');
+    }
+    // The options menu runs frames of its own: each visit is given whole before it opens.
+    struct Visit {
+        const char* name;
+        int button;      // 0: only RETURN
+        bool by_its_own; // left by its own RETURN button, not by Esc
+    };
+    for (const Visit v : {Visit{"options", 0, false}, Visit{"game options", 1, true}, Visit{"save dialog", 2, false},
+                          Visit{"load dialog", qvtest::OPTIONS_LOAD, false}}) {
+        watch_.Screen("options");
+        const int f = in_.Frame();
+        bool opened = false;
+        in_.OnFrame([&](int frame) {
+            opened = opened || Sys->WINDOW_OPTIONS != 0;
+            if (frame == f + 9 && v.button != 0) watch_.Screen(v.name);
+            if (frame == f + 16) watch_.Screen("options");
+        });
+        in_.Click(f + 1, Button_X(4), qvtest::LOWER_ROW);
+        if (v.button != 0) {
+            in_.Click(f + 8, qvtest::OPTIONS_X, qvtest::Options_Button_Y(v.button));
+            if (v.by_its_own)
+                in_.Click(f + 14, qvtest::OPTIONS_X, 146 + 272);
+            else
+                in_.At(f + 15).KeyDown(input::KEY_ESCAPE).KeyUp(input::KEY_ESCAPE);
+        }
+        in_.Click(f + 22, qvtest::OPTIONS_X, qvtest::Options_Button_Y(qvtest::OPTIONS_RETURN));
+        Passes(4);
+        in_.OnFrame(nullptr);
+        EXPECT_TRUE(opened) << v.name;
+        EXPECT_EQ(Sys->WINDOW_OPTIONS, 0) << v.name;
+    }
+}
+
+TEST_F(PlayTextOverTextOnTheMap, ThePortalRowAtEveryLevel) {
+    Portal_Rows(Map_Name);
+}
+
+// The check itself against the game: the map name the Portal row once ran over its cost with.
+TEST_F(PlayTextOverTextOnTheMap, TheCheckFindsAMapNameRunningOverTheCost) {
+    Portal_Rows("Loneloft and the Timberland Plains");
+    bool found = false;
+    for (const std::string& f : watch_.Faults())
+        found = found || f.find("\"Portal (Loneloft and the Timberland Plains)\"") != std::string::npos;
+    EXPECT_TRUE(found) << Listed(watch_.Faults());
+    expect_faults_ = true;
+}
+
+// The screens the story and the game open over the map, each closed by a key.
+TEST_F(PlayTextOverTextOnTheMap, EveryScreenOfItsOwn) {
+    Modal("quest journal", 4, Typing('x'), [] { Quest_Journal(); });
+    Modal("journal", 4, Typing('x'), [] { Journal_Screen({"", "A line of the journal", "And another"}); });
+    Modal("region map", 14, Typing('x'), [] { Parse_Script("display (regmap1.png)", Player->Tile, 0, 0); });
+    Modal("story reading window", 4, Typing('o'), [] { Narrative(2, NARRATIVE_STORY, LAYOUT_STORY); });
+    Modal("a book's note sheet", 4, Typing('o'), [] { Narrative(1, NARRATIVE_BOOK, LAYOUT_NOTE); });
+    Modal("message box", 3, Typing('y'), [] { MSGBox("A question for the player: go on, or stay?", "Yes", "No"); });
+    Modal("refusal box", 3, Typing('o'), [] { MSGBox("That cannot be done here.", "OK", "XXX"); });
+    Modal("developer console", 3, Typing(input::KEY_ESCAPE), [] { Developer_Console(); });
+    Player->Gold = 500;
+    Modal("trade screen", 10, Tapping(input::KEY_ESCAPE), [] { Parse_Script("init_trade farwick", 0, 0, 0); });
+}
+
+// The death screen, then the main menu it leaves the player on.
+TEST_F(PlayTextOverTextOnTheMap, TheDeathScreen) {
+    Modal(
+        "death screen", 40,
+        [this](int f) {
+            if (watch_.Seen().count("death screen") && qv::Sys && Sys->AtMainMenu)
+                watch_.Screen("main menu after death");
+            in_.Click(f, 400, 500); // past the death screen, then Quit on the main menu
+        },
+        [] { Death_Sequence(); }, 100);
+}
+
+// The ending of the Crux, played on by the clock until its words have come.
+TEST_F(PlayTextOverTextOnTheMap, AnEnding) {
+    Modal(
+        "ending", 120, Typing('x'), [] { Good_Ending(); }, 250);
+}
+
+// A conversation with Farwick and the trade screen it opens, by clicks on his answers.
+class PlayTextOverTextTalk : public qvtest::TalkPlay {};
+
+TEST_F(PlayTextOverTextTalk, AConversationAndItsTradeScreen) {
+    const TEntityPtr farwick = Person(qvtest::FARWICK);
+    ASSERT_TRUE(farwick);
+    // The walk to him is watched by the other tests' map frames.
+    Walk_Up_To(*farwick);
+    qvtest::TextInkWatch watch(*in_);
+    watch.Screen("conversation and trade screen");
+    Answer({"You keep glancing", "I'll go and look for it.", "Let me see what you have", "Farewell, Farwick."});
+    Talk_To(*farwick);
+    EXPECT_GT(watch.Seen().at("conversation and trade screen"), 3u);
+    EXPECT_TRUE(watch.Faults().empty()) << Listed(watch.Faults());
+}
+
+} // namespace
