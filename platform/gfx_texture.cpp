@@ -225,10 +225,12 @@ void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, 
     const float sx = g_state.scale_x, sy = g_state.scale_y;
     if (!tex || sx == 0.0f || sy == 0.0f || w <= 0.0f || h <= 0.0f) return;
     if (!BeginDraw()) return;
+    const SDL_BlendMode mode = SdlBlend(g_state.blend);
+    // Blended or added at no alpha, a picture leaves every pixel as it was.
+    if (g_lean && AlphaByte() == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) return;
     SDL_SetTextureColorMod(tex, static_cast<Uint8>(g_state.r), static_cast<Uint8>(g_state.g),
                            static_cast<Uint8>(g_state.b));
     SDL_SetTextureAlphaMod(tex, AlphaByte());
-    const SDL_BlendMode mode = SdlBlend(g_state.blend);
     SDL_SetTextureBlendMode(tex, mode);
 
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
