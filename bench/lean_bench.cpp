@@ -75,6 +75,9 @@ void BM_Lean(benchmark::State& state, const std::string& stem, int minute, bool 
     if (Map_Filename != stem && !qvtest::Enter_Busy_Map(stem)) return state.SkipWithError("the map did not load");
     qvtest::Set_Minute(minute);
     gfx::SetRasterEnabled(true);
+    // The frames just after a map is entered still change (its messages come in): the
+    // comparison waits for the scene to settle.
+    for (int i = 0; i < 3; ++i) Frame_Drawn(true);
     const plat::PixmapPtr plain = Frame_Drawn(false), own = Frame_Drawn(true);
     if (!plain || !own) return state.SkipWithError("no frame to read back");
     const int difference = qvtest::Largest_Channel_Difference(*plain, *own);
