@@ -12,6 +12,7 @@
 //   BM_Tinted/<map>/<hour>/fullscreen/copies:N  the same at full screen.
 // The hours of a map without day and night (underground, indoors) give the same colours.
 // Filter with --benchmark_filter, e.g. 'BM_Tinted/(44|14|35)/.*/window'.
+#include "bench/busy_frames.h"
 #include "bench/first_present.h"
 #include "bench/quick_start.h"
 
@@ -37,15 +38,6 @@ using namespace qv;
 namespace gfx = plat::gfx;
 
 enum class Where { Headless, Window, FullScreen };
-
-std::vector<std::string> Map_Stems() {
-    std::vector<std::string> stems;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(QV_GAME_DIR) + "/data", ec))
-        if (e.path().extension() == ".map") stems.push_back(e.path().stem().string());
-    std::sort(stems.begin(), stems.end());
-    return stems;
-}
 
 // The display the frames go to; reopened only when it changes.
 std::string Use(Where where) {
@@ -83,23 +75,12 @@ void BM_Tinted(benchmark::State& state, const std::string& stem, int minute, Whe
                                       (where == Where::Window ? "_window" : "_fullscreen") + ".png");
     for (int i = 0; i < 3; ++i) qvtest::Map_View_Drawn(copies); // the textures of this display made
     gfx::SetTintedCopies(copies);
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    double work = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        Draw_Game_Screen();
-        work += std::chrono::duration<double>(Clock::now() - t0).count();
+    qvbench::Time_Frames(state, [where] {
         if (where == Where::Headless)
             gfx::Flip(0);
         else
             Sys->Xflip(); // paced as the game paces it
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["fps"] = n / seconds;
-    state.counters["frame_ms"] = 1000.0 * seconds / n;
-    state.counters["draw_ms"] = 1000.0 * work / n;
+    });
     state.counters["channel_diff"] = difference;
     gfx::SetTintedCopies(true);
     gfx::SetRasterEnabled(false);
@@ -115,7 +96,7 @@ const bool registered = [] {
         int minute;
     } hours[] = {{"noon", qvtest::NOON_MINUTE}, {"night", qvtest::NIGHT_MINUTE}};
     for (const auto& place : places)
-        for (const std::string& stem : Map_Stems())
+        for (const std::string& stem : qvbench::Map_Stems())
             for (const auto& hour : hours)
                 for (const bool copies : {false, true}) {
                     const std::string name =

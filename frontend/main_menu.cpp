@@ -64,7 +64,8 @@ struct Box {
 // Everything the picture of a frame shows but the firefly and the cursor: two frames
 // that look alike here differ only where those two are, or were.
 struct Look {
-    std::array<int, 4> landscape{}; // the first columns of the two backdrops and the two hills
+    std::array<int, 2> backdrop{}; // the first columns of the two backdrops
+    std::array<int, 2> hills{};    // and of the two hills
     int grey = 0, new_game_grey = 0, state = 0, credits = 0, hover = 0;
     double alpha = 0, new_game_scale = 0;
     std::array<double, 5> glow{};
@@ -72,6 +73,24 @@ struct Look {
 };
 
 bool g_redraw_every_frame = false;
+
+// The first row of a picture with a pixel that shows; its height when none does.
+int First_Shown_Row(const plat::Pixmap& pm) {
+    for (int y = 0; y < pm.height; ++y)
+        for (int x = 0; x < pm.width; ++x)
+            if (pm.At(x, y) >> 24 != 0) return y;
+    return pm.height;
+}
+
+// The first row from which every pixel of the picture, to its bottom, is fully opaque; its
+// height when its last row is not.
+int First_Solid_Row(const plat::Pixmap& pm) {
+    int y = pm.height;
+    for (; y > 0; --y)
+        for (int x = 0; x < pm.width; ++x)
+            if (pm.At(x, y - 1) >> 24 != 0xFF) return y;
+    return y;
+}
 
 ImagePtr Top_Left(const CataloguePicture& picture) {
     return gfx::LoadImage(GFXpath + picture.file);
@@ -93,9 +112,14 @@ public:
         foreground_ = Top_Left(PIC_MENU_FOREGROUND);
         // The hills are drawn at scale 2 in every frame: from a picture of that size, one to
         // one, the same pixels come for a quarter of the work.
-        if (foreground_ && !foreground_->cells.empty())
-            doubled_foreground_ =
-                gfx::ImageFromPixmap(Doubled_Picture(foreground_->cells[0].get()), 0, foreground_->name);
+        if (foreground_ && !foreground_->cells.empty()) {
+            const plat::PixmapPtr doubled = Doubled_Picture(foreground_->cells[0].get());
+            doubled_foreground_ = gfx::ImageFromPixmap(doubled, 0, foreground_->name);
+            if (doubled_foreground_) {
+                hills_top_ = First_Shown_Row(*doubled);
+                solid_from_ = First_Solid_Row(*doubled);
+            }
+        }
         firefly_ = Top_Left(PIC_MENU_FIREFLY);
         credits_ = Top_Left(PIC_CREDITS);
         version_ = std::string(VersionString) + COPYRIGHT_NOTICE;
@@ -176,8 +200,8 @@ private:
 
     Look Current_Look() const {
         Look look;
-        look.landscape = {Edge_Pixel(Backdrop_X), Edge_Pixel(Backdrop_X + 800), Edge_Pixel(Foreground_X),
-                          Edge_Pixel(Foreground_X + 1600)};
+        look.backdrop = {Edge_Pixel(Backdrop_X), Edge_Pixel(Backdrop_X + 800)};
+        look.hills = {Edge_Pixel(Foreground_X), Edge_Pixel(Foreground_X + 1600)};
         look.grey = Scene_Grey;
         look.new_game_grey = New_Game_Grey;
         look.state = Menu_State;
@@ -206,15 +230,20 @@ private:
     }
 
     // The whole picture, or, when only the firefly and the cursor changed since the last
-    // frame the menu drew, the picture where they are and were: the rest of the back buffer
-    // still holds the last frame, the same pixels.
+    // frame the menu drew, the picture where they are and were, and when the hills moved
+    // too, the band of the screen they reach down from the top of their highest tree: the
+    // rest of the back buffer still holds the last frame, the same pixels.
     void Draw_Frame() {
         const Look look = Current_Look();
         const Box firefly = Firefly_Box(), cursor = Cursor_Box();
         // Screen particles go over the picture when it is presented, where they would stay.
         const bool particles = !TScreenFX::List.empty();
-        if (drawn_ && !particles && !g_redraw_every_frame && look == last_look_) {
-            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor}) {
+        Look still = look;
+        still.hills = last_look_.hills;
+        const bool hills_only = look.hills != last_look_.hills && still == last_look_ && hills_top_ >= 0;
+        if (drawn_ && !particles && !g_redraw_every_frame && (look == last_look_ || hills_only)) {
+            const Box hills = hills_only ? Box{0, hills_top_, gfx::GraphicsWidth(), gfx::GraphicsHeight()} : Box{};
+            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor, hills}) {
                 if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
                 gfx::SetViewport(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
                 gfx::Cls(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
@@ -243,6 +272,9 @@ private:
         gfx::SetAlpha(1);
         gfx::SetScale(1, 1);
         gfx::SetColor(Scene_Grey, Scene_Grey, Scene_Grey);
+        // What the hills hide of the sky and the firefly need not be drawn (but for the
+        // picture drawn whole, that the tests compare with).
+        if (solid_from_ >= 0 && !g_redraw_every_frame) gfx::LimitDrawingTo(0, 0, gfx::GraphicsWidth(), solid_from_);
         gfx::DrawImage(backdrop_, Backdrop_X, 0);
         gfx::DrawImage(backdrop_, Backdrop_X + 800, 0);
 
@@ -251,6 +283,7 @@ private:
         const double fx = Firefly_X + Backdrop_X + 30 * Sin_Degrees(Backdrop_X);
         const double fy = Firefly_Y + 20 * Sin_Degrees(Foreground_X);
         gfx::DrawImage(firefly_, static_cast<float>(fx), static_cast<float>(fy));
+        gfx::EndDrawingLimit();
 
         gfx::SetBlend(gfx::ALPHABLEND);
         gfx::SetAlpha(1);
@@ -370,6 +403,11 @@ private:
     int Firefly_Phase = 0;
     ChannelPtr Menu_Ambience;
 
+    // The first screen row the hills reach, drawn from their doubled picture at the top;
+    // -1 when they are not drawn so.
+    int hills_top_ = -1;
+    // The first screen row from which the hills hide all that lies under them to the bottom.
+    int solid_from_ = -1;
     // What the back buffer holds of the last frame the menu drew.
     bool drawn_ = false;
     Look last_look_;

@@ -89,6 +89,18 @@ bool RasterEnabled();
 // a copy in that colour, for SDL's own tinting is slow there; off (tests, to compare the
 // two), SDL tints it. On at the start.
 void SetTintedCopies(bool on);
+// On a renderer other than SDL's own (OpenGL), ways to the same pixels for less work: a
+// window of the logical size that keeps its own back buffer from one present to the next
+// is drawn into directly instead of through a copy; pictures drawn one to one are sampled
+// without filtering; fully opaque pictures are copied without blending. Off (benchmarks,
+// to compare), the display draws as it did without them. On at the start.
+void SetLeanDrawing(bool on);
+// For a caller that will cover all of the screen outside (x, y, w, h) with opaque pictures
+// before the frame is presented: until EndDrawingLimit, or the present, draws put pixels only
+// inside it, for what they put outside would never be seen. It is not drawing state: the
+// draw log records the calls as asked, clears ignore it, and off with SetLeanDrawing.
+void LimitDrawingTo(int x, int y, int w, int h);
+void EndDrawingLimit();
 
 // ---- images ----
 // Null when the picture is missing or broken. The handle starts at (0, 0).

@@ -39,6 +39,8 @@ namespace detail {
 
 Display g_display;
 
+bool g_lean = true;
+
 namespace {
 bool g_raster = true;
 bool g_hook_registered = false;
@@ -64,6 +66,12 @@ int PacedHz() {
 constexpr int VSYNC_WARM_UP = 2;
 constexpr int VSYNC_TIMED = 6;
 // Puts the back buffer on the window as it is, letterboxed; false when the window is gone.
+bool OutputOneToOne() {
+    int ow = 0, oh = 0;
+    return SDL_GetRendererOutputSize(g_display.renderer, &ow, &oh) == 0 && ow == g_display.width &&
+           oh == g_display.height;
+}
+
 bool PresentBackBuffer() {
     SDL_Renderer* r = g_display.renderer;
     // Where SDL batches the draws, this is where the frame goes into the back buffer.
@@ -72,10 +80,16 @@ bool PresentBackBuffer() {
     // window again: a GL driver that finds the window gone may go on with a size it never
     // got back.
     if (!WindowStillThere()) return false;
+    const bool one_to_one = OutputOneToOne();
+    if (DrawsDirect()) {
+        // A window that no longer has the logical size shows this frame as it came and
+        // takes the copy from the next one on.
+        if (!one_to_one) g_display.direct = false;
+        SDL_RenderPresent(r);
+        SDL_SetRenderTarget(r, DrawTarget());
+        return true;
+    }
     // Black bars only where the window is larger than the back buffer's copy.
-    int ow = 0, oh = 0;
-    const bool one_to_one =
-        SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && ow == g_display.width && oh == g_display.height;
     if (!one_to_one) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
@@ -87,6 +101,30 @@ bool PresentBackBuffer() {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g_display.target);
     return true;
+}
+
+// Whether the window's own back buffer still holds what was drawn into it after one
+// present and after two (a renderer may swap between buffers, or leave one undefined).
+// The mark is a pixel one step off black, cleared again afterwards.
+bool WindowKeepsItsBuffer() {
+    SDL_Renderer* r = g_display.renderer;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, 1, 2, 3, 255);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const SDL_Rect mark{0, 0, 1, 1};
+    SDL_RenderFillRect(r, &mark);
+    bool kept = true;
+    for (int i = 0; i < 2 && kept; ++i) {
+        SDL_RenderPresent(r);
+        std::uint32_t px = 0;
+        kept = SDL_RenderReadPixels(r, &mark, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0 && (px & 0xFFFFFFu) == 0x010203u;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    return kept;
 }
 
 // Presents the back buffer a few times with vertical sync asked for, and keeps vertical
@@ -196,7 +234,7 @@ bool BeginDraw() {
     if (!RasterOn() || !ClipRect(clip)) return false;
     SDL_Renderer* r = g_display.renderer;
     // Choosing a render target resets the clip, so both are checked before every draw.
-    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    if (SDL_GetRenderTarget(r) != DrawTarget()) SDL_SetRenderTarget(r, DrawTarget());
     SDL_Rect cur;
     SDL_RenderGetClipRect(r, &cur);
     if (!SDL_RenderIsClipEnabled(r) || !SDL_RectEquals(&cur, &clip)) SDL_RenderSetClipRect(r, &clip);
@@ -283,7 +321,13 @@ bool OpenDisplay(int w, int h, int depth, int hz) {
 
     // A display may follow a smaller one (the launch window): the viewport starts full.
     SetViewport(0, 0, w, h);
-    SDL_SetRenderTarget(renderer, target);
+    // A renderer without a graphics card pays for the back buffer's copy with every pixel
+    // of every frame. Where the window has the logical size and keeps its own buffer from
+    // one present to the next, as a back buffer does, it is drawn into instead. SDL's own
+    // renderer draws into memory and copies for almost nothing: it keeps the back buffer.
+    g_display.direct =
+        !full && !detail::SoftwareRenderer() && detail::OutputOneToOne() && detail::WindowKeepsItsBuffer();
+    SDL_SetRenderTarget(renderer, detail::DrawTarget());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
@@ -373,7 +417,7 @@ void Cls() {
     if (detail::g_text_ink) detail::InkCls(0, 0, g_display.width, g_display.height);
     if (!detail::RasterOn()) return;
     SDL_Renderer* r = g_display.renderer;
-    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    if (SDL_GetRenderTarget(r) != detail::DrawTarget()) SDL_SetRenderTarget(r, detail::DrawTarget());
     const auto& s = detail::g_state;
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(s.cls_r), static_cast<Uint8>(s.cls_g), static_cast<Uint8>(s.cls_b),
                            255);
@@ -389,7 +433,7 @@ void Cls(int x, int y, int w, int h) {
     SDL_Rect rect;
     if (!SDL_IntersectRect(&want, &screen, &rect)) return;
     SDL_Renderer* r = g_display.renderer;
-    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    if (SDL_GetRenderTarget(r) != detail::DrawTarget()) SDL_SetRenderTarget(r, detail::DrawTarget());
     // The next draw sets its own clip and blend again.
     SDL_RenderSetClipRect(r, &rect);
     const auto& s = detail::g_state;
@@ -402,6 +446,7 @@ void Cls(int x, int y, int w, int h) {
 void Flip(int sync) {
     detail::Log(DrawKind::Flip, "", sync, 0, 0, 0, 0);
     if (detail::g_text_ink) detail::InkFrameEnd();
+    EndDrawingLimit();
     if (detail::Open()) {
         const bool full = g_display.depth != 0;
         const int hz = g_display.hz;
@@ -440,6 +485,11 @@ void SetFlipHook(std::function<void()> hook) {
     g_flip_hook = std::move(hook);
 }
 
+void SetLeanDrawing(bool on) {
+    detail::g_lean = on;
+    if (detail::Open() && !detail::WindowLost()) SDL_SetRenderTarget(g_display.renderer, detail::DrawTarget());
+}
+
 void SetRasterEnabled(bool on) {
     detail::g_raster = on;
 }
@@ -462,7 +512,7 @@ PixmapPtr GrabPixmap(int x, int y, int w, int h) {
                         static_cast<int>(y1 - y0)};
     std::vector<std::uint32_t> buf(static_cast<std::size_t>(rect.w) * rect.h);
     SDL_Renderer* r = g_display.renderer;
-    if (SDL_GetRenderTarget(r) != g_display.target) SDL_SetRenderTarget(r, g_display.target);
+    if (SDL_GetRenderTarget(r) != detail::DrawTarget()) SDL_SetRenderTarget(r, detail::DrawTarget());
     if (SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, buf.data(), rect.w * 4) != 0) return nullptr;
     for (int row = 0; row < rect.h; ++row)
         for (int col = 0; col < rect.w; ++col)

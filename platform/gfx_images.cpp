@@ -262,8 +262,8 @@ void DrawCell(const ImagePtr& img, float x, float y, float w, float h, int frame
     const float hy = img->handle_y * h / static_cast<float>(img->height);
     const auto page = static_cast<std::size_t>(place.page);
     const TextureSlot::Pixels* pixels = page < slot->page_pixels.size() ? &slot->page_pixels[page] : nullptr;
-    detail::DrawQuad(slot->pages[page], place.src, x + g_state.origin_x, y + g_state.origin_y, w, h, hx, hy,
-                     &place.parts, pixels);
+    detail::DrawQuad(detail::PageFor(*img, *slot, place.page, w, h), place.src, x + g_state.origin_x,
+                     y + g_state.origin_y, w, h, hx, hy, &place.parts, pixels, place.opaque);
 }
 } // namespace
 

@@ -52,9 +52,18 @@ struct TextureSlot {
         const std::uint32_t* at = nullptr;
         int pitch = 0;
     };
+    // Where a page's cells are in the image: the first and how many, in rows of `cols`.
+    struct Layout {
+        int first = 0, count = 0, cols = 0, rows = 0;
+    };
     std::uint64_t generation = 0;
     std::vector<SDL_Texture*> pages;
     std::vector<Pixels> page_pixels; // one a page on the software renderer, else none
+    std::vector<Layout> layouts;     // one a page
+    // On another renderer every page samples its nearest texel, the same pixels as
+    // filtering for a copy drawn one to one; a filtered image drawn scaled or turned takes
+    // a filtered copy of its page, made the first time (null until then).
+    std::vector<SDL_Texture*> smooth_pages;
     std::vector<Place> cells;
     bool filtered = false;
 
@@ -72,6 +81,10 @@ struct Display {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr; // the logical w x h back buffer every draw goes to
+    // Draws go straight to the window's own back buffer instead: a window of the logical
+    // size on a renderer that keeps that buffer from one present to the next (see
+    // DrawTarget). A renderer without a graphics card then spares a copy of every pixel a frame.
+    bool direct = false;
     int width = 0;
     int height = 0;
     int depth = 0;
@@ -88,7 +101,18 @@ struct Display {
 };
 extern Display g_display;
 bool Open();
-bool RasterOn(); // a display is open, its window is there and rasterising is on
+bool RasterOn();
+// The shortcuts that spare a renderer without a graphics card work for the same pixels
+// (SetLeanDrawing): drawing straight into the window, sampling one-to-one copies without
+// filtering, and copying fully opaque pictures without blending.
+extern bool g_lean;
+inline bool DrawsDirect() {
+    return g_display.direct && g_lean;
+}
+// Where draws go: the back buffer texture, or null for the window's own buffer.
+inline SDL_Texture* DrawTarget() {
+    return DrawsDirect() ? nullptr : g_display.target;
+} // a display is open, its window is there and rasterising is on
 
 // The display's window of w x h, or over the whole screen when full (gfx_fullscreen.cpp).
 SDL_Window* CreateDisplayWindow(const char* title, int w, int h, bool full);
@@ -147,6 +171,9 @@ bool DrawTintedCopy(const TextureSlot::Pixels& pixels, SDL_Texture* tex, const S
 // The texture slot of an image for the open display, made when missing or stale.
 // Null when no display is open or the textures cannot be made.
 TextureSlot* EnsureTexture(Image& img);
+// The texture page that draws a cell of `img` at w x h under the drawing state: the
+// filtered copy of the page where filtering changes the picture, else the page itself.
+SDL_Texture* PageFor(Image& img, TextureSlot& slot, int page, float w, float h);
 // For an image whose pixels go once uploaded (DropPixelsOnUpload): RestorePixels decodes
 // them again from its picture when they are gone (false when it cannot), DropPixels frees
 // them. Both leave any other image as it is.
@@ -165,8 +192,11 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm);
 // copied one to one in a mode where a pixel without alpha changes nothing puts only those
 // parts on the screen: the same pixels for less work. With `pixels` (where the texture's
 // pixels can be read) a tinted quad may go through DrawTintedCopy.
+// With `opaque` (every pixel of the region has full alpha) a quad copied one to one at full
+// alpha in the alpha blend is copied without blending, the same pixels for less work.
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
-              const std::vector<SDL_Rect>* parts = nullptr, const TextureSlot::Pixels* pixels = nullptr);
+              const std::vector<SDL_Rect>* parts = nullptr, const TextureSlot::Pixels* pixels = nullptr,
+              bool opaque = false);
 
 // The draw log: records a call with the state in force. Off, it costs one test.
 extern bool g_draw_logging;

@@ -12,13 +12,24 @@ namespace detail {
 
 State g_state;
 
+// Where draws may put pixels while the caller's opaque pictures are still to cover the rest.
+bool g_limited = false;
+SDL_Rect g_limit{};
+
 bool ClipRect(SDL_Rect& out) {
     if (!Open()) return false;
-    const long long x0 = std::max<long long>(g_state.vp_x, 0);
-    const long long y0 = std::max<long long>(g_state.vp_y, 0);
-    const long long x1 = std::min<long long>(static_cast<long long>(g_state.vp_x) + g_state.vp_w, g_display.width);
-    const long long y1 = std::min<long long>(static_cast<long long>(g_state.vp_y) + g_state.vp_h, g_display.height);
+    long long x0 = std::max<long long>(g_state.vp_x, 0);
+    long long y0 = std::max<long long>(g_state.vp_y, 0);
+    long long x1 = std::min<long long>(static_cast<long long>(g_state.vp_x) + g_state.vp_w, g_display.width);
+    long long y1 = std::min<long long>(static_cast<long long>(g_state.vp_y) + g_state.vp_h, g_display.height);
     if (g_state.vp_w <= 0 || g_state.vp_h <= 0 || x1 <= x0 || y1 <= y0) return false;
+    if (g_limited && g_lean) {
+        x0 = std::max<long long>(x0, g_limit.x);
+        y0 = std::max<long long>(y0, g_limit.y);
+        x1 = std::min<long long>(x1, static_cast<long long>(g_limit.x) + g_limit.w);
+        y1 = std::min<long long>(y1, static_cast<long long>(g_limit.y) + g_limit.h);
+        if (x1 <= x0 || y1 <= y0) return false;
+    }
     out = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
     return true;
 }
@@ -126,6 +137,15 @@ void GetViewport(int& x, int& y, int& w, int& h) {
     y = g_state.vp_y;
     w = g_state.vp_w;
     h = g_state.vp_h;
+}
+
+void LimitDrawingTo(int x, int y, int w, int h) {
+    detail::g_limited = true;
+    detail::g_limit = SDL_Rect{x, y, std::max(w, 0), std::max(h, 0)};
+}
+
+void EndDrawingLimit() {
+    detail::g_limited = false;
 }
 
 void SetClsColor(int r, int g, int b) {

@@ -17,6 +17,8 @@ TextureSlot::~TextureSlot() {
     if (generation != g_display.generation || !g_display.renderer || detail::ConnectionLost()) return;
     for (SDL_Texture* t : pages)
         if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : smooth_pages)
+        if (t) SDL_DestroyTexture(t);
 }
 
 } // namespace plat::gfx
@@ -95,7 +97,52 @@ std::vector<SDL_Rect> VisibleParts(const Pixmap* cell, int w, int h) {
     return parts;
 }
 
+// A page's pixels: its cells in rows, each in its gutter; the places left over at the end
+// of the last row clear.
+PixelVector PagePixels(const Image& img, const TextureSlot::Layout& layout) {
+    const int w = img.width, h = img.height;
+    const int cw = w + 2 * kGutter, ch = h + 2 * kGutter;
+    const int pw = layout.cols * cw, ph = layout.rows * ch;
+    PixelVector pixels(static_cast<std::size_t>(pw) * ph);
+    for (int i = 0; i < layout.count; ++i)
+        CopyCellWithGutter(img.cells[layout.first + i].get(), w, h, pixels, pw, (i % layout.cols) * cw,
+                           (i / layout.cols) * ch);
+    for (int i = layout.count; i < layout.cols * layout.rows; ++i) {
+        const int ox = (i % layout.cols) * cw, oy = (i / layout.cols) * ch;
+        for (int y = oy; y < oy + ch; ++y)
+            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * pw + ox), cw, 0u);
+    }
+    return pixels;
+}
+
+SDL_Texture* MakePage(const PixelVector& pixels, const TextureSlot::Layout& layout, int w, int h, bool streaming) {
+    const int pw = layout.cols * (w + 2 * kGutter), ph = layout.rows * (h + 2 * kGutter);
+    SDL_Texture* tex = SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), pw * 4);
+    return tex;
+}
+
+// The drawing state puts a cell of w x h on the screen pixel for texel.
+bool OneToOne(const Image& img, float w, float h) {
+    return std::fabs(g_state.scale_x) == 1.0f && std::fabs(g_state.scale_y) == 1.0f && Unrotated() &&
+           w == static_cast<float>(img.width) && h == static_cast<float>(img.height);
+}
+
 } // namespace
+
+SDL_Texture* PageFor(Image& img, TextureSlot& slot, int page, float w, float h) {
+    SDL_Texture* sharp = slot.pages[static_cast<std::size_t>(page)];
+    if (!slot.filtered || SoftwareRenderer() || (g_lean && OneToOne(img, w, h))) return sharp;
+    SDL_Texture*& smooth = slot.smooth_pages[static_cast<std::size_t>(page)];
+    if (!smooth && RestorePixels(img)) {
+        smooth = MakePage(PagePixels(img, slot.layouts[static_cast<std::size_t>(page)]), slot.layouts[page], img.width,
+                          img.height, false);
+        if (smooth) SDL_SetTextureScaleMode(smooth, SDL_ScaleModeLinear);
+        DropPixels(img);
+    }
+    return smooth ? smooth : sharp;
+}
 
 TextureSlot* EnsureTexture(Image& img) {
     if (!Open() || WindowLost()) return nullptr;
@@ -119,34 +166,26 @@ TextureSlot* EnsureTexture(Image& img) {
         const int count = static_cast<int>(std::min<long long>(per_page, n - done));
         const int cols = std::min(per_row, count);
         const int rows = (count + cols - 1) / cols;
-        const int pw = cols * cw, ph = rows * ch;
-        // Every pixel of a used place is written with its cell and gutter; only the places
-        // left over at the end of the last row are cleared.
-        PixelVector pixels(static_cast<std::size_t>(pw) * ph);
+        const TextureSlot::Layout layout{done, count, cols, rows};
+        const PixelVector pixels = PagePixels(img, layout);
         const int page = static_cast<int>(slot->pages.size());
         for (int i = 0; i < count; ++i) {
             const int ox = (i % cols) * cw, oy = (i / cols) * ch;
-            CopyCellWithGutter(img.cells[done + i].get(), w, h, pixels, pw, ox, oy);
             const Pixmap* cell = img.cells[done + i].get();
             slot->cells[done + i] = TextureSlot::Place{page, SDL_Rect{ox + kGutter, oy + kGutter, w, h},
                                                        VisibleParts(cell, w, h), Opaque(cell, w, h)};
         }
-        for (int i = count; i < cols * rows; ++i) {
-            const int ox = (i % cols) * cw, oy = (i / cols) * ch;
-            for (int y = oy; y < oy + ch; ++y)
-                std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * pw + ox), cw,
-                            0u);
-        }
         // On the software renderer a page is made streaming, which costs nothing there, so
         // that its pixels can be read for tinted copies.
         const bool readable = SoftwareRenderer();
-        SDL_Texture* tex = SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pw, ph);
+        SDL_Texture* tex = MakePage(pixels, layout, w, h, readable);
         if (!tex) return nullptr; // the slot frees the pages made so far
         slot->pages.push_back(tex);
-        SDL_UpdateTexture(tex, nullptr, pixels.data(), pw * 4);
+        slot->layouts.push_back(layout);
+        slot->smooth_pages.push_back(nullptr);
         if (readable) slot->page_pixels.push_back(ReadablePixels(tex));
-        SDL_SetTextureScaleMode(tex, slot->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // Elsewhere the page samples its nearest texel; the filtered copy is made on demand.
+        SDL_SetTextureScaleMode(tex, slot->filtered && readable ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         done += count;
     }
     img.texture = std::move(slot);
@@ -182,14 +221,16 @@ SDL_Texture* EnsurePixmapTexture(const Pixmap& pm) {
 }
 
 void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h, float hx, float hy,
-              const std::vector<SDL_Rect>* parts, const TextureSlot::Pixels* pixels) {
+              const std::vector<SDL_Rect>* parts, const TextureSlot::Pixels* pixels, bool opaque) {
     const float sx = g_state.scale_x, sy = g_state.scale_y;
     if (!tex || sx == 0.0f || sy == 0.0f || w <= 0.0f || h <= 0.0f) return;
     if (!BeginDraw()) return;
+    const SDL_BlendMode mode = SdlBlend(g_state.blend);
+    // Blended or added at no alpha, a picture leaves every pixel as it was.
+    if (g_lean && AlphaByte() == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) return;
     SDL_SetTextureColorMod(tex, static_cast<Uint8>(g_state.r), static_cast<Uint8>(g_state.g),
                            static_cast<Uint8>(g_state.b));
     SDL_SetTextureAlphaMod(tex, AlphaByte());
-    const SDL_BlendMode mode = SdlBlend(g_state.blend);
     SDL_SetTextureBlendMode(tex, mode);
 
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -216,6 +257,16 @@ void DrawQuad(SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, 
         if (pixels && mode == SDL_BLENDMODE_BLEND &&
             DrawTintedCopy(*pixels, tex, src, dst, one_to_one ? parts : nullptr))
             return;
+        // Drawn whole at full alpha, an opaque picture replaces what lies under it: blending
+        // gives the same pixels. SDL's own renderer tints an unblended copy by another
+        // rounding, so it copies only untinted pictures so.
+        const bool white = g_state.r == 255 && g_state.g == 255 && g_state.b == 255;
+        if (g_lean && opaque && one_to_one && mode == SDL_BLENDMODE_BLEND && AlphaByte() == 255 &&
+            (white || !SoftwareRenderer())) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(g_display.renderer, tex, &src, &dst);
+            return;
+        }
         if (parts && one_to_one && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) {
             for (const SDL_Rect& p : *parts) {
                 const SDL_Rect from{src.x + p.x, src.y + p.y, p.w, p.h};

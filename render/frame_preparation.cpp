@@ -50,11 +50,15 @@ bool Panels_Cover_Their_Place() {
 
 void Prepare_Frame() {
     namespace gfx = plat::gfx;
-    // What the panels hide needs no clearing first: only the map view is cleared then.
-    if (Panels_Cover_Their_Place())
+    // What the panels hide needs no clearing first, nor drawing: only the map view is
+    // cleared then, and the map's layers put their pixels there alone until the panels come
+    // (Draw_Game_Screen ends the limit before them).
+    if (Panels_Cover_Their_Place()) {
         gfx::Cls(0, 0, SIDE_X, BOTTOM_Y);
-    else
+        gfx::LimitDrawingTo(0, 0, SIDE_X, BOTTOM_Y);
+    } else {
         gfx::Cls();
+    }
     gfx::SetAlpha(1.0f);
     gfx::SetColor(255, 255, 255);
     if (Sys->GameOption[2] != 0)

@@ -71,8 +71,9 @@ int Draw_Game_Screen() {
     gfx::SetColor(255, 255, 255);
     gfx::SetAlpha(1.0f);
     Compass_Letters();
-    // The low detail level's viewport clips the map view only.
+    // The low detail level's viewport clips the map view only; the panels come now.
     gfx::SetViewport(0, 0, 800, 600);
+    gfx::EndDrawingLimit();
     HUD_And_Windows();
     End_Of_Frame_Picking();
     return 0;
