@@ -192,7 +192,10 @@ int Trade_Mode(const std::string& key) {
 
     while (Sys->WINDOW_TRADE != 0) Frame(*row);
 
+    // The Esc that closed the screen is also a typed character: left queued, the map would
+    // take it as a request for the options.
     Pointer.ClearMouse();
+    plat::input::FlushKeys();
     SFX("SFX_CloseWin");
     Merchant_Says(*row, ": Thank you for your business!");
     // A ledger the cache refuses is kept as this visit left it, so that his side of the

@@ -99,7 +99,12 @@ public:
                 Sys->Xflip();
             else
                 gfx::Flip();
-            if (input::KeyDown(input::KEY_ESCAPE)) return 0;
+            // Esc is also a typed character: left queued, the map below would take it as
+            // a request for the options.
+            if (input::KeyDown(input::KEY_ESCAPE)) {
+                input::FlushKeys();
+                return 0;
+            }
         }
     }
 

@@ -93,7 +93,7 @@ TEST_F(Slider, TheKnobIsGrabbedOnlyWithinItsAreaOnBothAxes) {
 
 TEST_F(Slider, ButtonsAndKeys) {
     const auto chosen = [&](const std::function<void(qvtest::ScheduledInput&)>& script) {
-        plat::input::ResetInput(); // Esc leaves the slider with the key still held
+        plat::input::ResetInput(); // each case starts with no key or button held
         qvtest::ScheduledInput in;
         DragTo(in, TRACK_X + 230); // the maximum, 10
         script(in);
