@@ -257,7 +257,7 @@ protected:
         Play(1);
         const TTInfoPtr record = TTInfo::Get(door);
         if (record->State == STATE_OPEN) Alter_Map(MAP_DOOR_CLOSE, door, record);
-        Move(Screen_X(behind), Screen_Y(behind) + 40); // off the cell, whatever lights up there
+        Move(10, 10); // far from the door, whatever lights up there
         const auto pixel = [&] {
             plat::gfx::SetRasterEnabled(true);
             Draw_Game_Screen();
@@ -272,7 +272,9 @@ protected:
         Map_Tile[door].Obj = 0;
         const std::uint32_t without = pixel();
         Map_Tile[door].Obj = obj;
-        return with_door == without ? "" : "the shut door hides the floor of " + Cell_Name(behind) + "; ";
+        return with_door == without ? ""
+                                    : "the shut door hides the floor of " + Cell_Name(behind) + " (" +
+                                          std::to_string(with_door) + " for " + std::to_string(without) + "); ";
     }
 
     // The map brought up at peace, its doors free of locks, traps and scripts and its story

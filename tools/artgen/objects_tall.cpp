@@ -54,8 +54,8 @@ void Doorway(ObjCtx& k, bool b, Rgba frame) {
 // against it, so the doorway's floor and the floor beyond it show and take a click, not the
 // door (a near post would stand on the doorway's floor, in front of the floor beyond; the
 // low wall beside it ends the doorway there).
-constexpr float kDoorTop = 23.0f; // the posts and the lintel's top
-constexpr float kLeafTop = 19.0f; // the leaf, under the lintel
+constexpr float kDoorTop = 20.0f;  // the posts and the lintel's top
+constexpr float kLeafTop = 16.0f;  // the leaf, under the lintel
 constexpr float kSwing = 105.0f;   // degrees the open leaf turns out of its closed place
 constexpr float kLeafOpen = 10.0f; // the leaf's length as it shows swung back
 
@@ -68,8 +68,8 @@ void Door(ObjCtx& k) {
     FaceFn panel = [=](const FaceUV& f) {
         Rgba c = mat == "iron" ? Shade(leaf, light * (std::fmod(f.su, 5.0f) < 1.0f ? 0.8f : 1.0f))
                                : BoardFace({f.u, f.v, f.sv, f.su}, leaf, light, 4.0f);
-        if (std::fabs(f.sv - 4.0f) < 1.2f || std::fabs(f.sv - 15.0f) < 1.2f) c = Shade(pal::kIron, light);
-        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 10.0f) < 1.2f) c = pal::kGold;
+        if (std::fabs(f.sv - 4.0f) < 1.2f || std::fabs(f.sv - 12.5f) < 1.2f) c = Shade(pal::kIron, light);
+        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 8.5f) < 1.2f) c = pal::kGold;
         if (mat == "iron" && std::fmod(f.su, 5.0f) < 1.0f && std::fmod(f.sv, 6.0f) < 1.0f)
             c = Shade(pal::kSteel, light);
         return c;
