@@ -10,6 +10,8 @@
 #include "creatures/entity.h"
 #include "creatures/entity_list.h"
 #include "persistence/formats/tile_codes.h"
+#include "platform/gfx.h"
+#include "platform/pixmap.h"
 #include "render/game_screen.h"
 #include "script/script.h"
 #include "shell/program/main_loop.h"
@@ -18,6 +20,7 @@
 #include "tests/play/play_screen.h"
 #include "tests/play/shipped_maps.h"
 #include "tests/support/content_skip.h"
+#include "tests/support/golden_picture.h"
 #include "tests/support/scheduled_input.h"
 #include "ui/pointer.h"
 #include "world/alter_map.h"
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,6 +106,7 @@ protected:
             if (!walking_up || (HL_Tile == 0 && !HL_Entity)) break;
         }
         if (HL_Entity) return false;
+        pressed_on_ = HL_Tile;
         in_->At(in_->Frame()).Press();
         Play(1);
         for (int n = 0; n < 4 && Player->Action == ACTION_READY; ++n) Play(1);
@@ -198,17 +204,84 @@ protected:
         return fault;
     }
 
-    qvtest::GameRun run_{41};
-    std::unique_ptr<qvtest::ScheduledInput> in_;
-};
+    // From a cell near the door, up to it and the door opened, as a player does it: beside
+    // the door he clicks it; farther off he clicks the floor of the cell between, the one
+    // beside him nearest the door, where its floor takes the click. Each click must open the
+    // door or bring him nearer; empty when it stands open with him beside it within the
+    // clicks allowed, else what went wrong.
+    std::string Open_From(int door, int start) {
+        const TTInfoPtr record = TTInfo::Get(door);
+        if (record->State == STATE_OPEN) Alter_Map(MAP_DOOR_CLOSE, door, record);
+        Parse_Script("move_player " + std::to_string(start), Player->Tile, 0, 0);
+        if (Player->Tile != start) return "he cannot be put there";
+        Player->Action = ACTION_READY;
+        Play(1);
+        std::ostringstream clicks;
+        for (int n = 0; n < CLICKS_ALLOWED; ++n) {
+            const int near = Distance(Player->Tile, door);
+            if (near <= NEIGHBOUR_DISTANCE) {
+                if (record->State == STATE_OPEN) return "";
+                clicks << " door from " << Cell_Name(Player->Tile);
+                if (!Door_Click(door)) return "no pixel of the door takes a click;" + clicks.str();
+                if (record->State != STATE_OPEN) return "the click on the door does not open it;" + clicks.str();
+                continue;
+            }
+            int between = -1;
+            for (int d = DIR_N; d <= DIR_NW; ++d) {
+                const int c = Neighbour(Player->Tile, d);
+                if (c >= 0 && c != door && qvtest::Standable(c) && Map_Tile[c].Tile_Code != TCODE_DOOR &&
+                    (between < 0 || Distance(c, door) < Distance(between, door)))
+                    between = c;
+            }
+            if (between < 0 || Distance(between, door) >= near) return "no cell to step to nearer the door";
+            clicks << " floor " << Cell_Name(between) << " from " << Cell_Name(Player->Tile);
+            if (!Step_Click(between, true))
+                return "a creature stands under the click on " + Cell_Name(between) + ";" + clicks.str();
+            if (Distance(Player->Tile, door) >= near)
+                return std::string(pressed_on_ == door ? "the door's picture takes" : "nothing walks him on") +
+                       " the click on the floor between;" + clicks.str();
+        }
+        return "not beside the open door in " + std::to_string(CLICKS_ALLOWED) + " clicks;" + clicks.str();
+    }
 
-TEST_F(PlayDoorways, EveryDoorOfEveryShippedMapIsWalkedThroughBothWaysByClicks) {
-    const std::vector<std::string> stems = qvtest::Shipped_Map_Stems();
-    ASSERT_FALSE(stems.empty());
-    int doors = 0;
-    for (const std::string& stem : stems) {
+    // The colour on the screen at the middle of the cell straight above the shut door, as
+    // drawn with the door and as drawn without it, the hero beside it: the same when the
+    // door leaves that floor in sight. Empty when it does.
+    std::string Floor_Behind_Shows(int door, const std::vector<int>& near) {
+        const int behind = Neighbour(door, DIR_N);
+        if (behind < 0 || !qvtest::Standable(behind)) return "";
+        const auto stand = std::find_if(near.begin() + 1, near.end(), [&](int c) { return c != behind; });
+        if (stand == near.end()) return "";
+        Parse_Script("move_player " + std::to_string(*stand), Player->Tile, 0, 0);
+        Player->Action = ACTION_READY;
+        Play(1);
+        const TTInfoPtr record = TTInfo::Get(door);
+        if (record->State == STATE_OPEN) Alter_Map(MAP_DOOR_CLOSE, door, record);
+        Move(10, 10); // far from the door, whatever lights up there
+        const auto pixel = [&] {
+            plat::gfx::SetRasterEnabled(true);
+            Draw_Game_Screen();
+            const plat::PixmapPtr frame = qvtest::GrabFrame();
+            plat::gfx::SetRasterEnabled(false);
+            const bool inside =
+                Screen_X(behind) >= 0 && Screen_X(behind) < 570 && Screen_Y(behind) >= 0 && Screen_Y(behind) < 450;
+            return frame && inside ? frame->At(Screen_X(behind), Screen_Y(behind)) & 0xFFFFFFu : 0u;
+        };
+        const std::uint32_t with_door = pixel();
+        const int obj = Map_Tile[door].Obj;
+        Map_Tile[door].Obj = 0;
+        const std::uint32_t without = pixel();
+        Map_Tile[door].Obj = obj;
+        return with_door == without ? ""
+                                    : "the shut door hides the floor of " + Cell_Name(behind) + " (" +
+                                          std::to_string(with_door) + " for " + std::to_string(without) + "); ";
+    }
+
+    // The map brought up at peace, its doors free of locks, traps and scripts and its story
+    // triggers quiet; its doors.
+    std::vector<Doorway> Doors_Of(const std::string& stem) {
         if (Map_Filename != stem) Parse_Script("map_port " + stem, Player->Tile, 0, 0);
-        ASSERT_EQ(Map_Filename, stem);
+        EXPECT_EQ(Map_Filename, stem);
         for (const auto& e : Entity_List) {
             e->Alignment = ALIGN_FRIENDLY;
             e->Mobility = MOBILITY_HOLD;
@@ -227,6 +300,21 @@ TEST_F(PlayDoorways, EveryDoorOfEveryShippedMapIsWalkedThroughBothWaysByClicks) 
         for (int t = 0; t < MAP_TILES; ++t)
             if (Map_Tile[t].Tile_Code == TCODE_FLOOR_TRIGGER || Map_Tile[t].Tile_Code == TCODE_NEAR_TRIGGER)
                 Map_Tile[t].Tile_Code = 0;
+        return ways;
+    }
+
+    int pressed_on_ = 0; // what the pointer lit up when the last step click was pressed
+    qvtest::GameRun run_{41};
+    std::unique_ptr<qvtest::ScheduledInput> in_;
+};
+
+TEST_F(PlayDoorways, EveryDoorOfEveryShippedMapIsWalkedThroughBothWaysByClicks) {
+    const std::vector<std::string> stems = qvtest::Shipped_Map_Stems();
+    ASSERT_FALSE(stems.empty());
+    int doors = 0;
+    for (const std::string& stem : stems) {
+        const std::vector<Doorway> ways = Doors_Of(stem);
+        ASSERT_EQ(Map_Filename, stem);
         for (const Doorway& w : ways) {
             ++doors;
             const std::string where = "map \"" + stem + "\", door " + Cell_Name(w.door) + ": ";
@@ -242,6 +330,40 @@ TEST_F(PlayDoorways, EveryDoorOfEveryShippedMapIsWalkedThroughBothWaysByClicks) 
         }
     }
     EXPECT_GT(doors, 40);
+}
+
+// From every cell a player may come from, within two steps of the door on either side, a
+// click on the door or on the floor between brings him beside it and opens it.
+TEST_F(PlayDoorways, EveryDoorOfEveryShippedMapOpensByClicksFromEveryCellNearIt) {
+    int approaches = 0;
+    for (const std::string& stem : qvtest::Shipped_Map_Stems()) {
+        const std::vector<Doorway> ways = Doors_Of(stem);
+        ASSERT_EQ(Map_Filename, stem);
+        for (const Doorway& w : ways) {
+            // The cells two steps out, on the floor, through the door or beside it.
+            std::vector<int> near{w.door}, ring{w.door};
+            for (int step = 0; step < 2; ++step) {
+                std::vector<int> next;
+                for (int t : ring)
+                    for (int d = DIR_N; d <= DIR_NW; ++d) {
+                        const int c = Neighbour(t, d);
+                        if (c < 0 || !qvtest::Standable(c) || Map_Tile[c].Tile_Code == TCODE_DOOR) continue;
+                        if (std::find(near.begin(), near.end(), c) != near.end()) continue;
+                        near.push_back(c);
+                        next.push_back(c);
+                    }
+                ring = next;
+            }
+            for (std::size_t i = 1; i < near.size(); ++i) {
+                ++approaches;
+                std::string fault = Open_From(w.door, near[i]);
+                if (i == 1) fault = Floor_Behind_Shows(w.door, near) + fault;
+                EXPECT_EQ(fault, "") << "map \"" << stem << "\", door " << Cell_Name(w.door) << ", from "
+                                     << Cell_Name(near[i]) << ": " << fault;
+            }
+        }
+    }
+    EXPECT_GT(approaches, 200);
 }
 
 } // namespace

@@ -46,13 +46,16 @@ void Doorway(ObjCtx& k, bool b, Rgba frame) {
 }
 
 // Doors: state=closed|open, mat=wood|iron. A door stands in the low walls of a house's
-// near side, so it is only as tall as the hero: a hero in the room behind a shut door still
-// shows over it. The open door keeps only its far post, with the leaf hanging swung back out
-// of the doorway against it, so the doorway's floor and the floor beyond it show and take a
-// click, not the door (a near post would stand on the doorway's floor, in front of the floor
-// beyond; the low wall beside it ends the doorway there).
-constexpr float kDoorTop = 40.0f;  // the posts and the lintel's top
-constexpr float kLeafTop = 33.0f;  // the leaf, under the lintel
+// near side and is no taller than they are: a hero in the room behind a shut door still
+// shows over it, and so does the floor of the cell straight behind it on the screen, which
+// takes the click of a player walking up to the door from there (a taller door would cover
+// that cell, and a click on it would only describe the door from too far to use it). The
+// open door keeps only its far post, with the leaf hanging swung back out of the doorway
+// against it, so the doorway's floor and the floor beyond it show and take a click, not the
+// door (a near post would stand on the doorway's floor, in front of the floor beyond; the
+// low wall beside it ends the doorway there).
+constexpr float kDoorTop = 20.0f;  // the posts and the lintel's top
+constexpr float kLeafTop = 16.0f;  // the leaf, under the lintel
 constexpr float kSwing = 105.0f;   // degrees the open leaf turns out of its closed place
 constexpr float kLeafOpen = 10.0f; // the leaf's length as it shows swung back
 
@@ -65,8 +68,8 @@ void Door(ObjCtx& k) {
     FaceFn panel = [=](const FaceUV& f) {
         Rgba c = mat == "iron" ? Shade(leaf, light * (std::fmod(f.su, 5.0f) < 1.0f ? 0.8f : 1.0f))
                                : BoardFace({f.u, f.v, f.sv, f.su}, leaf, light, 4.0f);
-        if (std::fabs(f.sv - 7.0f) < 1.2f || std::fabs(f.sv - 26.0f) < 1.2f) c = Shade(pal::kIron, light);
-        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 17.0f) < 1.2f) c = pal::kGold;
+        if (std::fabs(f.sv - 4.0f) < 1.2f || std::fabs(f.sv - 12.5f) < 1.2f) c = Shade(pal::kIron, light);
+        if (std::fabs(f.su - 17.5f) < 1.2f && std::fabs(f.sv - 8.5f) < 1.2f) c = pal::kGold;
         if (mat == "iron" && std::fmod(f.su, 5.0f) < 1.0f && std::fmod(f.sv, 6.0f) < 1.0f)
             c = Shade(pal::kSteel, light);
         return c;
