@@ -331,11 +331,16 @@ std::string Prop(const std::string& name, const std::string& value) {
     return "<property name=\"" + name + "\" value=\"" + value + "\"/>";
 }
 
-enum class At { Map, Property0, Object0, Creature0, Cell };
+void Plant(FixtureMap& m, int obj, int barrier) {
+    m.values["Obj"] = {{1234, obj}};
+    m.values["Barrier"] = {{1234, barrier}};
+}
+
+enum class At { Map, Property0, Object0, Creature0, Cell, BarrierCell };
 struct Rule {
     const char* what;
     void (*make)(FixtureMap&);
-    At at;              // where the fault is reported (Cell: the Tile_Code layer's cell 1234)
+    At at;              // where the fault is reported (Cell, BarrierCell: that layer's cell 1234)
     const char* reason; // "" for a map that is accepted
 };
 
@@ -440,6 +445,25 @@ const Rule RULES[] = {
     {"a script sound that is a path",
      [](FixtureMap& m) { m.objects = {Record(34, 12, Prop("Script", "sound (..\\..\\x)"))}; }, At::Object0,
      "the sound \"..\\..\\x\" is no plain file name"},
+    // Trees (251-255) and bushes (91-96) bar the way but not a shot; the objects on either
+    // side of those runs, a wall among them, may block sight.
+    {"a tree on a wall's barrier", [](FixtureMap& m) { Plant(m, 251, 1); }, At::BarrierCell,
+     "cell (34, 12): the tree or bush 251 has Barrier 1, which blocks sight: give it Barrier 5"},
+    {"the last tree on a wall's barrier", [](FixtureMap& m) { Plant(m, 255, 1); }, At::BarrierCell, "tree or bush 255"},
+    {"the first bush on a wall's barrier", [](FixtureMap& m) { Plant(m, 91, 1); }, At::BarrierCell, "tree or bush 91"},
+    {"the last bush on a wall's barrier", [](FixtureMap& m) { Plant(m, 96, 1); }, At::BarrierCell, "tree or bush 96"},
+    {"trees and bushes that bar the way only",
+     [](FixtureMap& m) {
+         m.values["Obj"] = {{1234, 251}, {1235, 255}, {1236, 91}, {1237, 96}};
+         m.values["Barrier"] = {{1234, 5}, {1235, 5}, {1236, 5}, {1237, 5}};
+     },
+     At::Map, ""},
+    {"logs, a door, a wall and a post that block sight",
+     [](FixtureMap& m) {
+         m.values["Obj"] = {{1234, 90}, {1235, 101}, {1236, 165}, {1237, 220}};
+         m.values["Barrier"] = {{1234, 1}, {1235, 1}, {1236, 1}, {1237, 1}};
+     },
+     At::Map, ""},
     {"a tile of another layer's tileset",
      [](FixtureMap& m) {
          m.gids["Base"] = {{1234, 161}};
@@ -481,6 +505,9 @@ TEST(MapCompiler, EachRuleRefusesTheMapAtItsPlace) {
             break;
         case At::Cell:
             line = m.CellLine("Tile_Code", 1234);
+            break;
+        case At::BarrierCell:
+            line = m.CellLine("Barrier", 1234);
             break;
         }
         if (line > 0)

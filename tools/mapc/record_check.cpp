@@ -9,6 +9,7 @@
 #include "persistence/formats/tile_codes.h"
 #include "tools/common/values.h"
 #include "tools/mapc/check_context.h"
+#include "world/map_model.h"
 
 namespace qv::mapc::detail {
 
@@ -206,11 +207,21 @@ void CheckCellsAgainstRecords(Context& c) {
     for (const Layer& l : c.tmx.layers)
         if (l.name == "Tile_Code" && l.lines.size() == static_cast<std::size_t>(MAP_FILE_CELLS)) codes = &l;
     auto line_of = [&](int tile) { return codes ? codes->lines[tile] : c.tmx.line; };
+    const Layer* barriers = nullptr;
+    for (const Layer& l : c.tmx.layers)
+        if (l.name == "Barrier" && l.lines.size() == static_cast<std::size_t>(MAP_FILE_CELLS)) barriers = &l;
+    auto barrier_line = [&](int tile) { return barriers ? barriers->lines[tile] : c.tmx.line; };
     for (int tile = 0; tile < MAP_FILE_CELLS; ++tile) {
         const MapCell& cell = c.out.cells[tile];
         if (Needs_Record(cell.Tile_Code) && !c.record_line.count(tile))
             c.Error(line_of(tile), "cell " + CellName(tile) + ": Tile_Code " + std::to_string(cell.Tile_Code) +
                                        " is an object the player can use, and it has no object record");
+        // A wall blocks a shot and a line of sight; a tree or a bush only bars the way, as
+        // deep water does, so that a bow or a spell reaches a creature among them.
+        if (cell.Barrier == BARRIER_WALL && References::Covers(c.refs.plants, cell.Obj))
+            c.Error(barrier_line(tile), "cell " + CellName(tile) + ": the tree or bush " + std::to_string(cell.Obj) +
+                                            " has Barrier 1, which blocks sight: give it Barrier " +
+                                            std::to_string(BARRIER_LOW));
         if (cell.Tile_Code == TCODE_PORTAL && cell.Barrier == 0)
             c.Error(line_of(tile), "cell " + CellName(tile) + ": a portal needs a Barrier above 0 on its cell");
     }

@@ -57,7 +57,15 @@ References LoadReferences(const std::string& manifest, const std::string& item_s
     spans(refs.obj_decal, {"iso_tileset_obj_decals.png", "iso_tileset_obj_decals_b.png"});
     spans(refs.obj, {"iso_tileset_obj_a.png", "iso_tileset_obj_e.png", "iso_tileset_obj_b.png", "iso_tileset_obj_c.png",
                      "iso_tileset_obj_d.png"});
-    if (const auto* p = cells("iso_trees.png")) refs.obj.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
+    if (const auto* p = cells("iso_trees.png")) {
+        refs.obj.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
+        refs.plants.push_back({TREE_FIRST, TREE_FIRST + p->cells - 1});
+    }
+    for (const catalogue::Section& section : cat.sections)
+        for (const catalogue::Group& group : section.groups)
+            if (group.ident == "OBJ_BURNS_AWAY")
+                for (const auto& [first, last] : group.spans) refs.plants.push_back({first, last});
+    if (refs.plants.size() < 2) errors.Add(manifest + ": the catalogue names no bushes (OBJ_BURNS_AWAY)");
 
     // The game's own reader of the item sheet: a name matches when the game would find it.
     const SheetLoadResult sheet = Load_Master_Item_Sheet(item_sheet);

@@ -16,10 +16,12 @@ struct Span {
 };
 
 struct References {
-    int base_max = 0;                         // Base 1 .. base_max have a floor picture
-    std::vector<Span> base_decal;             // the Base_Decal numbers with a picture cell
-    std::vector<Span> obj_decal;              // the Obj_Decal numbers with a picture cell
-    std::vector<Span> obj;                    // the Obj numbers with a picture cell
+    int base_max = 0;             // Base 1 .. base_max have a floor picture
+    std::vector<Span> base_decal; // the Base_Decal numbers with a picture cell
+    std::vector<Span> obj_decal;  // the Obj_Decal numbers with a picture cell
+    std::vector<Span> obj;        // the Obj numbers with a picture cell
+    // The trees and the bushes (what burns away): they stop a walker, not a shot.
+    std::vector<Span> plants;
     std::set<std::string, std::less<>> items; // descriptions of the master item table
     std::set<std::string, std::less<>> kinds; // column 2 of the creature sheet, as text
     // The kinds whose sheet holds one facing only (its Dirs is 1), by the text of column 2.
