@@ -59,6 +59,8 @@ constexpr int READING_BUTTON_X = 399, READING_BUTTON_Y = 430;
 constexpr int GOBLIN_BOMBTHUG = 19;
 // Frames a fight may last before it counts as lost.
 constexpr int FIGHT_FRAMES = 30'000;
+// Passes of each walk after a foe, between looks at where it went.
+constexpr int FOLLOW_PASSES = 60;
 // A shot or a spell is loosed at a foe this near, well inside the view round him.
 constexpr int SHOT_REACH = 5 * NEIGHBOUR_DISTANCE;
 // The premades' function keys in the character editor, in this order from F1.
@@ -630,19 +632,32 @@ void RoutePlay::Fight_Step(int kind, int near, bool force) {
 }
 
 void RoutePlay::Fight(const TEntityPtr& foe) {
-    const auto alive = [&foe] {
-        if (foe->Action == ACTION_DYING || foe->Action == ACTION_NONE || foe->Current_HP <= 0) return false;
-        for (const auto& e : Entity_List)
-            if (e == foe) return true;
+    const auto alive = [](const TEntityPtr& e) {
+        if (e->Action == ACTION_DYING || e->Action == ACTION_NONE || e->Current_HP <= 0) return false;
+        for (const auto& other : Entity_List)
+            if (other == e) return true;
         return false;
     };
     const int from = in_->Frame();
+    // The fight is lost only when it stands still: every hit point a foe loses is progress,
+    // for a foe badly hurt may run off for a while and come back.
+    int progress_at = from, foes_hp = -1;
     int blows = 0, missed = 0;
-    while (alive() && in_->Frame() - from < FIGHT_FRAMES && !HasFatalFailure()) {
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++fight_depth_};
+    while (alive(foe) && in_->Frame() - progress_at < FIGHT_FRAMES && !HasFatalFailure()) {
+        int hp = 0;
+        for (const auto& e : Entity_List)
+            if (e != Player && e->Current_HP > 0 && e->Alignment != ALIGN_FRIENDLY) hp += e->Current_HP;
+        if (foes_hp < 0 || hp < foes_hp) progress_at = in_->Frame();
+        foes_hp = hp;
         // A bombthug's bomb bursts for most of a young hero's hit points when it strikes or
         // falls: a player meets it whole.
         if (Player->Current_HP * 10 < Player->MAX_HP * 6 ||
             (foe->ID == GOBLIN_BOMBTHUG && Player->Current_HP < Player->MAX_HP)) {
+            Trace(*foe, "heal");
             if (!Heal_By_Spell()) Heal();
             continue;
         }
@@ -652,50 +667,79 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         }
         // A caster out of mana drinks it back as the hurt are healed, by the developer's key.
         if (fighting_.style == Fighting::Spell && Quick_Cost(fighting_.attack_slot) > Player->Current_MP) Heal();
-        // A blade strikes whatever stands beside him; a shot or a spell needs the foe in sight.
-        const bool ranged = fighting_.style != Fighting::Blade;
-        if (ranged ? !Strikes_From(Player->Tile, *foe) : Distance(Player->Tile, foe->Tile) > NEIGHBOUR_DISTANCE) {
-            const int reach = Strike_Reach();
-            ASSERT_FALSE(
-                Route([&foe, reach](int t) { return Distance(t, foe->Tile) <= reach; }, true, foe->Tile).empty())
-                << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
-                << Player->Tile;
-            const int was = Player->Tile, apart = Distance(Player->Tile, foe->Tile);
-            Walk_Through([this, &foe](int t) { return Strikes_From(t, *foe); }, foe->Tile, 400);
-            // Where no walk gets him nearer (the foe behind others, or behind a door he cannot
-            // open), he fights whoever is at him meanwhile, else stands a turn for the foe to come.
-            if (Player->Tile == was && Distance(Player->Tile, foe->Tile) == apart && Ready()) {
-                const TEntityPtr at_him = Threat();
-                if (at_him && at_him != foe)
-                    Fight(at_him);
-                else
-                    Hold({input::KEY_SPACE}, 1);
-            }
-            continue;
-        }
         // Paralysed, he can only let the turns pass until it wears off.
         if (Player->Effect[EFF_PARALYZED] != 0) {
             Hold({input::KEY_SPACE}, 1);
             continue;
         }
-        // The creature clicked where it stands, the pointer raised until it is picked.
-        bool picked = false;
-        for (int y = Screen_Y(foe->Tile); y >= Screen_Y(foe->Tile) - 50 && !picked; y -= 5) {
-            in_->At(in_->Frame()).Move(Screen_X(foe->Tile), y);
-            Pass();
-            picked = HL_Entity == foe;
+        // A blade strikes whatever stands beside him; a shot or a spell needs the foe in sight.
+        const bool ranged = fighting_.style != Fighting::Blade;
+        if (ranged ? Strikes_From(Player->Tile, *foe) : Distance(Player->Tile, foe->Tile) <= NEIGHBOUR_DISTANCE) {
+            Trace(*foe, "blow");
+            const Blow_Result b = Blow(foe);
+            blows += b == Blow_Result::Struck;
+            missed += b == Blow_Result::Unpicked;
+            continue;
         }
-        if (!picked) ++missed;
-        if (!picked || !Ready()) continue;
-        ++blows;
-        Strike();
+        // The foe is out of his reach (it ran off, or has not come up yet): whoever is at him
+        // meanwhile and within his reach takes a blow, and then he goes after the foe again.
+        const TEntityPtr at_him = Threat();
+        if (at_him && at_him != foe && Strikes_From(Player->Tile, *at_him)) {
+            Trace(*at_him, "blow aside");
+            Blow(at_him);
+            continue;
+        }
+        const int reach = Strike_Reach();
+        ASSERT_FALSE(Route([&foe, reach](int t) { return Distance(t, foe->Tile) <= reach; }, true, foe->Tile).empty())
+            << where_ << ": no way on foot leads to the " << foe->Name << " on " << foe->Tile << " from "
+            << Player->Tile;
+        const int was = Player->Tile, apart = Distance(Player->Tile, foe->Tile);
+        Trace(*foe, "follow");
+        // A short walk at a time, so that a foe that moves on is followed where it goes.
+        Walk_Through([this, &foe](int t) { return Strikes_From(t, *foe); }, foe->Tile, FOLLOW_PASSES);
+        // Where no walk gets him nearer (the foe behind others, or behind a door he cannot
+        // open), he goes for whoever is at him meanwhile, else stands a turn for the foe to come.
+        if (Player->Tile == was && Distance(Player->Tile, foe->Tile) == apart && Ready()) {
+            if (at_him && at_him != foe && fight_depth_ == 1)
+                Fight(at_him);
+            else
+                Hold({input::KEY_SPACE}, 1);
+        }
     }
-    ASSERT_FALSE(alive()) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
-                          << in_->Frame() - from << " frames, " << foe->Current_HP << " hit points left; he stands on "
-                          << Player->Tile << ", " << blows << " clicks on it, " << missed
-                          << " times it was never under the pointer" << Recent_Log();
+    ASSERT_FALSE(alive(foe)) << where_ << ": the " << foe->Name << " on " << foe->Tile << " still stands after "
+                             << in_->Frame() - from << " frames (no foe hurt in the last " << in_->Frame() - progress_at
+                             << "), " << foe->Current_HP << " hit points left; he stands on " << Player->Tile << ", "
+                             << blows << " blows at it, " << missed << " times it was never under the pointer"
+                             << Recent_Log();
     in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y);
     for (int i = 0; i < 200 && !Ready(); ++i) Pass();
+}
+
+RoutePlay::Blow_Result RoutePlay::Blow(const TEntityPtr& target) {
+    // The creature clicked where it stands, the pointer raised until it is picked.
+    for (int y = Screen_Y(target->Tile); y >= Screen_Y(target->Tile) - 50 && HL_Entity != target; y -= 5) {
+        in_->At(in_->Frame()).Move(Screen_X(target->Tile), y);
+        Pass();
+    }
+    if (HL_Entity != target) return Blow_Result::Unpicked;
+    // A click on a creature in the middle of its own blow, shot or spell is let pass by the
+    // game: a player waits until it has done.
+    const int a = target->Action;
+    if (a == ACTION_MELEE || a == ACTION_RANGED || a == ACTION_BOW || a == ACTION_CAST || !Ready()) {
+        Pass();
+        return Blow_Result::Waited;
+    }
+    Strike();
+    return Blow_Result::Struck;
+}
+
+void RoutePlay::Trace(const TEntity& foe, const char* what) const {
+    // For a look at a fight: QV_ROUTE_TRACE set tells each move of the fight as it is made.
+    static const bool on = std::getenv("QV_ROUTE_TRACE") != nullptr;
+    if (!on) return;
+    std::printf("fight frame %d: %s on %d hp %d action %d; he on %d hp %d/%d action %d: %s\n", in_->Frame(),
+                foe.Name.c_str(), foe.Tile, foe.Current_HP, foe.Action, Player->Tile, Player->Current_HP,
+                Player->MAX_HP, Player->Action, what);
 }
 
 int RoutePlay::Strike_Reach() const {

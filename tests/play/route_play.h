@@ -83,6 +83,12 @@ private:
     bool Strikes_From(int tile, const qv::TEntity& foe) const;
     // One strike at the picked foe: the click, or the readied spell cast by the right button.
     void Strike();
+    // The target picked by the pointer and struck once it is open to a blow; a frame waited
+    // while it is in the middle of its own.
+    enum class Blow_Result { Struck, Waited, Unpicked };
+    Blow_Result Blow(const qv::TEntityPtr& target);
+    // One line of the fight's trace, when QV_ROUTE_TRACE asks for it.
+    void Trace(const qv::TEntity& foe, const char* what) const;
     // The quick slot chosen by its key, as a player chooses it.
     void Choose_Quick_Slot(int slot);
     // A readied spell's cost at its level.
@@ -148,6 +154,7 @@ private:
     int ending_from_ = -1;               // the frame the ending's screens first showed
     std::set<std::string> ending_shown_; // the pictures they drew
     int modal_clicked_at_ = -10;
+    int fight_depth_ = 0; // fights within fights: only the outermost turns to another foe
     int journal_key_at_ = -10;
 };
 

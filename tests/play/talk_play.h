@@ -189,8 +189,9 @@ protected:
     // without a barrier (and through shut doors, when asked), the player's own first; empty
     // when none. Only the person in cell `stays` keeps it: people step aside in time, unless
     // asked to go round everyone who stands in the way.
+    // Steps in `barred` (from a cell to its neighbour) are left out of the way.
     static std::vector<int> Route(const std::function<bool(int)>& goal, bool through_doors, int stays,
-                                  bool round_people = false) {
+                                  bool round_people = false, const std::set<std::pair<int, int>>& barred = {}) {
         using namespace qv;
         std::vector<int> from(Map_Tile.size(), -1);
         std::vector<int> queue{Player->Tile};
@@ -211,7 +212,7 @@ protected:
                                       (through_doors && Shut_Door(n));
                 const bool person =
                     round_people && (CheckBit(cell.Flag, TILE_OCCUPIED) || CheckBit(cell.Flag, TILE_RESERVED));
-                if (!passable || n == stays || person || Squeezed(t, d)) continue;
+                if (!passable || n == stays || person || Squeezed(t, d) || barred.count({t, n}) != 0) continue;
                 from[static_cast<std::size_t>(n)] = t;
                 queue.push_back(n);
             }
@@ -231,46 +232,95 @@ protected:
         // A walk over a map's edge or into a portal ends on the map it reaches.
         const std::string map = Map_Filename;
         std::vector<int> way = Route(goal, false, stays);
+        int last_x = -1, last_y = -1;
+        // The step last aimed at, and the cell the step under way began from: a step that
+        // slid him elsewhere (the game steps round a cell it will not enter straight) is
+        // left out of the ways that follow, or he would bounce between two cells.
+        int aim_from = -1, aim_to = -1, step_from = -1;
+        std::set<std::pair<int, int>> barred;
+        const auto walk_pass = [&] {
+            Main_Loop_Pass();
+            if (Player->Tile != last) {
+                ++steps;
+                last = Player->Tile;
+                still = 0;
+            } else if (Player->Action != ACTION_WALK) {
+                ++still;
+            }
+        };
         for (; passes_left_ > 0 && !goal(Player->Tile) && Map_Filename == map && !Interrupted(); --passes_left_) {
+            // The held button starts the next step on the frame he arrives, toward the pointer
+            // as it is then: in the middle of a step the pointer is turned toward the cell after
+            // the one he steps into, and on a step into a cell where the walk ends (or off his
+            // way) the button is let go, so that he neither walks on past it nor paces.
+            if (Player->Action == ACTION_WALK && Player->Travel_Dir >= DIR_N && Player->Travel_Dir <= DIR_NW) {
+                const int into = Player->AreaTile[static_cast<std::size_t>(Player->Travel_Dir)];
+                if (Player->Tile != step_from) {
+                    step_from = Player->Tile;
+                    if (aim_from == step_from && aim_to != into) barred.insert({aim_from, aim_to});
+                }
+                const auto next = std::find(way.begin(), way.end(), into);
+                if (held && (goal(into) || next == way.end() || next + 1 == way.end())) {
+                    in_->At(in_->Frame()).Release();
+                    held = false;
+                } else if (held) {
+                    const int after = *(next + 1);
+                    aim_from = into;
+                    aim_to = after;
+                    const double angle = std::atan2(Screen_Y(after) - Screen_Y(into), Screen_X(after) - Screen_X(into));
+                    last_x = PLAYER_SCREEN_X + static_cast<int>(90 * std::cos(angle));
+                    last_y = PLAYER_SCREEN_Y + static_cast<int>(90 * std::sin(angle));
+                    in_->At(in_->Frame()).Move(last_x, last_y);
+                }
+                walk_pass();
+                continue;
+            }
             auto at = std::find(way.begin(), way.end(), Player->Tile);
-            // Off his way (slid past something, or someone stepped into it): a new one.
-            if (at == way.end() || still > 40) {
+            // Off his way (slid past something, or someone stepped into it), or at its end with
+            // the goal moved on (a person who walks about): a new one.
+            if (at == way.end() || at + 1 == way.end() || still > 40) {
                 // Stuck, the button is let go and pressed afresh.
                 if (still > 40 && held) {
                     in_->At(in_->Frame()).Release();
                     held = false;
                 }
                 // Someone who stands in his way and does not step aside is walked round.
-                way = Route(goal, false, stays, still > 40);
+                way = Route(goal, false, stays, still > 40, barred);
+                if (way.empty()) way = Route(goal, false, stays, still > 40);
                 if (way.empty()) way = Route(goal, false, stays);
                 still = 0;
                 at = way.begin();
             }
             if (way.empty()) break;
             const int ahead = *(at + std::min<std::ptrdiff_t>(1, way.end() - at - 1));
+            aim_from = Player->Tile;
+            aim_to = ahead;
+            step_from = -1;
             const double angle =
                 std::atan2(Screen_Y(ahead) - PLAYER_SCREEN_Y, Screen_X(ahead) - PLAYER_SCREEN_X) + twist;
             const int x = PLAYER_SCREEN_X + static_cast<int>(90 * std::cos(angle));
             const int y = PLAYER_SCREEN_Y + static_cast<int>(90 * std::sin(angle));
             InputFrame f = in_->At(in_->Frame()).Move(x, y);
             // The button goes down only where the pointer picks nothing (an open door on the
-            // way, a person): there the press would be a use, and he would not walk.
+            // way, a person): there the press would be a use, and he would not walk. What it
+            // picks is known a frame after it moved there.
+            if (!held && (x != last_x || y != last_y)) {
+                last_x = x;
+                last_y = y;
+                walk_pass();
+                continue;
+            }
+            last_x = x;
+            last_y = y;
             if (!held && (HL_Tile > 0 || HL_Entity) && twist < 1.2) {
                 twist = twist > 0 ? -twist : 0.3 - twist;
-                Main_Loop_Pass();
+                walk_pass();
                 continue;
             }
             if (!held) f.Press();
             held = true;
             twist = 0;
-            Main_Loop_Pass();
-            if (Player->Tile != last) {
-                ++steps;
-                last = Player->Tile;
-                still = 0;
-            } else {
-                ++still;
-            }
+            walk_pass();
         }
         in_->At(in_->Frame()).Move(PLAYER_SCREEN_X, PLAYER_SCREEN_Y).Release();
         for (int pass = 0; pass < 60 && Player->Action != ACTION_READY; ++pass) Main_Loop_Pass();
