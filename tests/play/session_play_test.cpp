@@ -177,7 +177,8 @@ public:
     }
     // One step onto a neighbouring cell by the held button, as far as the player standing
     // ready there; whether the frames between showed a walk (with the map sliding, when asked).
-    bool Step_To(int tile, bool must_slide = false) {
+    // A `rival` that steps onto the cell first takes it: false, and no failure.
+    bool Step_To(int tile, bool must_slide = false, const TEntity* rival = nullptr) {
         if (!Point_At(tile)) return false;
         const int f = in_.Frame();
         in_.At(f + 1).Press();
@@ -186,8 +187,10 @@ public:
         const int n = Until([&] {
             walked = walked || Player->Action == ACTION_WALK;
             slid = slid || MapSlideX != 0.0f;
+            if (rival && rival->Tile == tile && !walked) return true;
             return Player->Tile == tile && Player->Action == ACTION_READY && Sys->STAGE == 1;
         });
+        if (rival && rival->Tile == tile && Player->Tile != tile) return false;
         if (n > 0 && walked && (slid || !must_slide)) return true;
         ADD_FAILURE() << "step onto " << tile << ": passes " << n << ", walked " << walked << ", slid " << slid
                       << ", action " << Player->Action << ", stage " << Sys->STAGE;
@@ -325,9 +328,10 @@ TEST(PlaySession, WalkDoorChestSwordFightQuickSaveAndLoadOnMap35) {
             if (!next || Distance(t, beast->Tile) < Distance(next, beast->Tile)) next = t;
         }
         ASSERT_NE(next, 0) << "no free cell around " << Player->Tile;
-        ASSERT_TRUE(hands.Step_To(next)) << "the step from " << Player->Tile << " onto " << next
-                                         << ", the salamander on " << beast->Tile << " at "
-                                         << Distance(Player->Tile, beast->Tile);
+        // It comes at him as he goes to it, and may take the cell first.
+        if (!hands.Step_To(next, false, beast.get()) && beast->Tile == next) continue;
+        ASSERT_EQ(Player->Tile, next) << "the step from " << Player->Tile << " onto " << next << ", the salamander on "
+                                      << beast->Tile << " at " << Distance(Player->Tile, beast->Tile);
     }
     ASSERT_LE(Distance(Player->Tile, beast->Tile), REACH) << "the salamander is out of reach";
     EXPECT_GT(Sys->TGTurns, turns_walked) << "each step is a turn";
