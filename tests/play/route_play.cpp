@@ -675,6 +675,13 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         // A blade strikes whatever stands beside him; a shot or a spell needs the foe in sight.
         const bool ranged = fighting_.style != Fighting::Blade;
         if (ranged ? Strikes_From(Player->Tile, *foe) : Distance(Player->Tile, foe->Tile) <= NEIGHBOUR_DISTANCE) {
+            // While the foe is in the middle of its own blow, another at him that is not takes
+            // one, as a player beset by many strikes whoever he can.
+            if (const TEntityPtr other = Open_To_Blow(*foe) ? nullptr : Open_Foe_Beside(foe)) {
+                Trace(*other, "blow aside");
+                Blow(other);
+                continue;
+            }
             Trace(*foe, "blow");
             const Blow_Result b = Blow(foe);
             blows += b == Blow_Result::Struck;
@@ -684,9 +691,11 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
         // The foe is out of his reach (it ran off, or has not come up yet): whoever is at him
         // meanwhile and within his reach takes a blow, and then he goes after the foe again.
         const TEntityPtr at_him = Threat();
-        if (at_him && at_him != foe && Strikes_From(Player->Tile, *at_him)) {
-            Trace(*at_him, "blow aside");
-            Blow(at_him);
+        const TEntityPtr open = Open_Foe_Beside(foe);
+        if (open || (at_him && at_him != foe && Strikes_From(Player->Tile, *at_him))) {
+            const TEntityPtr aside = open ? open : at_him;
+            Trace(*aside, "blow aside");
+            Blow(aside);
             continue;
         }
         const int reach = Strike_Reach();
@@ -715,6 +724,21 @@ void RoutePlay::Fight(const TEntityPtr& foe) {
     for (int i = 0; i < 200 && !Ready(); ++i) Pass();
 }
 
+bool RoutePlay::Open_To_Blow(const TEntity& e) {
+    const int a = e.Action;
+    return a != ACTION_MELEE && a != ACTION_RANGED && a != ACTION_BOW && a != ACTION_CAST;
+}
+
+TEntityPtr RoutePlay::Open_Foe_Beside(const TEntityPtr& besides) const {
+    for (const auto& e : Entity_List)
+        if (e != Player && e != besides && e->Action != ACTION_DYING && e->Action != ACTION_NONE && e->Current_HP > 0 &&
+            e->Attk_Entity.lock() == Player &&
+            (force_ || e->Alignment == ALIGN_WILD || e->Alignment == ALIGN_HOSTILE) && Open_To_Blow(*e) &&
+            Strikes_From(Player->Tile, *e))
+            return e;
+    return nullptr;
+}
+
 RoutePlay::Blow_Result RoutePlay::Blow(const TEntityPtr& target) {
     // The creature clicked where it stands, the pointer raised until it is picked.
     for (int y = Screen_Y(target->Tile); y >= Screen_Y(target->Tile) - 50 && HL_Entity != target; y -= 5) {
@@ -724,8 +748,7 @@ RoutePlay::Blow_Result RoutePlay::Blow(const TEntityPtr& target) {
     if (HL_Entity != target) return Blow_Result::Unpicked;
     // A click on a creature in the middle of its own blow, shot or spell is let pass by the
     // game: a player waits until it has done.
-    const int a = target->Action;
-    if (a == ACTION_MELEE || a == ACTION_RANGED || a == ACTION_BOW || a == ACTION_CAST || !Ready()) {
+    if (!Open_To_Blow(*target) || !Ready()) {
         Pass();
         return Blow_Result::Waited;
     }

@@ -87,6 +87,10 @@ private:
     // while it is in the middle of its own.
     enum class Blow_Result { Struck, Waited, Unpicked };
     Blow_Result Blow(const qv::TEntityPtr& target);
+    // Whether a click on the creature is taken: not in the middle of its own blow, shot or spell.
+    static bool Open_To_Blow(const qv::TEntity& e);
+    // Another foe at him, within his reach and open to a blow, or null.
+    qv::TEntityPtr Open_Foe_Beside(const qv::TEntityPtr& besides) const;
     // One line of the fight's trace, when QV_ROUTE_TRACE asks for it.
     void Trace(const qv::TEntity& foe, const char* what) const;
     // The quick slot chosen by its key, as a player chooses it.
