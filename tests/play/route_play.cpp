@@ -201,7 +201,8 @@ TEntityPtr RoutePlay::Living(int kind, int near) {
 
 void RoutePlay::Watch_Modals() {
     in_->OnFrame([this](int f) {
-        bool reading = false;
+        bool reading = false, stray_talk = false;
+        int stray_end_x = 0, stray_end_y = 0;
         int box_buttons = 0;
         bool box = false;
         std::string texts;
@@ -216,13 +217,31 @@ void RoutePlay::Watch_Modals() {
                 if (c.r == 5 && c.g == 5 && c.b == 5 && (name == "OK" || name == "MORE") && c.y > 415 && c.y < 445)
                     reading = true;
                 if (box) texts += name + " ";
+                const std::string leave = "[END]";
+                if (c.r == 0 && c.b == 50 && name.size() >= leave.size() &&
+                    name.compare(name.size() - leave.size(), leave.size(), leave) == 0) {
+                    stray_talk = true;
+                    stray_end_x = 10;
+                    stray_end_y = static_cast<int>(c.y) + 4;
+                }
+                if (c.r == 5 && name == "END" && GUI_Journal != 1) {
+                    stray_talk = true;
+                    stray_end_x = static_cast<int>(c.x) + 5;
+                    stray_end_y = static_cast<int>(c.y) + 8;
+                }
             }
         }
         last_texts_.clear();
         for (const gfx::DrawCall& c : gfx::DrawLog())
             if (c.kind == gfx::DrawKind::Text) last_texts_ += "\"" + std::string(c.name) + "\" ";
         gfx::ClearDrawLog();
-        if (GUI_Journal == 1) {
+        if (stray_talk && f > modal_clicked_at_ + 3) {
+            // A conversation no step asked for (a press that a person walking by took) is
+            // left by its response that ends it and then its END, as a player who clicked on
+            // him by mistake leaves it.
+            in_->Click(f + 1, stray_end_x, stray_end_y);
+            modal_clicked_at_ = f;
+        } else if (GUI_Journal == 1) {
             // Each page turned by a key, the last one closing the journal.
             if (f > journal_key_at_ + 3) {
                 in_->At(f + 1).Type('x');
@@ -484,13 +503,21 @@ void RoutePlay::Use_Step(int tile) {
         // map changes.
         // A portal into an interior of the same map puts him far off on it.
         const auto taken = [&] { return Ported(tile, map); };
-        for (int lift = 0; lift <= 30 && !taken(); lift += 10) {
-            in_->At(in_->Frame()).Move(Screen_X(tile), Screen_Y(tile) - lift);
-            Pass();
-            in_->At(in_->Frame()).Press();
-            for (int i = 0; i < 150 && !taken(); ++i) Pass();
-            in_->At(in_->Frame()).Release();
-            Pass(2);
+        // A person who stands in front of the portal takes a press there: a player presses
+        // beside him, and waits a while for him to step away when he covers it all.
+        for (int round = 0; round < 4 && !taken(); ++round) {
+            for (int lift = 0; lift <= 30 && !taken(); lift += 10)
+                for (int dx : {0, -14, 14}) {
+                    if (taken()) break;
+                    in_->At(in_->Frame()).Move(Screen_X(tile) + dx, Screen_Y(tile) - lift);
+                    Pass();
+                    if (HL_Entity) continue;
+                    in_->At(in_->Frame()).Press();
+                    for (int i = 0; i < 150 && !taken(); ++i) Pass();
+                    in_->At(in_->Frame()).Release();
+                    Pass(2);
+                }
+            for (int i = 0; i < 120 && !taken(); ++i) Pass();
         }
         ASSERT_TRUE(taken()) << where_ << ": the portal " << tile << " took him nowhere from " << Player->Tile;
         for (int i = 0; i < 120 && !Ready(); ++i) Pass();
