@@ -217,3 +217,24 @@ TEST_F(EditorPlay, ACustomPortraitOfTheWrongSizeIsRefusedOnceBeforeTheFirstFrame
 }
 
 } // namespace
+
+TEST_F(EditorPlay, ANameTypedWhileTheDiceRollIsKeptInASecondNewCharacter) {
+    // Two new characters one after the other, as two new games from the main menu make
+    // them; in the second the name is typed at once, while the dice still tumble.
+    for (const std::string& name : {std::string("Aldric"), std::string("Brenna")}) {
+        SCOPED_TRACE(name);
+        qvtest::ScheduledInput in;
+        Run_Clock(in);
+        for (std::size_t i = 0; i < name.size(); ++i) in.At(2 + static_cast<int>(i)).Type(name[i]);
+        Click_At(in, 40, 140, 178); // origin row 3
+        Click_At(in, 44, 240, 178); // axiom row 3
+        Click_At(in, 48, 340, 145); // class row 1
+        Click_At(in, 80, 660, 380); // the green arrow
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('y');
+        EXPECT_EQ(Character_Creator(1), 0);
+        ASSERT_TRUE(Player);
+        EXPECT_EQ(Player->Name, name);
+    }
+}
