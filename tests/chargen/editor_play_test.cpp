@@ -26,6 +26,18 @@ protected:
     void Run_Clock(qvtest::ScheduledInput& in) {
         in.OnFrame([this](int) { clock_.Advance(40); });
     }
+    // Typed on frames from `frame` on, one character a frame.
+    static void Type_Name(qvtest::ScheduledInput& in, int frame, const std::string& name) {
+        for (std::size_t i = 0; i < name.size(); ++i) in.At(frame + static_cast<int>(i)).Type(name[i]);
+    }
+    // The green arrow clicked on `frame`; skill points and attribute points left both kept,
+    // then the last question answered yes.
+    static void Accept_Keeping_Points(qvtest::ScheduledInput& in, int frame) {
+        Click_At(in, frame, 660, 380);
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('s');
+        in.NextModal().At(1).Type('y');
+    }
 };
 
 TEST_F(EditorPlay, ANewCharacterFromTheDiceToTheLastQuestion) {
@@ -41,13 +53,8 @@ TEST_F(EditorPlay, ANewCharacterFromTheDiceToTheLastQuestion) {
     Click_At(in, 60, 380, 370); // row 7: Dodge, learned for 3
     Click_At(in, 64, 535, 150); // Strength's Up button
     Click_At(in, 68, 440, 205); // NEXT under the portrait
-    const std::string name = "Aldric";
-    for (std::size_t i = 0; i < name.size(); ++i) in.At(72 + static_cast<int>(i)).Type(name[i]);
-    Click_At(in, 80, 660, 380); // the green arrow
-    // Skill points and attribute points left: both kept; then the last question.
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('y');
+    Type_Name(in, 72, "Aldric");
+    Accept_Keeping_Points(in, 80);
 
     EXPECT_EQ(Character_Creator(1), 0);
 
@@ -217,3 +224,21 @@ TEST_F(EditorPlay, ACustomPortraitOfTheWrongSizeIsRefusedOnceBeforeTheFirstFrame
 }
 
 } // namespace
+
+TEST_F(EditorPlay, ANameTypedWhileTheDiceRollIsKeptInASecondNewCharacter) {
+    // Two new characters one after the other, as two new games from the main menu make
+    // them; in the second the name is typed at once, while the dice still tumble.
+    for (const std::string& name : {std::string("Aldric"), std::string("Brenna")}) {
+        SCOPED_TRACE(name);
+        qvtest::ScheduledInput in;
+        Run_Clock(in);
+        Type_Name(in, 2, name);
+        Click_At(in, 40, 140, 178); // origin row 3
+        Click_At(in, 44, 240, 178); // axiom row 3
+        Click_At(in, 48, 340, 145); // class row 1
+        Accept_Keeping_Points(in, 80);
+        EXPECT_EQ(Character_Creator(1), 0);
+        ASSERT_TRUE(Player);
+        EXPECT_EQ(Player->Name, name);
+    }
+}

@@ -88,7 +88,7 @@ TEST(OverlaySheets, HoldEightFacingsOfTheirFrames) {
     }
 }
 
-// Standing (body frame 11) and the ready stance (12, hips 1 pixel lower): the head's centre
+// Standing (body frame 11) and its breath (12, hips 1 pixel lower): the head's centre
 // stands 31 and 30 pixels above the feet, which the body cell has on row 40, in column 26.
 TEST(OverlaySheets, HeadwearCoversTheCrownOfTheHead) {
     QV_SKIP_WITHOUT_CONTENT(Built("player.png")) << "pictures not built in " << kArtDir;
@@ -132,9 +132,9 @@ TEST(OverlaySheets, HeadwearCoversTheCrownOfTheHead) {
 }
 
 // The hands, worked from the pose: the shoulder 5.2 pixels out at 10 above the hips (hips at
-// 15, 14 in the ready stance and the swing, 14 and 12 in the recoil), the upper arm 6 and the
-// forearm 5.6 long, standing with the arm spread 8 degrees and the elbow bent 10, ready with
-// the arm 35 forward, spread 14 and the elbow 70. In the swing's five frames (13 to 17) the
+// 15, 14 in the standing breath and the swing, 14 and 12 in the recoil), the upper arm 6 and
+// the forearm 5.6 long, standing (both cells) with the arm spread 8 degrees and the elbow bent
+// 10. In the swing's five frames (13 to 17) the
 // right arm swings -40, 150, 95, 55 and 25 degrees forward with the elbow at 90, 40, 5, 20
 // and 50, spread 30 in the first frame and 12 after, the shoulders leaning -1, -1.5, 2.5, 3
 // and 1 forward, the left arm 20 forward, spread 14, elbow 60; in the recoil (18 and 19) both
@@ -154,10 +154,10 @@ const HandAt kHands[] = {
     {3, 11, 24.2f, 29.5f, 6.2f, 29.6f, 23.7f, -5.4f},    {4, 11, 22.1f, 29.0f, 5.2f, 31.2f, 24.5f, -3.9f},
     {5, 11, 19.6f, 26.9f, 1.0f, 32.4f, 26.9f, 1.0f},     {6, 11, 20.8f, 24.5f, -3.9f, 29.9f, 29.0f, 5.2f},
     {7, 11, 22.4f, 23.7f, -5.4f, 27.8f, 29.5f, 6.2f},    {8, 11, 29.9f, 23.8f, -5.2f, 20.8f, 28.3f, 3.9f},
-    {1, 12, 33.3f, 15.1f, -8.6f, 18.7f, 15.1f, -8.6f},   {2, 12, 37.3f, 18.9f, -0.9f, 26.9f, 13.7f, -11.3f},
-    {3, 12, 30.7f, 24.5f, 10.3f, 36.9f, 17.9f, -3.0f},   {4, 12, 26.9f, 25.0f, 11.3f, 37.3f, 19.8f, 0.9f},
-    {5, 12, 18.7f, 23.7f, 8.6f, 33.3f, 23.7f, 8.6f},     {6, 12, 14.7f, 19.8f, 0.9f, 25.1f, 25.0f, 11.3f},
-    {7, 12, 15.1f, 17.9f, -3.0f, 21.3f, 24.5f, 10.3f},   {8, 12, 25.1f, 13.7f, -11.3f, 14.7f, 18.9f, -0.9f},
+    {1, 12, 32.4f, 26.9f, -1.0f, 19.6f, 26.9f, -1.0f},   {2, 12, 31.2f, 29.3f, 3.9f, 22.1f, 24.8f, -5.2f},
+    {3, 12, 24.2f, 30.5f, 6.2f, 29.6f, 24.7f, -5.4f},    {4, 12, 22.1f, 30.0f, 5.2f, 31.2f, 25.5f, -3.9f},
+    {5, 12, 19.6f, 27.9f, 1.0f, 32.4f, 27.9f, 1.0f},     {6, 12, 20.8f, 25.5f, -3.9f, 29.9f, 30.0f, 5.2f},
+    {7, 12, 22.4f, 24.7f, -5.4f, 27.8f, 30.5f, 6.2f},    {8, 12, 29.9f, 24.8f, -5.2f, 20.8f, 29.3f, 3.9f},
     {1, 13, 35.6f, 23.4f, 0.6f, 18.7f, 19.2f, -6.3f},    {2, 13, 32.3f, 26.7f, 7.2f, 25.3f, 17.6f, -9.7f},
     {3, 13, 21.4f, 27.3f, 8.4f, 34.8f, 20.4f, -4.0f},    {4, 13, 18.8f, 26.3f, 6.3f, 35.7f, 22.1f, -0.7f},
     {5, 13, 16.4f, 22.8f, -0.6f, 33.3f, 25.6f, 6.3f},    {6, 13, 19.7f, 19.5f, -7.2f, 26.7f, 27.2f, 9.7f},
@@ -242,6 +242,47 @@ TEST(OverlaySheets, WeaponsAndOffHandItemsSitInTheirHand) {
             ASSERT_GE(farthest, 0) << "nothing drawn";
             EXPECT_LE(nearest, behind ? std::max(8.0f, h.length) : 4.0f);
             EXPECT_LE(farthest, h.length * 1.25f + 2.0f);
+        }
+    }
+}
+
+// The player stands in two cells, 11 and 12, which the game swaps every half second while
+// he waits: one stance breathing, so nothing he holds rises and falls with the swap. In every
+// facing the solid pixels of the two cells, of the body and of everything held, reach within
+// a pixel of the same edges (the torch is left out: its flame flickers from cell to cell).
+TEST(OverlaySheets, TheTwoStandingCellsShowOneStance) {
+    QV_SKIP_WITHOUT_CONTENT(Built("player.png")) << "pictures not built in " << kArtDir;
+    struct Drawn {
+        const char* file;
+        int cell, perFacing;
+    };
+    const Drawn sheets[] = {
+        {"player.png", 52, 27},  {"ol_dagger.png", 52, 20}, {"ol_sword.png", 78, 20},   {"ol_bludge.png", 78, 20},
+        {"ol_mace.png", 78, 20}, {"ol_staff.png", 78, 20},  {"ol_spear.png", 78, 20},   {"ol_cleave.png", 78, 20},
+        {"ol_bow.png", 52, 18},  {"ol_shield.png", 52, 20}, {"ol_shield2.png", 52, 20}, {"ol_lantern.png", 52, 20},
+    };
+    struct Box {
+        int left = 999, top = 999, right = -999, bottom = -999;
+    };
+    for (const Drawn& d : sheets) {
+        plat::PixmapPtr pm = plat::LoadPixmap(kArtDir + d.file);
+        ASSERT_TRUE(pm) << d.file;
+        for (int facing = 1; facing <= 8; ++facing) {
+            SCOPED_TRACE(std::string(d.file) + " facing " + std::to_string(facing));
+            Box box[2];
+            for (int k = 0; k < 2; ++k) {
+                const Cell c = CellOf(*pm, d.cell, (facing - 1) * d.perFacing + 11 + k);
+                for (int y = -26; y < 52; ++y)
+                    for (int x = -13; x < 65; ++x)
+                        if (c.Solid(x, y)) {
+                            box[k].left = std::min(box[k].left, x), box[k].right = std::max(box[k].right, x);
+                            box[k].top = std::min(box[k].top, y), box[k].bottom = std::max(box[k].bottom, y);
+                        }
+            }
+            EXPECT_LE(std::abs(box[0].left - box[1].left), 1);
+            EXPECT_LE(std::abs(box[0].right - box[1].right), 1);
+            EXPECT_LE(std::abs(box[0].top - box[1].top), 1);
+            EXPECT_LE(std::abs(box[0].bottom - box[1].bottom), 1);
         }
     }
 }

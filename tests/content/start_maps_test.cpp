@@ -4,6 +4,7 @@
 // ossuary's shrine and torch hall, the coast's fixed places, the Goblin Citadel's ways, chests,
 // vault and idols; read from the shipped files in the game folder.
 #include "content/catalogue.h"
+#include "items/master_item.h"
 #include "persistence/formats/map_entity_file.h"
 #include "persistence/formats/map_file.h"
 #include "persistence/formats/tile_codes.h"
@@ -109,6 +110,18 @@ bool Monster_Near(const Shipped& s, int tile) {
     return false;
 }
 
+// The item of the shipped item sheet with that description, read from the sheet itself.
+std::shared_ptr<TItem> Sheet_Item(const std::string& description) {
+    std::ifstream in(QV_SOURCE_DIR "/content/embedded/master_item_sheet.csv");
+    std::string line;
+    std::getline(in, line); // the column names
+    while (std::getline(in, line)) {
+        const auto item = Item_From_Sheet_Fields(Split_Sheet_Line(ConvertLine(line)));
+        if (item && item->Description == description) return item;
+    }
+    return nullptr;
+}
+
 bool Is_Chest_Picture(int obj) {
     return OBJ_CHEST_WOOD.Has(obj) || OBJ_CHEST_IRON.Has(obj) || OBJ_CHEST_STONE.Has(obj);
 }
@@ -163,6 +176,21 @@ TEST_F(StartMaps, ClassChestStandsBesideTheWakingSpot) {
     EXPECT_EQ(m35->map.Cells[start].Barrier, 0);
     const std::vector<int> around = Neighbours(chest);
     EXPECT_NE(std::find(around.begin(), around.end(), start), around.end()) << start;
+}
+
+TEST_F(StartMaps, TheTravelChestGivesEveryNewHeroABlade) {
+    // A character made in the editor wakes in shirt and trousers; the start fills slots 5 and
+    // 6 by class and gives no blade to a rogue, a healer or a magick user. One of the slots
+    // the map keeps names a short blade of the item sheet, which every class may wield from
+    // the first minute.
+    const MapObject* rec = m35->Record(17332);
+    ASSERT_NE(rec, nullptr);
+    int blades = 0;
+    for (int slot : {0, 1, 2, 3, 4, 7}) {
+        const std::shared_ptr<TItem> item = Sheet_Item(rec->Item[static_cast<std::size_t>(slot)]->Description);
+        if (item && item->Item_Category == 1 && item->Skill_Req == 22 && item->Base_Damage > 0) ++blades;
+    }
+    EXPECT_EQ(blades, 1);
 }
 
 TEST_F(StartMaps, QuickTravelArrivalsAreFreeAndWalkable) {

@@ -18,6 +18,7 @@
 #include "render/frame_setup.h"
 #include "render/game_screen.h"
 #include "render/object_pass.h"
+#include "render/object_pictures.h"
 #include "render/player_figure.h"
 #include "render/render_frame.h"
 #include "shell/startup_assets.h"
@@ -130,6 +131,29 @@ int Shown_Percent(int tile, int figure_pixels) {
     return 100 * shown / figure_pixels;
 }
 
+// The player made ready to be measured: standing, facing south, unlit, his body a
+// silhouette and the view narrowed to the cells that can cover him. The number of the
+// silhouette's pixels.
+int Silhouette_Player() {
+    Player->Facing = FACING;
+    Player->Frame = FRAME;
+    Player->Travel_Dir = 0;
+    Player->Action = ACTION_READY;
+    Player->Light = 0;
+    for (int& e : Player->Effect) e = 0;
+    int figure_pixels = 0;
+    Player_GFX = Silhouette_Of(*Player_GFX, FRAME + 27 * (FACING - 1), figure_pixels);
+    Sys->RendXOffset = 0;
+    Sys->RendXmin = VIEW_X_MIN;
+    Sys->RendXmax = VIEW_X_MAX;
+    Sys->RendYmin = VIEW_Y_MIN;
+    Sys->RendYmax = VIEW_Y_MAX;
+    Pointer.X = 700;
+    Pointer.Y = 300;
+    gfx::SetRasterEnabled(true);
+    return figure_pixels;
+}
+
 TEST(PlayHeroVisible, AFifthOfTheFigureShowsOnEveryCellHeCanReachOnEveryShippedMap) {
     QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::GameRun run(35);
@@ -155,24 +179,8 @@ TEST(PlayHeroVisible, AFifthOfTheFigureShowsOnEveryCellHeCanReachOnEveryShippedM
     }
 
     const Bare_Figure bare;
-    Player->Facing = FACING;
-    Player->Frame = FRAME;
-    Player->Travel_Dir = 0;
-    Player->Action = ACTION_READY;
-    Player->Light = 0;
-    for (int& e : Player->Effect) e = 0;
-    int figure_pixels = 0;
-    Player_GFX = Silhouette_Of(*bare.body, FRAME + 27 * (FACING - 1), figure_pixels);
+    const int figure_pixels = Silhouette_Player();
     ASSERT_GT(figure_pixels, 200);
-    Sys->RendXOffset = 0;
-    Sys->RendXmin = VIEW_X_MIN;
-    Sys->RendXmax = VIEW_X_MAX;
-    Sys->RendYmin = VIEW_Y_MIN;
-    Sys->RendYmax = VIEW_Y_MAX;
-    Pointer.X = 700;
-    Pointer.Y = 300;
-    gfx::SetRasterEnabled(true);
-
     for (std::size_t m = 0; m < stems.size(); ++m) {
         Player_Port_To = 0;
         Load_Dungeon_Level(stems[m], 0);
@@ -215,6 +223,38 @@ TEST(PlayHeroVisible, AFifthOfTheFigureShowsOnEveryCellHeCanReachOnEveryShippedM
         EXPECT_EQ(failures, 0) << "map \"" << stems[m] << "\": cells beside a shut door hide him (column, row, "
                                << "share shown):" << behind.str();
     }
+}
+
+TEST(PlayHeroVisible, AThirdOfTheFigureShowsJustNorthOfEveryTree) {
+    // The tree on the cell straight below him on the screen (two rows south) or on either
+    // lower side (one row south) is drawn after him. Only its trunk is in front of his legs
+    // and waist there, its leaves no lower than the oak's crown, so at least a third of him
+    // shows past each kind.
+    QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
+    qvtest::GameRun run(35);
+    ASSERT_TRUE(run.in_game_folder);
+    ASSERT_TRUE(qvtest::Quick_Start());
+    ASSERT_TRUE(Player && Player_GFX);
+    Entity_List.clear();
+    // Open ground round him: nothing but the one tree in front of him.
+    const int at = 50 + 100 * 100;
+    for (int row = TileRow(at) - 30; row <= TileRow(at) + 30; ++row)
+        for (int col = TileColumn(at) - 12; col <= TileColumn(at) + 12; ++col) {
+            TTile& cell = Map_Tile[static_cast<std::size_t>(col + 100 * row)];
+            cell.Obj = 0;
+            cell.Obj_Decal = 0;
+            cell.Flag = 0;
+        }
+    const Bare_Figure bare;
+    const int figure_pixels = Silhouette_Player();
+    ASSERT_GT(figure_pixels, 200);
+    for (int tree = OBJ_SHEET_C_LAST + 1; tree <= OBJ_TREE_LAST; ++tree)
+        for (int d : {DIR_S, DIR_SE, DIR_SW}) {
+            const int in_front = qvtest::Neighbour(at, d);
+            Map_Tile[static_cast<std::size_t>(in_front)].Obj = tree;
+            EXPECT_GE(Shown_Percent(at, figure_pixels), 30) << "tree " << tree << " on the side " << d;
+            Map_Tile[static_cast<std::size_t>(in_front)].Obj = 0;
+        }
 }
 
 } // namespace

@@ -103,12 +103,21 @@ Pose Bow(int f) {
     return p;
 }
 
+// The second standing cell: the same stance a breath lower. The game swaps the two
+// standing cells every half second while he waits, so they differ by a pixel, not by
+// where his arms hold what he carries.
+Pose Breath() {
+    Pose p = Stand(false);
+    p.crouch = 1;
+    return p;
+}
+
 } // namespace
 
 Pose PoseForFrame(int frame) {
     if (frame < 10) return Walk(frame);
     if (frame < 12) return Stand(false);
-    if (frame == 12) return Stand(true);
+    if (frame == 12) return Breath();
     if (frame < 18) return Attack(frame - 13);
     if (frame < 20) return Recoil(frame - 18);
     if (frame < 24) return Cast(frame - 20);

@@ -1,6 +1,6 @@
 // The weapons in the player's right hand, and the bow in his left. A weapon leaves the fist at
 // an angle to the forearm that the frame sets (the wrist), so it follows the arm through the
-// walk, the ready stance, the swing and the recoil.
+// walk, the standing breath, the swing and the recoil.
 #include <cmath>
 
 #include "tools/artgen/overlay_dress.h"
@@ -41,29 +41,28 @@ Grip GripOf(const Dressing& d, int hand, float wristDeg) {
             V3{1, 0, 0}};
 }
 
-// The wrist for each body frame 0 to 19: walking, standing, the ready stance, the five
-// pictures of the swing and the two of the recoil.
+// The wrist for each body frame 0 to 19: walking, standing (both standing cells, which
+// differ by a breath), the five pictures of the swing and the two of the recoil.
 struct WristTable {
-    float walk, stand, ready;
+    float walk, stand;
     float swing[5];
     float hurt[2];
     float At(int frame) const {
         if (frame < 10) return walk;
-        if (frame < 12) return stand;
-        if (frame == 12) return ready;
+        if (frame < 13) return stand;
         if (frame < 18) return swing[frame - 13];
         return hurt[frame < 19 ? 0 : 1];
     }
 };
 
 // Blades and clubs: carried point forward and down, raised behind the head, brought down.
-const WristTable kHandWeapon{45, 45, 70, {90, 95, 20, 0, 30}, {60, 50}};
+const WristTable kHandWeapon{45, 45, {90, 95, 20, 0, 30}, {60, 50}};
 // The long axe is carried head up beside the shoulder.
-const WristTable kAxeWrist{120, 120, 70, {90, 95, 20, 0, 30}, {60, 50}};
+const WristTable kAxeWrist{120, 120, {90, 95, 20, 0, 30}, {60, 50}};
 // The staff stands up beside the body, then sweeps down on the blow.
-const WristTable kStaffWrist{140, 150, 110, {100, 80, 30, 10, 40}, {130, 120}};
+const WristTable kStaffWrist{140, 150, {100, 80, 30, 10, 40}, {130, 120}};
 // The spear is carried upright and thrust level from above the shoulder.
-const WristTable kSpearWrist{130, 140, 20, {40, -100, -15, -5, 10}, {110, 100}};
+const WristTable kSpearWrist{130, 140, {40, -100, -15, -5, 10}, {110, 100}};
 
 Grip HandGrip(const Dressing& d, const WristTable& t) {
     return GripOf(d, kRight, t.At(d.Frame()));

@@ -25,6 +25,13 @@ void Trunk(Canvas& c, float x, float base, float top, float w, Rgba bark) {
 // Room kept clear round a tree inside its cell, for the outline and a pixel beyond it.
 constexpr float kMargin = 2.5f;
 
+// Pixels above the foot of the trunk where the boughs of the pine and the strands of the
+// willow may begin. The tree is drawn after the cells behind it: a hero standing just north
+// of it (26 pixels higher) has his legs and waist below this, so that only the trunk is in
+// front of them. Solid boughs hanging lower hid the whole of him; the oak's and the birch's
+// crowns of loose clumps may hang a little lower and still let him show between them.
+constexpr float kCrownFloor = 55.0f;
+
 // A canopy of lit leaf clumps filling an ellipse; no clump leaves the cell, so the crown
 // is never cut off at the cell's edges.
 void Canopy(Canvas& c, tools::Rng& rng, float cx, float cy, float rx, float ry, Rgba leaf, int clumps) {
@@ -49,12 +56,13 @@ void Oak(Canvas& c, tools::Rng& rng, float x, float base) {
 
 void Pine(Canvas& c, tools::Rng&, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 15, 7, 0.3f);
-    Trunk(c, x, base, base - 20, 3.5f, pal::kBark);
-    // Five tiers of boughs, the top one ending a few pixels under the cell's top edge.
-    for (int i = 0; i < 5; ++i) {
-        float y = base - 14 - static_cast<float>(i) * 17.0f, w = 22.0f - static_cast<float>(i) * 3.6f;
+    Trunk(c, x, base, base - kCrownFloor - 6, 3.0f, pal::kBark);
+    // Four tiers of boughs above the crown floor, the top one ending a few pixels under the
+    // cell's top edge.
+    for (int i = 0; i < 4; ++i) {
+        float y = base - kCrownFloor - static_cast<float>(i) * 10.0f, w = 16.0f - static_cast<float>(i) * 3.0f;
         Canvas layer(c.W(), c.H());
-        FillPolygon(layer, {{x - w, y}, {x + w, y}, {x + 2, y - 28}, {x - 2, y - 28}}, pal::kLeafDark);
+        FillPolygon(layer, {{x - w, y}, {x + w, y}, {x + 2, y - 26}, {x - 2, y - 26}}, pal::kLeafDark);
         Modulate(layer, [&](int px, int py, Rgba p) {
             float t = (static_cast<float>(px) + 0.5f - x) / w;
             float k = 1.18f - 0.45f * (t + 1.0f) * 0.5f;
@@ -100,11 +108,12 @@ void Dead(Canvas& c, tools::Rng& rng, float x, float base) {
 
 void Willow(Canvas& c, tools::Rng& rng, float x, float base) {
     GroundShadow(c, x + 4, base + 1, 20, 9, 0.3f);
-    Trunk(c, x, base, base - 50, 5.0f, pal::kBark);
+    Trunk(c, x, base, base - 50, 4.0f, pal::kBark);
     Canopy(c, rng, x, base - 74, 20, 20, Col(80, 120, 56), 22);
     for (int i = 0; i < 26; ++i) {
         float sx = x + rng.Range(-21, 21), sy = base - 74 + rng.Range(-10, 10);
-        float len = rng.Range(16, 34);
+        // The strands end above the crown floor.
+        float len = std::min(rng.Range(16, 34), base - kCrownFloor - sy);
         DrawLine(c, sx, sy, sx + rng.Range(-2, 2), sy + len, 1.0f, Shade(Col(90, 134, 60), rng.Range(0.8f, 1.15f)));
     }
 }
