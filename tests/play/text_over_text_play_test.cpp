@@ -8,6 +8,7 @@
 #include "dialogue/npc_interact.h"
 #include "dialogue/trade_mode.h"
 #include "frontend/options_menu.h"
+#include "items/master_item.h"
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
@@ -20,6 +21,7 @@
 #include "shell/program/developer_console.h"
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
+#include "tests/play/front_end_clicks.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
 #include "tests/play/talk_play.h"
@@ -27,7 +29,9 @@
 #include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
 #include "turns/death_sequence.h"
+#include "ui/item_tooltip.h"
 #include "ui/message_box.h"
+#include "ui/pointer.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
 
@@ -47,10 +51,6 @@ std::string Listed(const std::vector<std::string>& faults) {
     std::string out;
     for (const std::string& f : faults) out += "\n  " + f;
     return out;
-}
-
-void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
-    for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
 }
 
 // The alchemy window opens with its corner here.
@@ -74,7 +74,7 @@ TEST(PlayTextOverText, TheFrontEndAndTheCharacterEditor) {
     qvtest::ScheduledInput in;
     qvtest::TextInkWatch watch(in);
     watch.Screen("launch menu");
-    constexpr int EDITOR = 12 + 256;
+    constexpr int EDITOR = qvtest::EDITOR_FRAME;
     in.OnFrame([&](int frame) {
         if (frame >= EDITOR) clock.Advance(40);
         if (frame == 2) watch.Screen("intro");
@@ -84,32 +84,12 @@ TEST(PlayTextOverText, TheFrontEndAndTheCharacterEditor) {
         if (frame == EDITOR + 37) watch.Screen("character editor");
         if (frame == EDITOR + 81) watch.Screen("character editor's questions");
     });
-    const auto click = [&](int f, int x, int y) {
-        in.At(EDITOR + f).Move(x, y);
-        in.Click(EDITOR + f + 1, x, y);
-    };
-    in.At(0).Move(165, 420).Press(1);
-    in.At(1).Release(1);
-    in.At(3).KeyDown(input::KEY_SPACE);
-    in.At(4).KeyUp(input::KEY_SPACE);
-    in.Click(12, 400, 380);
+    // The editor's help, opened and closed before the editor's clicks.
     in.At(EDITOR + 30).KeyDown(input::KEY_F12);
     in.At(EDITOR + 31).KeyUp(input::KEY_F12);
     in.At(EDITOR + 36).KeyDown(input::KEY_F12);
     in.At(EDITOR + 37).KeyUp(input::KEY_F12);
-    click(40, 140, 178);
-    click(44, 240, 178);
-    click(48, 340, 145);
-    click(52, 380, 395);
-    click(64, 535, 150);
-    click(68, 440, 205);
-    Type(in, EDITOR + 72, "Aldric");
-    click(80, 660, 380);
-    in.NextModal();
-    in.NextModal();
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('y');
+    qvtest::Make_Aldric(in);
     ASSERT_TRUE(qvtest::Start_Run());
     ASSERT_TRUE(Player);
     watch.Screen("map view");
@@ -198,19 +178,7 @@ protected:
     void TearDown() override {
         if (!qvtest::Game_Built()) return;
         if (expect_faults_) return;
-        std::vector<std::string> faults;
-        for (const std::string& f : watch_.Faults()) {
-            // Known and left open: the item name's face (ours, in place of the game's) reaches
-            // with the tail of its "y" into the category row below, the tooltip's places and
-            // the face's size being the game's own.
-            if (f.rfind("alchemy window: \"Miscellaneous\"", 0) == 0 &&
-                f.find("over \"Empty Flask\"") != std::string::npos)
-                continue;
-            if (f.rfind("alchemy window: \"Reagent\"", 0) == 0 && f.find("over \"Willow Sap\"") != std::string::npos)
-                continue;
-            faults.push_back(f);
-        }
-        EXPECT_TRUE(faults.empty()) << Listed(faults);
+        EXPECT_TRUE(watch_.Faults().empty()) << Listed(watch_.Faults());
         for (const auto& [screen, texts] : watch_.Seen()) EXPECT_GT(texts, 0u) << screen << " showed no text";
     }
     bool expect_faults_ = false;
@@ -338,6 +306,25 @@ TEST_F(PlayTextOverTextOnTheMap, TheCheckFindsAMapNameRunningOverTheCost) {
         found = found || f.find("\"Portal (Loneloft and the Timberland Plains)\"") != std::string::npos;
     EXPECT_TRUE(found) << Listed(watch_.Faults());
     expect_faults_ = true;
+}
+
+// Every item of the catalogue, known, in its tooltip: the name in its face over the
+// category row below it.
+TEST_F(PlayTextOverTextOnTheMap, EveryItemNameOverItsCategoryRow) {
+    Pointer.X = 100;
+    Pointer.Y = 100;
+    Pointer.Focus = FOCUS_CONTAINER_WINDOW;
+    in_.SetPatience(MASTER_ITEM_ENTRIES + 10); // a frame an item, nothing scripted
+    for (int i = 1; i <= Total_Items; ++i) {
+        const TItemPtr item = TItem::Copy_Master(i);
+        ASSERT_TRUE(item);
+        item->Rarity = 1;
+        watch_.Screen("tooltip of " + item->Description);
+        plat::gfx::Cls();
+        Attach_Query_To_Mouse(item, 0);
+        plat::gfx::Flip();
+    }
+    EXPECT_GT(watch_.Seen().size(), 300u);
 }
 
 // The screens the story and the game open over the map, each closed by a key.
