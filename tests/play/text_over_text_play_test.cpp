@@ -58,15 +58,6 @@ std::string Listed(const std::vector<std::string>& faults) {
 
 // The alchemy window opens with its corner here.
 constexpr int MIX_X = 320, MIX_Y = 160;
-// The flashing level-up icon of the heads-up display, and in the editor it opens the Up
-// button of Endurance and the first skill of the player's list.
-constexpr int LEVEL_UP_X = 706, LEVEL_UP_Y = 69;
-constexpr int LEVEL_UP_ENDURANCE_X = 535, LEVEL_UP_ENDURANCE_Y = 198;
-constexpr int LEVEL_UP_FIRST_SKILL_X = 150, LEVEL_UP_FIRST_SKILL_Y = 270;
-// The quantity slider's knob at rest.
-constexpr int SLIDER_KNOB_X = 285, SLIDER_KNOB_Y = 298;
-// The quick-travel button of the panel and the list's rows below it.
-constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
 // The travel chest, north of the fighter at the start.
 constexpr int TRAVEL_CHEST_TILE = 17332;
 
@@ -410,8 +401,8 @@ TEST_F(PlayTextOverTextOnTheMap, TheScreensThePlayerOpensOnTheMap) {
         [&](int f) {
             const int n = step++;
             if (n == 3) watch_.Screen("level-up editor");
-            const int x = n < 3 ? LEVEL_UP_ENDURANCE_X : LEVEL_UP_FIRST_SKILL_X;
-            const int y = n < 3 ? LEVEL_UP_ENDURANCE_Y : LEVEL_UP_FIRST_SKILL_Y;
+            const int x = n < 3 ? qvtest::ENDURANCE_UP_X : qvtest::FIRST_SKILL_X;
+            const int y = n < 3 ? qvtest::ENDURANCE_UP_Y : qvtest::FIRST_SKILL_Y;
             if (n < 6) {
                 in_.At(f).Move(x, y);
                 in_.Click(f + 1, x, y);
@@ -419,7 +410,7 @@ TEST_F(PlayTextOverTextOnTheMap, TheScreensThePlayerOpensOnTheMap) {
                 in_.At(f).Type(n == 6 ? static_cast<int>(input::KEY_ESCAPE) : 'y');
             }
         },
-        [this] { Click(LEVEL_UP_X, LEVEL_UP_Y); }, 40);
+        [this] { Click(qvtest::LEVEL_UP_X, qvtest::LEVEL_UP_Y); }, 40);
     EXPECT_EQ(Player->Current_Level, level + 1);
 
     // The quantity slider: a middle press on a stack in the pack, the knob dragged along,
@@ -439,8 +430,8 @@ TEST_F(PlayTextOverTextOnTheMap, TheScreensThePlayerOpensOnTheMap) {
             "quantity slider", 3,
             [&](int f) {
                 const int n = step++;
-                if (n == 0) in_.At(f).Move(SLIDER_KNOB_X, SLIDER_KNOB_Y).Press(1);
-                if (n >= 1 && n <= 4) in_.At(f).Move(SLIDER_KNOB_X + 50 * n, SLIDER_KNOB_Y);
+                if (n == 0) in_.At(f).Move(qvtest::KNOB_X, qvtest::KNOB_Y).Press(1);
+                if (n >= 1 && n <= 4) in_.At(f).Move(qvtest::KNOB_X + 50 * n, qvtest::KNOB_Y);
                 if (n == 5) in_.At(f).Release(1);
                 if (n >= 6) in_.At(f).KeyDown('O').KeyUp('O');
             },
@@ -506,13 +497,14 @@ TEST_F(PlayTextOverTextOnTheMap, TheChestTheQuickTravelListAndTheTabView) {
     // Every place of quick travel open, each row under the pointer in turn.
     Sys->QuickTravel = 0x1FE;
     watch_.Screen("quick-travel list");
-    Click(QT_X, QT_BUTTON_Y);
+    Click(qvtest::QT_X, qvtest::QT_BUTTON_Y);
     ASSERT_EQ(Sys->QTMenu, 1);
     for (int row = 0; row < 8; ++row) {
-        in_.At(in_.Frame() + 1).Move(QT_X, QT_FIRST_ROW_Y + QT_ROW_H * row + QT_ROW_H / 2);
+        in_.At(in_.Frame() + 1)
+            .Move(qvtest::QT_X, qvtest::QT_FIRST_ROW_Y + qvtest::QT_ROW_H * row + qvtest::QT_ROW_H / 2);
         Passes(2);
     }
-    Click(QT_X, QT_BUTTON_Y);
+    Click(qvtest::QT_X, qvtest::QT_BUTTON_Y);
     EXPECT_EQ(Sys->QTMenu, 0);
 
     // Tab held down, the pointer on near and far cells of the map.
