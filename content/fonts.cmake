@@ -1,11 +1,12 @@
 # The three TrueType fonts embedded in the game, copied from Debian font packages that
-# scripts/deps.sh installs (fonts-liberation2, fonts-klaudia-berenika, fonts-dejavu-core). Their licence
+# scripts/deps.sh installs (fonts-liberation2, fonts-klaudia-berenika, fonts-freefont-ttf). Their licence
 # texts live in content/fonts/ and go to the documentation folder, not the game folder.
 set(QV_FONT_SANS /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     CACHE FILEPATH "TrueType font embedded as f1.ttf (the clear text face)")
 # Item names end in Roman numerals ("Healing Elixir II"): the face's capital I must not look
-# like a small l.
-set(QV_FONT_ITEM_NAMES /usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf
+# like a small l. At 18 pixels the tails of its letters must end above the tooltip's
+# category row, 19 pixels below the name's top.
+set(QV_FONT_ITEM_TITLES /usr/share/fonts/truetype/freefont/FreeSerifBold.ttf
     CACHE FILEPATH "TrueType font embedded as kelt.ttf (item names)")
 set(QV_FONT_CELTIC /usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf
     CACHE FILEPATH "TrueType font embedded as celtic.ttf (panel figures)")
@@ -16,7 +17,7 @@ if(TARGET qv_artgen)
 endif()
 
 set(QV_FONT_FILES)
-foreach(_pair "f1.ttf|${QV_FONT_SANS}" "kelt.ttf|${QV_FONT_ITEM_NAMES}" "celtic.ttf|${QV_FONT_CELTIC}")
+foreach(_pair "f1.ttf|${QV_FONT_SANS}" "kelt.ttf|${QV_FONT_ITEM_TITLES}" "celtic.ttf|${QV_FONT_CELTIC}")
     string(REPLACE "|" ";" _pair "${_pair}")
     list(GET _pair 0 _name)
     list(GET _pair 1 _source)
@@ -37,6 +38,6 @@ add_dependencies(qv_content qv_fonts)
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/fonts/FONTS.txt ${CMAKE_CURRENT_SOURCE_DIR}/fonts/liberation2-copyright.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/fonts/klaudia-berenika-copyright.txt
-              ${CMAKE_CURRENT_SOURCE_DIR}/fonts/dejavu-copyright.txt
+              ${CMAKE_CURRENT_SOURCE_DIR}/fonts/freefont-copyright.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/fonts/console-setup-copyright.txt
         DESTINATION share/doc/quarneth)

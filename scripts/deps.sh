@@ -11,7 +11,7 @@ what="${1:-play}"
 PLAY=(
     build-essential cmake pkg-config
     libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
-    fonts-liberation2 fonts-klaudia-berenika fonts-dejavu-core console-setup-linux libpugixml-dev
+    fonts-liberation2 fonts-klaudia-berenika fonts-freefont-ttf console-setup-linux libpugixml-dev
 )
 # GoogleTest, Google Benchmark, clang for the fuzz targets, Tiled (the check that the editor
 # reads every map), an X server of their own for the tests of a lost display, the play

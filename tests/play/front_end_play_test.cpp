@@ -14,6 +14,7 @@
 #include "shell/program/main_loop.h"
 #include "shell/program/startup.h"
 #include "shell/system.h"
+#include "tests/play/front_end_clicks.h"
 #include "tests/play/play_run.h"
 #include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
@@ -47,10 +48,6 @@ constexpr int BOX_BUTTON_Y = 370;
 constexpr int OPTIONS_BUTTON_X = 588 + 40 * 4 + 12;
 constexpr int OPTIONS_BUTTON_Y = 52;
 
-void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
-    for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
-}
-
 TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     QV_SKIP_WITHOUT_CONTENT(qvtest::Game_Built()) << "the game folder is not built";
     qvtest::TempHome home;
@@ -61,44 +58,14 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
     clock.Set(10'000);
     FastLaunch = 0;
 
-    // 1. LAUNCH, the intro skipped in its third frame, New Game; when its fade of 255 frames
-    // has ended the character editor opens, where the player waits for the dice, picks
-    // origin, axiom and class, buys two skills and a point of Strength, takes the next
-    // portrait and a name, and accepts, keeping the points left over.
+    // 1. The front end played to the new game, the editor at 40 ms a frame so that the dice
+    // come to rest within its first 30 frames.
     {
         qvtest::ScheduledInput in;
-        constexpr int EDITOR = 12 + 256; // the editor's first frame
-        // 40 ms a frame in the editor, so the dice come to rest within its first 30 frames.
         in.OnFrame([&](int frame) {
-            if (frame >= EDITOR) clock.Advance(40);
+            if (frame >= qvtest::EDITOR_FRAME) clock.Advance(40);
         });
-        const auto click = [&](int f, int x, int y) {
-            in.At(EDITOR + f).Move(x, y);
-            in.Click(EDITOR + f + 1, x, y);
-        };
-        in.At(0).Move(165, 420).Press(1);
-        in.At(1).Release(1);
-        in.At(3).KeyDown(input::KEY_SPACE);
-        in.At(4).KeyUp(input::KEY_SPACE);
-        in.Click(12, 400, 380);
-        click(40, 140, 178); // origin row 3, "Rifter"
-        click(44, 240, 178); // axiom row 3, "Virtuous"
-        click(48, 340, 145); // class row 1, "Fighter"
-        click(52, 380, 395); // the list of all skills, row 9: Lore, learned for 3
-        click(56, 380, 395); // raised for 1
-        click(60, 380, 370); // row 7: Dodge, learned for 3
-        click(64, 535, 150); // Strength's Up button
-        click(68, 440, 205); // NEXT under the portrait
-        Type(in, EDITOR + 72, "Aldric");
-        click(80, 660, 380); // the green arrow
-        // The intro and the main menu empty the keyboard as they open, which takes the first
-        // two scripts for modal screens; then the editor's questions: skill points and
-        // attribute points left, both kept, and the last question.
-        in.NextModal();
-        in.NextModal();
-        in.NextModal().At(1).Type('s');
-        in.NextModal().At(1).Type('s');
-        in.NextModal().At(1).Type('y');
+        qvtest::Make_Aldric(in);
         ASSERT_TRUE(qvtest::Start_Run());
         EXPECT_EQ(in.ModalsOpened(), 2 + 3);
     }
@@ -130,7 +97,7 @@ TEST(PlayFrontEnd, IntroMenuNewGameSaveExitAndLoadBack) {
         in.Click(1, OPTIONS_BUTTON_X, OPTIONS_BUTTON_Y);
         in.Click(6, OPTIONS_X, Options_Button_Y(2));
         in.Click(10, SLOT_ROW_X, Slot_Row_Y(3));
-        Type(in, 14, "Front run\r");
+        qvtest::Type_Text(in, 14, "Front run\r");
         for (int pass = 0; pass < 3; ++pass) Main_Loop_Pass();
         EXPECT_LT(in.Frame(), 40);
     }

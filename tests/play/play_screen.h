@@ -44,6 +44,14 @@ constexpr int Options_Button_Y(int k) {
 constexpr int OPTIONS_LOAD = 3;
 constexpr int OPTIONS_RETURN = 5;
 
+// The quick-travel list on the panel: its button above the rows, each row's height.
+constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
+// The heads-up level-up icon; in the character editor, Endurance's Up button and the first
+// row of the skills the player knows.
+constexpr int LEVEL_UP_X = 706, LEVEL_UP_Y = 69;
+constexpr int ENDURANCE_UP_X = 535, ENDURANCE_UP_Y = 198;
+constexpr int FIRST_SKILL_X = 150, FIRST_SKILL_Y = 270;
+
 // The save and load dialogs' rows: entry n's text starts at y = 199 + 18 (n - 1), between
 // x = 306 and 627; a click a few pixels into the text hits the row.
 constexpr int ROW_X = 400;

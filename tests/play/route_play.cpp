@@ -1,4 +1,5 @@
 #include "tests/play/route_play.h"
+#include "tests/play/play_screen.h"
 
 #include "content/catalogue.h"
 #include "dialogue/merchant_stock.h"
@@ -44,13 +45,6 @@ constexpr int OPTIONS_COLUMN = 4;
 constexpr int OPTIONS_SAVE = 2;
 // The message box's buttons: at rest, the caption's middle lies 59 right of the left edge.
 constexpr int BOX_SINGLE_X = 341 + 59, BOX_FIRST_X = 277 + 59, BOX_BUTTON_Y = 355 + 15;
-// The quick-travel list on the panel: its button above the rows, each row's height.
-constexpr int QT_X = 688, QT_BUTTON_Y = 89, QT_FIRST_ROW_Y = 102, QT_ROW_H = 22;
-// The heads-up level-up icon; in the character editor, Endurance's Up button and the first
-// row of the skills he knows.
-constexpr int LEVEL_UP_X = 706, LEVEL_UP_Y = 69;
-constexpr int ENDURANCE_UP_X = 535, ENDURANCE_UP_Y = 198;
-constexpr int FIRST_SKILL_X = 150, FIRST_SKILL_Y = 270;
 // The points a level earns, of attributes and of skills each.
 constexpr int POINTS_A_LEVEL = 3;
 // The reading window's button.

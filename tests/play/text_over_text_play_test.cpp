@@ -8,6 +8,7 @@
 #include "dialogue/npc_interact.h"
 #include "dialogue/trade_mode.h"
 #include "frontend/options_menu.h"
+#include "items/master_item.h"
 #include "magic/spell_windows.h"
 #include "persistence/map_load.h"
 #include "platform/gfx.h"
@@ -20,14 +21,20 @@
 #include "shell/program/developer_console.h"
 #include "shell/program/main_loop.h"
 #include "shell/system.h"
+#include "tests/play/front_end_clicks.h"
 #include "tests/play/play_run.h"
 #include "tests/play/play_screen.h"
 #include "tests/play/talk_play.h"
 #include "tests/play/text_ink_watch.h"
 #include "tests/support/content_skip.h"
 #include "tests/support/scheduled_input.h"
+#include "turns/camping.h"
 #include "turns/death_sequence.h"
+#include "ui/container_window.h"
+#include "ui/held_item.h"
+#include "ui/item_tooltip.h"
 #include "ui/message_box.h"
+#include "ui/pointer.h"
 #include "ui/windows.h"
 #include "world/map_model.h"
 
@@ -49,12 +56,10 @@ std::string Listed(const std::vector<std::string>& faults) {
     return out;
 }
 
-void Type(qvtest::ScheduledInput& in, int frame, const std::string& text) {
-    for (char c : text) in.At(frame++).Type(static_cast<unsigned char>(c));
-}
-
 // The alchemy window opens with its corner here.
 constexpr int MIX_X = 320, MIX_Y = 160;
+// The travel chest, north of the fighter at the start.
+constexpr int TRAVEL_CHEST_TILE = 17332;
 
 void Passes(int n) {
     for (int i = 0; i < n; ++i) Main_Loop_Pass();
@@ -74,42 +79,29 @@ TEST(PlayTextOverText, TheFrontEndAndTheCharacterEditor) {
     qvtest::ScheduledInput in;
     qvtest::TextInkWatch watch(in);
     watch.Screen("launch menu");
-    constexpr int EDITOR = 12 + 256;
+    // The credits, from the main menu's Credits row, left by a key.
+    constexpr int AT_MENU = 12, CREDITS_X = 400, CREDITS_Y = 460;
+    constexpr int EDITOR = qvtest::EDITOR_FRAME + AT_MENU;
+    in.At(qvtest::MAIN_MENU_FRAME + 1).Move(CREDITS_X, CREDITS_Y);
+    in.Click(qvtest::MAIN_MENU_FRAME + 2, CREDITS_X, CREDITS_Y);
+    in.At(qvtest::MAIN_MENU_FRAME + 10).Type('x');
     in.OnFrame([&](int frame) {
         if (frame >= EDITOR) clock.Advance(40);
         if (frame == 2) watch.Screen("intro");
-        if (frame == 5) watch.Screen("main menu");
+        if (frame == qvtest::MAIN_MENU_FRAME) watch.Screen("main menu");
+        if (frame == qvtest::MAIN_MENU_FRAME + 3) watch.Screen("credits");
+        if (frame == qvtest::MAIN_MENU_FRAME + 11) watch.Screen("main menu");
         if (frame == EDITOR) watch.Screen("character editor");
         if (frame == EDITOR + 31) watch.Screen("character editor, F12 help");
         if (frame == EDITOR + 37) watch.Screen("character editor");
         if (frame == EDITOR + 81) watch.Screen("character editor's questions");
     });
-    const auto click = [&](int f, int x, int y) {
-        in.At(EDITOR + f).Move(x, y);
-        in.Click(EDITOR + f + 1, x, y);
-    };
-    in.At(0).Move(165, 420).Press(1);
-    in.At(1).Release(1);
-    in.At(3).KeyDown(input::KEY_SPACE);
-    in.At(4).KeyUp(input::KEY_SPACE);
-    in.Click(12, 400, 380);
+    // The editor's help, opened and closed before the editor's clicks.
     in.At(EDITOR + 30).KeyDown(input::KEY_F12);
     in.At(EDITOR + 31).KeyUp(input::KEY_F12);
     in.At(EDITOR + 36).KeyDown(input::KEY_F12);
     in.At(EDITOR + 37).KeyUp(input::KEY_F12);
-    click(40, 140, 178);
-    click(44, 240, 178);
-    click(48, 340, 145);
-    click(52, 380, 395);
-    click(64, 535, 150);
-    click(68, 440, 205);
-    Type(in, EDITOR + 72, "Aldric");
-    click(80, 660, 380);
-    in.NextModal();
-    in.NextModal();
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('s');
-    in.NextModal().At(1).Type('y');
+    qvtest::Make_Aldric(in, AT_MENU);
     ASSERT_TRUE(qvtest::Start_Run());
     ASSERT_TRUE(Player);
     watch.Screen("map view");
@@ -118,6 +110,10 @@ TEST(PlayTextOverText, TheFrontEndAndTheCharacterEditor) {
     for (const char* screen : {"launch menu", "main menu", "character editor", "character editor, F12 help",
                                "character editor's questions", "map view"})
         EXPECT_GT(watch.Seen().count(screen) ? watch.Seen().at(screen) : 0u, 0u) << screen << " showed no text";
+    // The credits are one picture in place of the menu's rows and its version line: while
+    // they show, no text is drawn at all (what the picture holds is looked at by eye).
+    ASSERT_TRUE(watch.Seen().count("credits"));
+    EXPECT_EQ(watch.Seen().at("credits"), 0u) << "the credits did not open";
     EXPECT_TRUE(watch.Faults().empty()) << Listed(watch.Faults());
 }
 
@@ -199,21 +195,13 @@ protected:
         if (!qvtest::Game_Built()) return;
         if (expect_faults_) return;
         std::vector<std::string> faults;
-        for (const std::string& f : watch_.Faults()) {
-            // Known and left open: the item name's face (ours, in place of the game's) reaches
-            // with the tail of its "y" into the category row below, the tooltip's places and
-            // the face's size being the game's own.
-            if (f.rfind("alchemy window: \"Miscellaneous\"", 0) == 0 &&
-                f.find("over \"Empty Flask\"") != std::string::npos)
-                continue;
-            if (f.rfind("alchemy window: \"Reagent\"", 0) == 0 && f.find("over \"Willow Sap\"") != std::string::npos)
-                continue;
-            faults.push_back(f);
-        }
+        for (const std::string& f : watch_.Faults())
+            if (!known_ || !known_(f)) faults.push_back(f);
         EXPECT_TRUE(faults.empty()) << Listed(faults);
         for (const auto& [screen, texts] : watch_.Seen()) EXPECT_GT(texts, 0u) << screen << " showed no text";
     }
     bool expect_faults_ = false;
+    std::function<bool(const std::string&)> known_; // faults left open, each said why
     qvtest::GameRun run_{35};
     qvtest::ScheduledInput in_;
     qvtest::TextInkWatch watch_{in_};
@@ -340,6 +328,25 @@ TEST_F(PlayTextOverTextOnTheMap, TheCheckFindsAMapNameRunningOverTheCost) {
     expect_faults_ = true;
 }
 
+// Every item of the catalogue, known, in its tooltip: the name in its face over the
+// category row below it.
+TEST_F(PlayTextOverTextOnTheMap, EveryItemNameOverItsCategoryRow) {
+    Pointer.X = 100;
+    Pointer.Y = 100;
+    Pointer.Focus = FOCUS_CONTAINER_WINDOW;
+    in_.SetPatience(MASTER_ITEM_ENTRIES + 10); // a frame an item, nothing scripted
+    for (int i = 1; i <= Total_Items; ++i) {
+        const TItemPtr item = TItem::Copy_Master(i);
+        ASSERT_TRUE(item);
+        item->Rarity = 1;
+        watch_.Screen("tooltip of " + item->Description);
+        plat::gfx::Cls();
+        Attach_Query_To_Mouse(item, 0);
+        plat::gfx::Flip();
+    }
+    EXPECT_GT(watch_.Seen().size(), 300u);
+}
+
 // The screens the story and the game open over the map, each closed by a key.
 TEST_F(PlayTextOverTextOnTheMap, EveryScreenOfItsOwn) {
     Modal("quest journal", 4, Typing('x'), [] { Quest_Journal(); });
@@ -354,6 +361,165 @@ TEST_F(PlayTextOverTextOnTheMap, EveryScreenOfItsOwn) {
     Modal("trade screen", 10, Tapping(input::KEY_ESCAPE), [] { Parse_Script("init_trade farwick", 0, 0, 0); });
 }
 
+// The screens a player opens by his keys and buttons on the map, each watched as he goes
+// through it: the camp, the level-up in the character editor, the quantity slider, the
+// playing tips, the picture of the shortcuts.
+TEST_F(PlayTextOverTextOnTheMap, TheScreensThePlayerOpensOnTheMap) {
+    // Camping: the question answered "Rest", a few turns of rest, Esc. Nothing that moves
+    // stands in view of the start (the site would be refused otherwise).
+    for (const TEntityPtr& e : Entity_List)
+        if (e && e != Player) e->Mobility = 0;
+    int rested = 0;
+    Modal(
+        "camp", 3,
+        [&](int f) {
+            if (Player->Action == ACTION_CAMP && ++rested == 1) watch_.Screen("camp, resting");
+            if (rested == 0)
+                in_.At(f).Type('r');
+            else if (rested >= 6)
+                in_.At(f).KeyDown(input::KEY_ESCAPE).KeyUp(input::KEY_ESCAPE);
+        },
+        [this] { Key('c'); }, 40);
+    EXPECT_GT(rested, 0) << "no rest";
+    EXPECT_EQ(GUI_Camping, 0);
+
+    // The level-up: the icon that flashes, the editor with the level's points, three into
+    // Endurance and three into the first skill, Esc, and the question answered yes.
+    // While the veil over the game screen comes down (from alpha 0, 0.025 a frame), the
+    // editor's hint line at the foot of the screen lies over the message log, which shows
+    // through the veil: the hint line's place and the veil's pace are the game's own, and
+    // from its twentieth frame on the veil hides the log.
+    known_ = [](const std::string& f) {
+        return f.rfind("level-up editor, the veil coming down: \"Press F12 to toggle the Help screen\"", 0) == 0;
+    };
+    Player->Gain_Experience(TEntity::Experience_Levels(2) - Player->Current_XP);
+    ASSERT_EQ(Sys->Level_Notify, 1);
+    const int level = Player->Current_Level;
+    int step = 0;
+    Modal(
+        "level-up editor, the veil coming down", 10,
+        [&](int f) {
+            const int n = step++;
+            if (n == 3) watch_.Screen("level-up editor");
+            const int x = n < 3 ? qvtest::ENDURANCE_UP_X : qvtest::FIRST_SKILL_X;
+            const int y = n < 3 ? qvtest::ENDURANCE_UP_Y : qvtest::FIRST_SKILL_Y;
+            if (n < 6) {
+                in_.At(f).Move(x, y);
+                in_.Click(f + 1, x, y);
+            } else {
+                in_.At(f).Type(n == 6 ? static_cast<int>(input::KEY_ESCAPE) : 'y');
+            }
+        },
+        [this] { Click(qvtest::LEVEL_UP_X, qvtest::LEVEL_UP_Y); }, 40);
+    EXPECT_EQ(Player->Current_Level, level + 1);
+
+    // The quantity slider: a middle press on a stack in the pack, the knob dragged along,
+    // O to take the part chosen.
+    {
+        const int cell = qvtest::First_Empty_Pack_Slot();
+        ASSERT_GT(cell, 0);
+        TItemPtr stack = TItem::Forge_Item("Willow Sap", 0);
+        stack->Quantity = 150;
+        Player_Inventory[static_cast<std::size_t>(cell)] = stack;
+        watch_.Screen("pack");
+        Key('i');
+        ASSERT_TRUE(GUI_Inventory);
+        Passes(10);
+        step = 0;
+        Modal(
+            "quantity slider", 3,
+            [&](int f) {
+                const int n = step++;
+                if (n == 0) in_.At(f).Move(qvtest::KNOB_X, qvtest::KNOB_Y).Press(1);
+                if (n >= 1 && n <= 4) in_.At(f).Move(qvtest::KNOB_X + 50 * n, qvtest::KNOB_Y);
+                if (n == 5) in_.At(f).Release(1);
+                if (n >= 6) in_.At(f).KeyDown('O').KeyUp('O');
+            },
+            [&] {
+                in_.At(in_.Frame() + 1).Move(qvtest::Pack_X(cell), qvtest::Pack_Y(cell));
+                in_.At(in_.Frame() + 3).Press(3);
+                in_.At(in_.Frame() + 4).Release(3);
+                Passes(5);
+            });
+        EXPECT_TRUE(Held_Item) << "the part taken";
+        EXPECT_LT(stack->Quantity, 150);
+        Held_Item = nullptr;
+        watch_.Screen("map view");
+        Key('i');
+    }
+
+    // F1: the first tips, one after another, then "Exit".
+    step = 0;
+    Modal(
+        "playing tips", 3, [&](int f) { in_.At(f).Type(step++ < 4 ? 'n' : 'e'); },
+        [this] {
+            in_.At(in_.Frame() + 1).KeyDown(input::KEY_F1);
+            in_.At(in_.Frame() + 2).KeyUp(input::KEY_F1);
+            Passes(2);
+        });
+    EXPECT_EQ(Sys->TipCount, 5);
+    // F3: the picture of the shortcuts, closed by a key.
+    Modal("shortcut picture", 10, Typing('q'), [this] {
+        in_.At(in_.Frame() + 1).KeyDown(input::KEY_F3);
+        in_.At(in_.Frame() + 2).KeyUp(input::KEY_F3);
+        Passes(2);
+    });
+}
+
+// The windows a player opens over the map that leave it running: a chest with items and
+// their tooltips, the quick-travel list with every place open, and the Tab view's names.
+TEST_F(PlayTextOverTextOnTheMap, TheChestTheQuickTravelListAndTheTabView) {
+    watch_.Screen("chest");
+    for (int y = PLAYER_SCREEN_Y - 26; y >= PLAYER_SCREEN_Y - 70 && HL_Tile != TRAVEL_CHEST_TILE; y -= 4) {
+        in_.At(in_.Frame() + 1).Move(PLAYER_SCREEN_X, y);
+        Passes(2);
+    }
+    ASSERT_EQ(HL_Tile, TRAVEL_CHEST_TILE) << "the chest is never under the pointer";
+    Click(Pointer.X, Pointer.Y);
+    ASSERT_TRUE(GUI_Container && Selected_Ext_Tile);
+    // Its empty slots filled, with long names among them.
+    const std::array<const char*, 8> loot = {
+        "Healing Elixir II",   "Willow Sap",      "Iron Long Sword", "Empty Flask",
+        "Ranger's Brigandine", "Ring of Insight", "Honey Cake",      "Scroll of Dancing Lights"};
+    for (std::size_t k = 0; k < loot.size(); ++k)
+        if (Selected_Ext_Tile->Item[k]->Description.empty()) Selected_Ext_Tile->Item[k] = TItem::Forge_Item(loot[k], 0);
+    Passes(10);
+    for (int s = 0; s < 8; ++s) {
+        watch_.Screen("chest, the tooltip of slot " + std::to_string(s));
+        in_.At(in_.Frame() + 1)
+            .Move(Container_Slot_X(GUI_Container->SLOTx, s), Container_Slot_Y(GUI_Container->SLOTy, s));
+        Passes(4);
+    }
+    watch_.Screen("map view");
+    Click(GUI_Container->x + 210, GUI_Container->y + 8); // its close button
+    EXPECT_FALSE(GUI_Container);
+
+    // Every place of quick travel open, each row under the pointer in turn.
+    Sys->QuickTravel = 0x1FE;
+    watch_.Screen("quick-travel list");
+    Click(qvtest::QT_X, qvtest::QT_BUTTON_Y);
+    ASSERT_EQ(Sys->QTMenu, 1);
+    for (int row = 0; row < 8; ++row) {
+        in_.At(in_.Frame() + 1)
+            .Move(qvtest::QT_X, qvtest::QT_FIRST_ROW_Y + qvtest::QT_ROW_H * row + qvtest::QT_ROW_H / 2);
+        Passes(2);
+    }
+    Click(qvtest::QT_X, qvtest::QT_BUTTON_Y);
+    EXPECT_EQ(Sys->QTMenu, 0);
+
+    // Tab held down, the pointer on near and far cells of the map.
+    watch_.Screen("Tab view");
+    in_.At(in_.Frame() + 1).Move(PLAYER_SCREEN_X + 52, PLAYER_SCREEN_Y).KeyDown(input::KEY_TAB);
+    Passes(3);
+    for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{20, 20}, {540, 30}, {30, 420}, {545, 425}}}) {
+        in_.At(in_.Frame() + 1).Move(x, y);
+        Passes(3);
+    }
+    in_.At(in_.Frame() + 1).KeyUp(input::KEY_TAB);
+    watch_.Screen("map view");
+    Passes(3);
+}
+
 // The death screen, then the main menu it leaves the player on.
 TEST_F(PlayTextOverTextOnTheMap, TheDeathScreen) {
     Modal(
@@ -366,10 +532,28 @@ TEST_F(PlayTextOverTextOnTheMap, TheDeathScreen) {
         [] { Death_Sequence(); }, 100);
 }
 
-// The ending of the Crux, played on by the clock until its words have come.
-TEST_F(PlayTextOverTextOnTheMap, AnEnding) {
+// The three endings, each played on by the clock until its words have come: the good
+// one, the Crux kept, and the rampage, whose box is answered first.
+TEST_F(PlayTextOverTextOnTheMap, TheGoodEnding) {
     Modal(
-        "ending", 120, Typing('x'), [] { Good_Ending(); }, 250);
+        "the good ending", 120, Typing('x'), [] { Good_Ending(); }, 250);
+}
+
+TEST_F(PlayTextOverTextOnTheMap, TheEndingOfTheCruxKept) {
+    Modal(
+        "the ending of the Crux kept", 120, Typing('x'), [] { Ending_Of_The_Crux(); }, 250);
+}
+
+TEST_F(PlayTextOverTextOnTheMap, TheRampageEnding) {
+    int sent = 0;
+    Modal(
+        "the rampage's ending", 3,
+        [&](int f) {
+            // "Awesome" at once; the ending's key some 24 seconds on.
+            if (sent == 0 || sent == 24) in_.At(f).Type(sent == 0 ? 'a' : 'x');
+            ++sent;
+        },
+        [] { Rampage_Ending(); }, 200);
 }
 
 // A conversation with Farwick and the trade screen it opens, by clicks on his answers.
