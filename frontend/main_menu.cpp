@@ -246,10 +246,11 @@ private:
     }
 
     // The whole picture, or, when only the firefly and the cursor changed since the last
-    // frame the menu drew, the picture where they are and were, and when the hills moved
-    // too, the band of the screen they reach down from the top of their highest tree to
-    // where they lie one even colour from side to side: the rest of the back buffer still
-    // holds the last frame, the same pixels.
+    // frame the menu drew, the picture where they are and were, and when the landscape
+    // moved too, the band of the screen its moving changes: from the top of the sky when
+    // the sky moved, else from the top of the highest tree, down to where the hills lie one
+    // even colour from side to side. The rest of the back buffer still holds the last
+    // frame, the same pixels.
     void Draw_Frame() {
         const Look look = Current_Look();
         const Box firefly = Firefly_Box(), cursor = Cursor_Box();
@@ -257,12 +258,14 @@ private:
         const bool particles = !TScreenFX::List.empty();
         Look still = look;
         still.hills = last_look_.hills;
-        const bool hills_only = look.hills != last_look_.hills && still == last_look_ && hills_top_ >= 0;
-        if (drawn_ && !particles && !g_redraw_every_frame && (look == last_look_ || hills_only)) {
-            const Box hills =
-                hills_only ? Box{0, hills_top_, gfx::GraphicsWidth(), std::min(even_from_, gfx::GraphicsHeight())}
-                           : Box{};
-            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor, hills}) {
+        still.backdrop = last_look_.backdrop;
+        const bool sky_moved = look.backdrop != last_look_.backdrop, hills_moved = look.hills != last_look_.hills;
+        const bool landscape_only = still == last_look_ && hills_top_ >= 0;
+        if (drawn_ && !particles && !g_redraw_every_frame && (look == last_look_ || landscape_only)) {
+            const Box landscape = sky_moved || hills_moved ? Box{0, sky_moved ? 0 : hills_top_, gfx::GraphicsWidth(),
+                                                                 std::min(even_from_, gfx::GraphicsHeight())}
+                                                           : Box{};
+            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor, landscape}) {
                 if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
                 gfx::SetViewport(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
                 gfx::Cls(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
