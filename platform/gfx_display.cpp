@@ -264,6 +264,13 @@ std::function<void()> g_flip_hook;
 } // namespace
 
 bool OpenDisplay(int w, int h, int depth, int hz) {
+    // The display closing (the launch window, say) may be its server's last client.
+    struct ServerHeld {
+        ServerHeld() { detail::HoldServer(); }
+        ~ServerHeld() { detail::ReleaseServer(); }
+        ServerHeld(const ServerHeld&) = delete;
+        ServerHeld& operator=(const ServerHeld&) = delete;
+    } held;
     CloseDisplay();
     if (w < 1 || h < 1) return false;
     // SDL's video part still holds a connection that died: it cannot start afresh.

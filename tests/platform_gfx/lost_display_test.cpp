@@ -114,7 +114,7 @@ int RunCase(const Case& c) {
 // A bare X server (no window manager, no other client) starts afresh once its last client
 // has gone, and turns connections away for a moment meanwhile: a display opened just after
 // the last one closed, as the game's display follows the launch window, opens all the same,
-// in a window and full screen.
+// in a window and full screen, and keeps its window.
 int RunReopen() {
     qvtest::XvfbServer server = qvtest::StartXvfb("640x480x24", false);
     if (server.pid <= 0) return kNoServer;
@@ -130,6 +130,14 @@ int RunReopen() {
     for (int i = 0; i < 6 && status == kPassed; ++i) {
         gfx::CloseDisplay();
         if (!gfx::OpenDisplay(160, 120, i % 2 == 0 ? 32 : 0, 60)) status = kNotReopened;
+        // Its window stays: a connection the server dropped as it started afresh reads as
+        // the window closed.
+        for (int frame = 0; frame < 5 && status == kPassed; ++frame) {
+            gfx::Cls();
+            gfx::Flip(0);
+            plat::sys::Delay(10);
+            if (input::AppTerminate()) status = kNotReopened;
+        }
     }
     gfx::CloseDisplay();
     plat::Shutdown();
