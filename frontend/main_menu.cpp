@@ -15,6 +15,7 @@
 #include "shell/system.h"
 #include "ui/pointer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -74,6 +75,20 @@ struct Look {
 
 bool g_redraw_every_frame = false;
 
+// The first row from which every row of the picture, to its bottom, is one fully opaque
+// colour from end to end: moved sideways, the hills look the same there. Its height when
+// its last row is not.
+int First_Even_Row(const plat::Pixmap& pm) {
+    int y = pm.height;
+    for (; y > 0; --y) {
+        const std::uint32_t first = pm.At(0, y - 1);
+        if (first >> 24 != 0xFF) return y;
+        for (int x = 1; x < pm.width; ++x)
+            if (pm.At(x, y - 1) != first) return y;
+    }
+    return y;
+}
+
 // The first row of a picture with a pixel that shows; its height when none does.
 int First_Shown_Row(const plat::Pixmap& pm) {
     for (int y = 0; y < pm.height; ++y)
@@ -118,6 +133,7 @@ public:
             if (doubled_foreground_) {
                 hills_top_ = First_Shown_Row(*doubled);
                 solid_from_ = First_Solid_Row(*doubled);
+                even_from_ = First_Even_Row(*doubled);
             }
         }
         firefly_ = Top_Left(PIC_MENU_FIREFLY);
@@ -230,9 +246,11 @@ private:
     }
 
     // The whole picture, or, when only the firefly and the cursor changed since the last
-    // frame the menu drew, the picture where they are and were, and when the hills moved
-    // too, the band of the screen they reach down from the top of their highest tree: the
-    // rest of the back buffer still holds the last frame, the same pixels.
+    // frame the menu drew, the picture where they are and were, and when the landscape
+    // moved too, the band of the screen its moving changes: from the top of the sky when
+    // the sky moved, else from the top of the highest tree, down to where the hills lie one
+    // even colour from side to side. The rest of the back buffer still holds the last
+    // frame, the same pixels.
     void Draw_Frame() {
         const Look look = Current_Look();
         const Box firefly = Firefly_Box(), cursor = Cursor_Box();
@@ -240,10 +258,14 @@ private:
         const bool particles = !TScreenFX::List.empty();
         Look still = look;
         still.hills = last_look_.hills;
-        const bool hills_only = look.hills != last_look_.hills && still == last_look_ && hills_top_ >= 0;
-        if (drawn_ && !particles && !g_redraw_every_frame && (look == last_look_ || hills_only)) {
-            const Box hills = hills_only ? Box{0, hills_top_, gfx::GraphicsWidth(), gfx::GraphicsHeight()} : Box{};
-            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor, hills}) {
+        still.backdrop = last_look_.backdrop;
+        const bool sky_moved = look.backdrop != last_look_.backdrop, hills_moved = look.hills != last_look_.hills;
+        const bool landscape_only = still == last_look_ && hills_top_ >= 0;
+        if (drawn_ && !particles && !g_redraw_every_frame && (look == last_look_ || landscape_only)) {
+            const Box landscape = sky_moved || hills_moved ? Box{0, sky_moved ? 0 : hills_top_, gfx::GraphicsWidth(),
+                                                                 std::min(even_from_, gfx::GraphicsHeight())}
+                                                           : Box{};
+            for (const Box& b : {last_firefly_, firefly, last_cursor_, cursor, landscape}) {
                 if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
                 gfx::SetViewport(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
                 gfx::Cls(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
@@ -408,6 +430,9 @@ private:
     int hills_top_ = -1;
     // The first screen row from which the hills hide all that lies under them to the bottom.
     int solid_from_ = -1;
+    // The first screen row from which the hills show one even colour across, to the bottom:
+    // the hills' moving leaves the picture there as it was.
+    int even_from_ = -1;
     // What the back buffer holds of the last frame the menu drew.
     bool drawn_ = false;
     Look last_look_;

@@ -92,7 +92,8 @@ void SetTintedCopies(bool on);
 // On a renderer other than SDL's own (OpenGL), ways to the same pixels for less work: a
 // window of the logical size that keeps its own back buffer from one present to the next
 // is drawn into directly instead of through a copy; pictures drawn one to one are sampled
-// without filtering; fully opaque pictures are copied without blending. Off (benchmarks,
+// without filtering; fully opaque pictures are copied without blending; a line along a row
+// or a column is filled as one rectangle, not set point by point. Off (benchmarks,
 // to compare), the display draws as it did without them. On at the start.
 void SetLeanDrawing(bool on);
 // For a caller that will cover all of the screen outside (x, y, w, h) with opaque pictures

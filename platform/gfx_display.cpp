@@ -55,6 +55,20 @@ bool WantsSoftwareRenderer() {
     return hint && SDL_strcasecmp(hint, "software") == 0;
 }
 
+// An X server that has no other client starts afresh when its last one leaves (the display
+// just closed may have been that one: a bare server in full screen, say) and turns every
+// connection away until it is back, a matter of a few hundred milliseconds at most. A
+// server that is not there at all is given up after about a second.
+constexpr int VIDEO_TRIES = 40;
+constexpr Uint32 VIDEO_RETRY_MS = 25;
+bool StartVideo() {
+    for (int tries = 1;; ++tries) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        if (tries >= VIDEO_TRIES) return false;
+        SDL_Delay(VIDEO_RETRY_MS);
+    }
+}
+
 // A display opened without a rate that is asked for vertical sync keeps this one.
 constexpr int FALLBACK_HZ = 60;
 int PacedHz() {
@@ -250,12 +264,19 @@ std::function<void()> g_flip_hook;
 } // namespace
 
 bool OpenDisplay(int w, int h, int depth, int hz) {
+    // The display closing (the launch window, say) may be its server's last client.
+    struct ServerHeld {
+        ServerHeld() { detail::HoldServer(); }
+        ~ServerHeld() { detail::ReleaseServer(); }
+        ServerHeld(const ServerHeld&) = delete;
+        ServerHeld& operator=(const ServerHeld&) = delete;
+    } held;
     CloseDisplay();
     if (w < 1 || h < 1) return false;
     // SDL's video part still holds a connection that died: it cannot start afresh.
     if (detail::ConnectionLost()) return false;
     detail::BeginWindowWatch();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!detail::StartVideo()) {
         detail::EndWindowWatch();
         return false;
     }

@@ -124,6 +124,12 @@ bool WindowManagerRunning();
 void BeginWindowWatch();
 void WatchWindow(SDL_Window* window);
 void EndWindowWatch();
+// An X server with no other client (no window manager) starts afresh when its last one
+// leaves, and drops a connection made meanwhile: the window of the display opened next
+// would vanish at once. HoldServer keeps a connection of our own to the open display's
+// server, to be let go by ReleaseServer once the next display holds one of SDL's.
+void HoldServer();
+void ReleaseServer();
 // The window was destroyed from outside, or its connection died: nothing more is drawn.
 bool WindowLost();
 // The connection to the X server died: closing leaves the renderer, its textures, the

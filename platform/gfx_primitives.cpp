@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace plat::gfx {
@@ -150,6 +151,16 @@ void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
     if (!last_pixel && end_kept) points.pop_back();
     if (points.empty()) return;
     UseDrawColour();
+    // A line along a row or a column covers a run of pixels without a gap: as one rectangle
+    // it puts the same pixels down, each once, where a renderer without a graphics card
+    // would otherwise set up every point as a shape of its own.
+    const SDL_Point first = points.front(), last = points.back();
+    if (detail::g_lean && (first.x == last.x || first.y == last.y)) {
+        const SDL_Rect run{std::min(first.x, last.x), std::min(first.y, last.y), std::abs(last.x - first.x) + 1,
+                           std::abs(last.y - first.y) + 1};
+        SDL_RenderFillRect(g_display.renderer, &run);
+        return;
+    }
     SDL_RenderDrawPoints(g_display.renderer, points.data(), static_cast<int>(points.size()));
 }
 

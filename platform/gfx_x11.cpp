@@ -37,6 +37,8 @@ bool g_installed = false;
 XErrorHandler g_previous_error = nullptr;
 XIOErrorHandler g_previous_io = nullptr;
 struct sigaction g_previous_pipe {};
+// A connection of our own that holds the server from one display to the next (HoldServer).
+Display* g_keeper = nullptr;
 
 void LoseWindow() {
     if (g_watch.window_lost) return;
@@ -86,6 +88,8 @@ void EndIfStuck() {
 }
 
 int OnIoError(Display* display) {
+    // The server went while only held: nothing of it is in use.
+    if (display == g_keeper && g_keeper) return 0;
     if (display == g_watch.display && g_watch.display) {
         if (!g_watch.connection_lost) EndIfStuck();
         g_watch.connection_lost = true;
@@ -156,6 +160,18 @@ void EndWindowWatch() {
     sigaction(SIGPIPE, &g_previous_pipe, nullptr);
 }
 
+void HoldServer() {
+    if (g_keeper || !g_watch.display || g_watch.connection_lost) return;
+    g_keeper = XOpenDisplay(DisplayString(g_watch.display));
+    if (g_keeper) XSetIOErrorExitHandler(g_keeper, OnIoExit, nullptr);
+}
+
+void ReleaseServer() {
+    if (!g_keeper) return;
+    XCloseDisplay(g_keeper);
+    g_keeper = nullptr;
+}
+
 bool WindowLost() {
     return g_watch.window_lost;
 }
@@ -199,6 +215,8 @@ namespace detail {
 void BeginWindowWatch() {}
 void WatchWindow(SDL_Window*) {}
 void EndWindowWatch() {}
+void HoldServer() {}
+void ReleaseServer() {}
 bool WindowLost() {
     return false;
 }

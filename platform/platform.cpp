@@ -47,6 +47,12 @@ void Startup() {
     // the click) takes both in one pump later, and the player's press was lost. Every
     // press is the player's.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A renderer named by SDL's variable (as a player picks OpenGL or the software one)
+    // would otherwise issue every draw alone: SDL queues them only for a renderer it chose
+    // itself. Queued, the draws of one picture page in a row go to the driver as one, which
+    // spares OpenGL without a graphics card most of its work per draw. The variable
+    // SDL_RENDER_BATCHING still decides where it is set.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
     detail::RegisterIncbinFactory();
 }

@@ -22,7 +22,31 @@ plat::PixmapPtr Picture(bool opaque) {
 
 } // namespace
 
-TEST_F(Screen, ShortcutsGiveTheFrameTheLayerGivesWithoutThem) {
+// The frame `draw` gives without the shortcuts and with them, each on the same cleared
+// screen in the given colour, alpha and blend.
+class Lean : public Screen {
+protected:
+    template <class Draw>
+    std::vector<plat::PixelVector> BothWays(int r, int g, int b, float alpha, gfx::Blend blend, const Draw& draw) {
+        std::vector<plat::PixelVector> frames;
+        for (const bool lean : {false, true}) {
+            gfx::SetLeanDrawing(lean);
+            gfx::ResetDrawState();
+            gfx::SetClsColor(40, 90, 160);
+            gfx::Cls();
+            gfx::SetColor(r, g, b);
+            gfx::SetAlpha(alpha);
+            gfx::SetBlend(blend);
+            draw();
+            frames.push_back(Frame()->pixels);
+        }
+        gfx::SetLeanDrawing(true);
+        gfx::SetClsColor(0, 0, 0);
+        return frames;
+    }
+};
+
+TEST_F(Lean, ShortcutsGiveTheFrameTheLayerGivesWithoutThem) {
     struct Case {
         bool opaque;
         int r, g, b;
@@ -39,21 +63,30 @@ TEST_F(Screen, ShortcutsGiveTheFrameTheLayerGivesWithoutThem) {
     };
     for (const Case& c : cases) {
         const auto img = gfx::ImageFromPixmap(Picture(c.opaque));
-        std::vector<plat::PixelVector> frames;
-        for (const bool lean : {false, true}) {
-            gfx::SetLeanDrawing(lean);
-            gfx::ResetDrawState();
-            gfx::SetClsColor(40, 90, 160);
-            gfx::Cls();
-            gfx::SetColor(c.r, c.g, c.b);
-            gfx::SetAlpha(c.alpha);
-            gfx::SetBlend(c.blend);
-            gfx::DrawImage(img, 10, 10);
-            frames.push_back(Frame()->pixels);
-        }
-        gfx::SetLeanDrawing(true);
-        gfx::SetClsColor(0, 0, 0);
+        const auto frames = BothWays(c.r, c.g, c.b, c.alpha, c.blend, [&] { gfx::DrawImage(img, 10, 10); });
         EXPECT_TRUE(frames[0] == frames[1]) << "opaque " << c.opaque << ", colour " << c.r << ", alpha " << c.alpha;
+    }
+}
+
+// Rows and columns filled as rectangles, each way round, with and without the last pixel,
+// blended and added at half alpha, one of them cut by the viewport: the pixels the point
+// lists put down.
+TEST_F(Lean, LinesAlongARowOrAColumnGiveThePixelsOfTheirPoints) {
+    struct Line {
+        float x1, y1, x2, y2;
+        bool last;
+    } lines[] = {{2, 3, 40, 3, true},  {40, 5, 2, 5, false},     {6, 1, 6, 30, true},   {8, 30, 8, 1, false},
+                 {3, 40, 3, 40, true}, {-10, 44, 100, 44, true}, {10, 20, 30, 26, true}};
+    for (const gfx::Blend blend : {gfx::ALPHABLEND, gfx::LIGHTBLEND}) {
+        const auto frames = BothWays(200, 120, 30, 0.5f, blend, [&] {
+            for (const Line& l : lines) gfx::DrawLine(l.x1, l.y1, l.x2, l.y2, l.last);
+            gfx::SetViewport(0, 0, 20, 48);
+            gfx::DrawLine(0, 46, 63, 46);
+            gfx::SetViewport(0, 0, W, H);
+        });
+        EXPECT_TRUE(frames[0] == frames[1]) << "blend " << static_cast<int>(blend);
+        // The lines are there: a pixel of the first row, none past its end.
+        EXPECT_NE(frames[1][3 * W + 40], frames[1][3 * W + 41]);
     }
 }
 

@@ -42,6 +42,7 @@ constexpr int kBadEnding = 3;      // End did not give the status asked
 constexpr int kNoServer = 4;       // Xvfb did not start
 constexpr int kEarlyTerminate = 5; // a terminate request before anything was lost
 constexpr int kReopened = 6;       // a display opened over the dead connection
+constexpr int kNotReopened = 7;    // a display did not open just after the last one closed
 
 enum class Loss { WindowDestroyed, ServerGone };
 
@@ -110,8 +111,44 @@ int RunCase(const Case& c) {
     return status == 0 ? kPassed : kBadEnding;
 }
 
+// A bare X server (no window manager, no other client) starts afresh once its last client
+// has gone, and turns connections away for a moment meanwhile: a display opened just after
+// the last one closed, as the game's display follows the launch window, opens all the same,
+// in a window and full screen, and keeps its window.
+int RunReopen() {
+    qvtest::XvfbServer server = qvtest::StartXvfb("640x480x24", false);
+    if (server.pid <= 0) return kNoServer;
+    setenv("DISPLAY", server.display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    bool open = false;
+    for (int attempt = 0; attempt < 5 && !open; ++attempt) {
+        open = gfx::OpenDisplay(160, 120, 0, 0);
+        if (!open) plat::sys::Delay(100);
+    }
+    int status = open ? kPassed : kNothingToTest;
+    for (int i = 0; i < 6 && status == kPassed; ++i) {
+        gfx::CloseDisplay();
+        if (!gfx::OpenDisplay(160, 120, i % 2 == 0 ? 32 : 0, 60)) status = kNotReopened;
+        // Its window stays: a connection the server dropped as it started afresh reads as
+        // the window closed.
+        for (int frame = 0; frame < 5 && status == kPassed; ++frame) {
+            gfx::Cls();
+            gfx::Flip(0);
+            plat::sys::Delay(10);
+            if (input::AppTerminate()) status = kNotReopened;
+        }
+    }
+    gfx::CloseDisplay();
+    plat::Shutdown();
+    qvtest::StopXvfb(server, SIGTERM);
+    return status;
+}
+
 std::string Meaning(int status) {
     switch (status) {
+    case kNotReopened:
+        return "a display did not open just after the last one closed";
     case kNoTerminate:
         return "the layer never asked the game to terminate";
     case kBadEnding:
@@ -173,6 +210,22 @@ TEST_P(LostDisplay, ReadsAsClosingTheWindowAndEndsCleanly) {
     ASSERT_NE(wstatus, -1) << "the child could not be started";
     ASSERT_FALSE(WIFSIGNALED(wstatus)) << "the child died of signal " << WTERMSIG(wstatus);
     ASSERT_TRUE(WIFEXITED(wstatus));
+    const int status = WEXITSTATUS(wstatus);
+    if (status == kNothingToTest) GTEST_SKIP() << "no X11 window could be opened through SDL";
+    EXPECT_EQ(status, kPassed) << Meaning(status);
+}
+
+TEST(ReopenedDisplay, OpensJustAfterTheLastOneClosedOnABareServer) {
+    if (std::getenv(kChildMark)) {
+        alarm(60);
+        const int status = RunReopen();
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    if (!qvtest::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed: no bare X server to reopen on";
+    const int wstatus = RunInChild();
+    ASSERT_NE(wstatus, -1) << "the child could not be started";
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "the child died";
     const int status = WEXITSTATUS(wstatus);
     if (status == kNothingToTest) GTEST_SKIP() << "no X11 window could be opened through SDL";
     EXPECT_EQ(status, kPassed) << Meaning(status);
