@@ -6,10 +6,13 @@
 //   BM_Click_To_Conversation/prompt:P/first:F  a click on the person, to the conversation;
 //   BM_Response_To_Trade/prompt:P/first:F      a click on the conversation's response that
 //                                              opens Gunther's trade, to the trade screen.
-// prompt:1 as the game now presents those frames (at once, Present_Promptly), prompt:0 each
-// frame waiting for the display's beat as before; first:1 the screens' pictures forgotten
-// before each opening, as the first opening of a run met them before, first:2 forgotten and
-// kept again as the start-up now keeps them (Keep_Screen_Pictures). Counters: mean_ms, max_ms
+// prompt:2 as the game now presents: those frames at once (Present_Promptly), and the frame
+// during which the click came in at once too (plat::gfx::SetPressesCutTheWait); prompt:1
+// those frames at once but the frame of the click waiting for the display's beat, as the
+// game did before; prompt:0 every frame waiting for the beat, as before that; first:1 the
+// screens' pictures forgotten before each opening, as the first opening of a run met them
+// before, first:2 forgotten and kept again as the start-up now keeps them
+// (Keep_Screen_Pictures). Counters: mean_ms, max_ms
 // over the openings.
 // A run ends with an error when an opening does not show its screen within two seconds.
 #include "bench/quick_start_x.h"
@@ -206,6 +209,7 @@ void Measure(benchmark::State& state, Opening opening) {
     static X_Clicker clicker;
     if (!clicker.Ok()) return state.SkipWithError("no X test extension to click with");
     Allow_Prompt_Presents(state.range(0) != 0);
+    plat::gfx::SetPressesCutTheWait(state.range(0) == 2);
     const auto first_of_run = state.range(1);
     std::mt19937 chance(44);
     std::uniform_real_distribution<double> within_frame(0.0, 1.0 / 60.0);
@@ -282,6 +286,7 @@ void Measure(benchmark::State& state, Opening opening) {
     }
     plat::gfx::StopDrawLog();
     Allow_Prompt_Presents(true);
+    plat::gfx::SetPressesCutTheWait(true);
     if (!right) return state.SkipWithError("an opening did not show its screen within two seconds");
     state.counters["mean_ms"] = 1000.0 * total / openings;
     state.counters["max_ms"] = 1000.0 * most;
@@ -295,13 +300,13 @@ void BM_Response_To_Trade(benchmark::State& state) {
 }
 BENCHMARK(BM_Click_To_Conversation)
     ->ArgNames({"prompt", "first"})
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Response_To_Trade)
     ->ArgNames({"prompt", "first"})
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -76,8 +76,12 @@ void Cls(int x, int y, int w, int h);
 // its rate, so that they pace it and the clock does not.
 bool VsyncPaces();
 // Presents the frame. sync -1: paced as the display was opened; 0: unpaced; 1: vertical sync.
-// Pumps the input events.
+// A window paced by the clock presents at once a frame during which a mouse button was
+// pressed, or whose wait for the beat a press cuts short, so that the next frame answers
+// the click sooner; the beat goes on as if that frame had waited. Pumps the input events.
 void Flip(int sync = -1);
+// Off, a press leaves the wait for the beat as it is (benchmarks, to compare); on at the start.
+void SetPressesCutTheWait(bool on);
 // A function run at the end of every Flip, after the frame is presented and before the
 // waiting input is read: tests give input frame by frame with it. One at a time; an empty
 // function removes it.
@@ -199,6 +203,9 @@ struct DrawCall {
 // A pointer move at (wx, wy) in the window's own pixels, queued as the system would queue
 // it, so it reaches the input layer through the same mapping to logical pixels (tests).
 void InjectWindowMouseMove(int wx, int wy);
+// A press (or release) of button 1 left, 2 right or 3 middle at (wx, wy) in the window's own
+// pixels, queued the same way; it may come from another thread, as the system's do (tests).
+void InjectWindowMouseButton(int wx, int wy, int button, bool down);
 void StartDrawLog();
 void StopDrawLog();
 void ClearDrawLog();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::gfx {
@@ -188,9 +189,11 @@ struct Beat {
 struct Pacing {
     std::uint64_t generation = 0; // the display it paces
     int hz = 0;
-    Beat due; // the start of the period of the last paced present
+    Beat due;        // the start of the period of the last paced present
+    int presses = 0; // the mouse presses that had come in by the last present
 };
 Pacing g_pacing;
+bool g_presses_cut = true;
 
 Beat NextPeriod(Beat b, int hz) {
     const int parts = b.part + 1000;
@@ -209,11 +212,17 @@ std::int32_t MsUntil(Beat b, std::int32_t now) {
 // that the beat starts anew at this frame, so a slow stretch is never made up by a burst.
 // A clock that went back starts the beat anew too; one that jumped on (by a second, say)
 // is a frame more than a period late.
+// A frame during which the player pressed a mouse button goes at once too, and so does one
+// whose wait a press cuts short: the next frame reads the press, so the player sees the
+// answer to his click up to a period sooner (most of all on a busy machine, where a sleep
+// comes back late). Such a frame takes no period: the next one waits for the beat that
+// this one would have waited for.
 // The wait goes through the layer's clock so that a test's fake clock sees it.
 void PaceByTimer(int hz) {
     if (hz <= 0) return;
     std::int32_t now = sys::Millisecs();
     Pacing& p = g_pacing;
+    const int seen = g_presses_cut ? std::exchange(p.presses, input::PressesArrived()) : p.presses;
     const auto restart = [&] { p.due = Beat{now, 0}; };
     if (!g_display.presented || p.generation != g_display.generation || p.hz != hz) {
         p.generation = g_display.generation;
@@ -227,8 +236,14 @@ void PaceByTimer(int hz) {
         p.due = next;
         return;
     }
+    if (p.presses != seen) return;
     for (std::int32_t wait = MsUntil(next, now); wait > 0; wait = MsUntil(next, now)) {
-        sys::Delay(wait);
+        if (!g_presses_cut) {
+            sys::Delay(wait);
+        } else if (input::WaitForPress(wait, seen)) {
+            p.presses = input::PressesArrived();
+            return;
+        }
         now = sys::Millisecs();
         if (Elapsed(now, p.due.ms) < 0) return restart();
     }
@@ -429,6 +444,20 @@ void InjectWindowMouseMove(int wx, int wy) {
     SDL_PushEvent(&e);
 }
 
+void InjectWindowMouseButton(int wx, int wy, int button, bool down) {
+    const Uint8 sdl_button[] = {0, SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    if (!g_display.window || button < 1 || button > 3) return;
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(g_display.window);
+    e.button.button = sdl_button[button];
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = wx;
+    e.button.y = wy;
+    SDL_PushEvent(&e);
+}
+
 void SetDisplayTitle(const std::string& title) {
     if (g_display.window && !detail::WindowLost()) SDL_SetWindowTitle(g_display.window, title.c_str());
 }
@@ -504,6 +533,10 @@ void Flip(int sync) {
 
 void SetFlipHook(std::function<void()> hook) {
     g_flip_hook = std::move(hook);
+}
+
+void SetPressesCutTheWait(bool on) {
+    detail::g_presses_cut = on;
 }
 
 void SetLeanDrawing(bool on) {

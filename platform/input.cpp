@@ -3,9 +3,12 @@
 // the pointer.
 #include "platform/input.h"
 
+#include "platform/sys.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <utility>
 
@@ -67,6 +70,7 @@ struct State {
     int known_y = 0;
     int wheel = 0;
     int mouse_flushes = 0;
+    int presses = 0; // mouse button presses come in, read or not
     bool terminate = false;
     bool hidden = false;
 };
@@ -313,7 +317,10 @@ void QueueSdlEvent(const SDL_Event& e) {
             int x = e.button.x, y = e.button.y;
             ClampToLogical(e.button.windowID, x, y);
             q.push_back({Kind::Move, x, y});
-            if (int b = ButtonOf(e.button.button)) q.push_back({Kind::Button, b, 0, e.type == SDL_MOUSEBUTTONDOWN});
+            if (int b = ButtonOf(e.button.button)) {
+                q.push_back({Kind::Button, b, 0, e.type == SDL_MOUSEBUTTONDOWN});
+                if (e.type == SDL_MOUSEBUTTONDOWN) ++S().presses;
+            }
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -445,6 +452,29 @@ bool WaitForInput(int ms) {
     if (SDL_WaitEventTimeout(&e, ms) != 1) return false;
     QueueSdlEvent(e);
     return true;
+}
+
+int PressesArrived() {
+    PumpSdl();
+    return S().presses;
+}
+
+bool WaitForPress(int ms, int seen) {
+    if (PressesArrived() != seen) return true;
+    if (sys::ClockIsFake() || SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        sys::Delay(ms);
+        return false;
+    }
+    const std::uint32_t start = static_cast<std::uint32_t>(sys::Millisecs());
+    // Every event that wakes the wait is queued as the next read would queue it; a wait
+    // that left it with SDL lost an instant click on the X11 video driver.
+    for (std::int32_t wait = ms; wait > 0;
+         wait = ms - static_cast<std::int32_t>(static_cast<std::uint32_t>(sys::Millisecs()) - start)) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, wait) == 1) QueueSdlEvent(e);
+        if (PressesArrived() != seen) return true;
+    }
+    return false;
 }
 
 void PollFrame() {
@@ -603,6 +633,7 @@ void PlacePointer(int x, int y) {
 
 void InjectMouseButton(int button, bool down) {
     S().queue.push_back({Kind::Button, button, 0, down});
+    if (down) ++S().presses;
 }
 
 void InjectWheel(int steps) {
@@ -620,8 +651,11 @@ void ResetInput() {
     }
     auto& s = S();
     const bool hidden = s.hidden;
+    // The count goes on, so that a display's pacing never takes a reset for a press.
+    const int presses = s.presses;
     s = State{};
     s.hidden = hidden;
+    s.presses = presses;
 }
 
 } // namespace plat::input

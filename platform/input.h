@@ -49,6 +49,13 @@ void PollEvents();
 // Sleeps until an event waits (input, or anything the window system sends) or `ms`
 // milliseconds pass; true when one waits. The events stay queued for the next read.
 bool WaitForInput(int ms);
+// Presses of a mouse button so far, counted as each comes in from the window system or a
+// test, before any frame has read it.
+int PressesArrived();
+// Sleeps for `ms` milliseconds of the layer's clock, or less: it ends, true, as soon as
+// PressesArrived() differs from `seen`. Whatever comes in meanwhile stays queued for the
+// next read. On a fake clock it only advances the clock (nothing can come in meanwhile).
+bool WaitForPress(int ms, int seen);
 // The same where one frame ends and the next begins (the display calls it as it presents).
 // A press that ended before it was read as down in enough frames stays down while the
 // frames that follow read it: a key for one frame, a button for two (the quickest click a

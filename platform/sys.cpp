@@ -23,6 +23,10 @@ FakeClock* g_fake_clock = nullptr;
 
 } // namespace
 
+bool ClockIsFake() {
+    return g_fake_clock != nullptr;
+}
+
 FakeClock::FakeClock() {
     g_fake_clocks.push_back(this);
     g_fake_clock = this;

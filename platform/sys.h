@@ -36,6 +36,8 @@ public:
 private:
     std::int32_t now_ = 0;
 };
+// Whether a fake clock is the layer's clock: a wait on anything but Delay would not move it.
+bool ClockIsFake();
 
 void SeedRnd(std::int32_t seed);
 std::int32_t RndSeed();

@@ -3,13 +3,16 @@
 // below are worked out from the rate: at 60 Hz period k begins k * 16 2/3 ms after the
 // first present, and a present goes at the first whole millisecond of its period.
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/present_rate.h"
 #include "platform/sys.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -144,6 +147,66 @@ TEST_F(Pacing, AFullScreenWhosePresentsDoNotWaitIsPacedByTheClock) {
     // can), it paces the display and the clock waits for nothing: a millisecond of work a
     // frame. Elsewhere the clock keeps the rate.
     EXPECT_EQ(last - first, gfx::VsyncPaces() ? 60 : 1000);
+}
+
+TEST_F(Pacing, AFrameDuringWhichAButtonWasPressedGoesAtOnceAndTheBeatGoesOn) {
+    namespace input = plat::input;
+    input::ResetInput();
+    // 50 Hz: periods of 20 ms from 3000.
+    clock_.Set(3000);
+    Open(50);
+    EXPECT_EQ(Frame(0), 3000);
+    EXPECT_EQ(Frame(5), 3020);
+    input::InjectMouseButton(1, true); // pressed while the next frame is drawn
+    EXPECT_EQ(Frame(5), 3025);         // due at 3040: at once
+    EXPECT_EQ(Frame(5), 3040);         // the beat the pressed frame would have waited for
+    EXPECT_EQ(Frame(5), 3060);         // one press, one frame at once
+    input::InjectMouseButton(1, false);
+    EXPECT_EQ(Frame(5), 3080); // a release waits
+    // A press during an unpaced frame: the paced frame after it, which reads it, goes at once.
+    input::InjectMouseButton(3, true);
+    clock_.Advance(2);
+    gfx::Flip(0);
+    EXPECT_EQ(Frame(3), 3085);
+    EXPECT_EQ(Frame(5), 3100);
+    input::InjectMouseButton(3, false);
+    // A late frame with a press keeps the beat as any late frame does.
+    EXPECT_EQ(Frame(5), 3120);
+    input::InjectMouseButton(2, true);
+    EXPECT_EQ(Frame(28), 3148); // due at 3140
+    EXPECT_EQ(Frame(2), 3160);
+    input::InjectMouseButton(2, false);
+    // Switched off, a press waits for the beat.
+    gfx::SetPressesCutTheWait(false);
+    input::InjectMouseButton(1, true);
+    EXPECT_EQ(Frame(5), 3180);
+    gfx::SetPressesCutTheWait(true);
+    input::ResetInput();
+}
+
+// On the real clock: a press that comes in from the window system while a frame waits for
+// the beat ends the wait, and is read in the frame that follows.
+TEST(PacingOnTheClock, APressCutsTheWaitForTheBeatShort) {
+    namespace input = plat::input;
+    input::ResetInput();
+    // One frame a second: without the press the second present would wait most of a second.
+    ASSERT_TRUE(gfx::OpenDisplay(16, 16, 0, 1));
+    gfx::Flip();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::thread press([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        gfx::InjectWindowMouseButton(0, 0, 1, true); // where the pointer is
+    });
+    gfx::Flip();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    press.join();
+    EXPECT_GE(waited, 25);
+    EXPECT_LT(waited, 600);
+    EXPECT_TRUE(input::MouseDown(1));
+    EXPECT_EQ(input::MouseHit(1), 1);
+    gfx::CloseDisplay();
+    input::ResetInput();
 }
 
 TEST(VsyncMeasure, OnlyPresentsAtTheDisplaysRateCountAsPaced) {
