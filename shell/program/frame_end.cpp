@@ -132,6 +132,11 @@ void Tab_View() {
     gfx::DrawText(texts.Distance, 4, 443);
     gfx::DrawText(texts.Place, static_cast<float>(place_x), 443);
 
+    // The marker and the ghosts belong to the map view: a tall creature standing at its
+    // lower edge, or the pointer over a panel, must not paint over the panels.
+    int vx = 0, vy = 0, vw = 0, vh = 0;
+    gfx::GetViewport(vx, vy, vw, vh);
+    gfx::SetViewport(0, 0, VIEW_RIGHT, VIEW_BOTTOM);
     gfx::SetBlend(gfx::LIGHTBLEND);
     gfx::DrawImage(Pointer.GFX[MARKER_IMAGE], static_cast<float>(Pointer.PixX), static_cast<float>(Pointer.PixY), 0);
     gfx::SetBlend(gfx::ALPHABLEND);
@@ -140,6 +145,7 @@ void Tab_View() {
     for (const TEntityPtr& e : Entity_List)
         if (e && In_View(*e)) Draw_Creature_Again(*e);
     gfx::SetAlpha(1);
+    gfx::SetViewport(vx, vy, vw, vh);
 }
 
 void Draw_Cursor(int kind) {

@@ -718,6 +718,19 @@ TEST(PlayMainLoop, AWildCreatureUnderThePointerShowsItsHealthAndTheTabViewShowsI
                c.y == static_cast<float>(e->Pixel_Y - 26 - e->YoFF);
     });
     EXPECT_NE(ghost, d.calls.end()) << "the salamander shown through walls";
+    // The marker and the ghosts are held to the map view, 570 by 448, so that neither a
+    // creature standing at its lower edge nor the pointer over a panel paints the panels;
+    // the texts before them and the cursor after them are not.
+    const auto clipped = [](const gfx::DrawCall& c) {
+        return c.vp_x == 0 && c.vp_y == 0 && c.vp_w == 570 && c.vp_h == 448;
+    };
+    EXPECT_TRUE(clipped(*marker));
+    if (ghost != d.calls.end()) {
+        EXPECT_TRUE(clipped(*ghost));
+    }
+    EXPECT_FALSE(clipped(*d.Text(at->distance, 4, 443)));
+    ASSERT_TRUE(d.Cursor());
+    EXPECT_FALSE(clipped(*d.Cursor())) << "the cursor";
     EXPECT_EQ(d.Last_Picture(), Pak(PIC_ARROW9));
 
     // With an item in the hand the Tab view is drawn as before, and the cursor is the item:
