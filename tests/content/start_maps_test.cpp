@@ -193,6 +193,20 @@ TEST_F(StartMaps, TheTravelChestGivesEveryNewHeroABlade) {
     EXPECT_EQ(blades, 1);
 }
 
+TEST_F(StartMaps, NoDireWolfStandsByTheWakingClearing) {
+    // A fighter made in the editor (50 hit points, armour 5, to-hit 7, an iron short sword)
+    // falls more often than not to a dire wolf and a fanged salamander together, and to one
+    // wolf alone about one time in three (content/maps/MAPS.md): the first fights by the
+    // clearing are salamanders and a noximander, the wolves wait in the woods across the
+    // river, at least 30 rows (15 cells up the screen) from where he wakes.
+    const int start = Start(*m35);
+    for (const CreatureRecord& c : m35->creatures) {
+        if (c.ID != 21) continue;
+        SCOPED_TRACE(c.X + 100 * c.Y);
+        EXPECT_TRUE(std::abs(c.Y - start / 100) >= 30 || std::abs(c.X - start % 100) >= 20);
+    }
+}
+
 TEST_F(StartMaps, QuickTravelArrivalsAreFreeAndWalkable) {
     const std::set<int> reach = Reachable(*m35, Start(*m35));
     for (int arrival : {4071, 2706}) { // Aridell (71, 40), Grimmhold East (6, 27)

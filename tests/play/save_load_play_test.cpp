@@ -218,11 +218,11 @@ TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     clock.Set(50'000);
     Sys->MilliStart = 50'000;
 
-    // On "35": the chest in the woods opened, a dire wolf by the clearing wounded.
+    // On "35": the chest in the woods opened, a dire wolf north of the river wounded.
     Open_Container(15020);
     EXPECT_FALSE(TTInfo::Get(15020)->Item[0]->Item_Category == 0 &&
                  TTInfo::Get(15020)->Item[0]->Description == "Random");
-    const auto wolf = Creature_On(16525);
+    const auto wolf = Creature_On(11209);
     ASSERT_TRUE(wolf);
     wolf->Current_HP = wolf->MAX_HP - 5;
     const int wolf_hp = wolf->Current_HP;
@@ -367,7 +367,7 @@ TEST(PlaySaveLoad, AGameSavedInTheBasementLoadsBackWithBothMapsAsTheyWere) {
     EXPECT_EQ(Map_Tile[2370].Barrier, BARRIER_PLAYER);
     want.Cells[2370].Barrier = BARRIER_PLAYER;
     for (Creature& c : want.Creatures)
-        if (c.X == TileColumn(16525) && c.Y == TileRow(16525)) {
+        if (c.X == TileColumn(11209) && c.Y == TileRow(11209)) {
             EXPECT_EQ(c.Current_HP, wolf_hp);
             c.Current_HP = wolf_hp + 5 / 2;
         }
