@@ -9,11 +9,15 @@
 #include "persistence/formats/tile_codes.h"
 #include "tools/common/values.h"
 #include "tools/mapc/check_context.h"
-#include "world/map_model.h"
 
 namespace qv::mapc::detail {
 
 namespace {
+
+// The Barrier values the game gives a wall (which blocks a line of sight) and a low barrier
+// (which bars walkers but not a shot).
+constexpr int BARRIER_WALL = 1;
+constexpr int BARRIER_LOW = 5;
 
 const ObjectGroup* Group(const Context& c, const std::string& name) {
     for (const ObjectGroup& g : c.tmx.groups)
