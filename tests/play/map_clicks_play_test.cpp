@@ -216,17 +216,22 @@ protected:
         return -1;
     }
 
+    // The creatures hold their places in peace, so that none walks into his way or comes
+    // to fight while he walks.
+    static void Calm_Creatures() {
+        for (const auto& e : Entity_List) {
+            e->Alignment = ALIGN_FRIENDLY;
+            e->Mobility = MOBILITY_HOLD;
+        }
+    }
+
     qvtest::GameRun run_{35};
     std::unique_ptr<qvtest::ScheduledInput> in_;
 };
 
 TEST_F(PlayMapClicks, TheHeldButtonWalksAndTheMiddleButtonAndWSwitchConstantWalking) {
-    // The creatures take their turns between his steps: here they hold their places in
-    // peace, so that none walks into his way or comes to fight.
-    for (const auto& e : Entity_List) {
-        e->Alignment = ALIGN_FRIENDLY;
-        e->Mobility = MOBILITY_HOLD;
-    }
+    // The creatures take their turns between his steps: here they hold their places.
+    Calm_Creatures();
     // A short click on the cell east of him: the press itself moves nothing, the frame
     // after it starts the step, and the step takes its passes, the map sliding under him.
     const int east = START + 1;
@@ -516,10 +521,7 @@ TEST_F(PlayMapClicks, AClickShorterThanAFrameAttacks) {
 // click of a hand does: with the pointer there already, and moved there at the instant of
 // the tap.
 TEST_F(PlayMapClicks, AnInstantTapOnAFloorCellStepsOnce) {
-    for (const auto& e : Entity_List) {
-        e->Alignment = ALIGN_FRIENDLY;
-        e->Mobility = MOBILITY_HOLD;
-    }
+    Calm_Creatures();
     const int east = START + 1;
     ASSERT_EQ(Map_Tile[east].Barrier, BARRIER_FREE);
     Point_At(east);
